@@ -1,0 +1,1 @@
+// The ncurses side of the console (being written).

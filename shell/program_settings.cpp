@@ -1,0 +1,5 @@
+#include "shell/program_settings.h"
+
+bool monochromeMode = false;
+bool skipTitle = false;
+std::string searchPath;

@@ -1,0 +1,5 @@
+#include "support/paths.h"
+
+std::string buildDir() { return OZEK_BUILD_DIR; }
+std::string sourceDir() { return OZEK_SOURCE_DIR; }
+std::string programPath(const std::string& name) { return buildDir() + "/" + name; }

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// Where the tests find the built programs and the source tree.
+std::string buildDir();
+std::string sourceDir();
+std::string programPath(const std::string& name);  // e.g. programPath("civheb")

@@ -1,0 +1,1 @@
+// Parsing shared by the two converters (filled in with them).
