@@ -1,0 +1,16 @@
+#pragma once
+// The real terminal behind the in-memory console: ncursesw shows the
+// screen and feeds the keyboard. Only the terminal library includes curses.
+#include <string>
+
+enum class TerminalStart { Started, NotATerminal, TooSmall };
+
+// Takes over the terminal: checks that standard input and output are a
+// terminal of at least 80x25, starts curses, and installs the console's
+// presenter, key source and bell, and handlers that restore the terminal
+// on Ctrl-C, SIGTERM and SIGHUP. On failure the terminal is left untouched.
+TerminalStart startTerminal();
+// The one-line message for a start that failed.
+std::string terminalStartMessage(TerminalStart result);
+// Gives the terminal back exactly as it was; safe to call more than once.
+void stopTerminal();
