@@ -1,0 +1,4 @@
+#include "screens/screen_state.h"
+
+std::int16_t monthSlot = 1;
+std::string headingText;

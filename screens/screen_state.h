@@ -1,0 +1,7 @@
+#pragma once
+// State the calendar screens share between them.
+#include <cstdint>
+#include <string>
+
+extern std::int16_t monthSlot;    // month slot 1..13 being shown or chosen
+extern std::string headingText;   // heading of the anniversary list, at most 80 characters
