@@ -25,6 +25,13 @@ struct CalendarStateRecord {
   std::int16_t cursorColumn = 1;    // 1-based, relative to the current window
   std::int16_t cursorRow = 1;
 
+  // Working values of the engine's year walk, read by nothing outside it:
+  // the weekday gap from this Tishri 1 to the next (computeYearType) and the
+  // days by which the Gregorian date of Tishri 1 moves to the next year's
+  // (gregorianShift).
+  std::int16_t weekdayGap = 0;
+  std::int16_t newYearShift = 0;
+
   // Entry fields: what the user entered or the program computed last;
   // every prompt offers them as its default.
   std::int16_t enteredGregYear = 0;

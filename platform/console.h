@@ -72,11 +72,12 @@ bool cursorVisible();
 void setCursorVisible(bool visible);
 
 // Blank screen in light grey on black, the whole screen as window, cursor
-// shown at (1, 1), no keys queued: the state at program start.
+// shown at (1, 1), no keys queued, no bells counted: the state at program
+// start. The key source, presenter and bell handler stay as they are.
 void resetConsole();
 
 // Where keys come from: the terminal's keyboard in the program, a script
-// in tests. The default source is the script.
+// in tests. The default source (and an empty one) is the script.
 using KeySource = std::function<int()>;
 void setKeySource(KeySource source);
 

@@ -1,0 +1,179 @@
+// The screen toolkit every screen is built on: colour schemes, frames, the
+// two fixed windows, the key prompts of the bottom row, the number entry
+// field, the key reader, the alert tone and the cursor.
+#include "textui/toolkit.h"
+
+#include <iterator>
+
+#include "platform/console.h"
+#include "platform/sound.h"
+#include "shell/program_settings.h"
+
+bool extendedKey = false;
+
+namespace {
+
+// ---- Colour schemes -------------------------------------------------------
+
+struct ColourPair {
+  int text;
+  int background;
+};
+
+struct ColourScheme {
+  ColourPair colour;      // a colour display
+  ColourPair monochrome;  // the "m" switch
+};
+
+enum SchemeIndex { NormalScheme, HighlightScheme, BrightScheme, InverseScheme };
+
+//                                 colour display          monochrome
+constexpr ColourScheme ColourSchemes[] = {
+    /* normal    */ {{White,      Blue   }, {LightGray, Black    }},
+    /* highlight */ {{LightGreen, Blue   }, {White,     Black    }},
+    /* bright    */ {{White,      Blue   }, {White,     Black    }},
+    /* inverse   */ {{Black,      Magenta}, {Black,     LightGray}},
+};
+
+void applyScheme(SchemeIndex index) {
+  const ColourScheme& scheme = ColourSchemes[index];
+  const ColourPair& pair = monochromeMode ? scheme.monochrome : scheme.colour;
+  textColor(pair.text);
+  textBackground(pair.background);
+}
+
+// ---- Frames ---------------------------------------------------------------
+
+struct FrameCharacters {
+  unsigned char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+
+// Code page 437; style 0 single lines, 1 double lines, 2 dark shade.
+constexpr FrameCharacters FrameStyles[] = {
+    //  top-left  top-right  bottom-left  bottom-right  horizontal  vertical
+    {   218,      191,       192,         217,          196,        179 },
+    {   201,      187,       200,         188,          205,        186 },
+    {   178,      178,       178,         178,          178,        178 },
+};
+constexpr int DoubleLineStyle = 1;
+
+const FrameCharacters& frameCharacters(int style) {
+  bool known = style >= 0 && style < static_cast<int>(std::size(FrameStyles));
+  return FrameStyles[known ? style : DoubleLineStyle];  // an unknown style draws double lines
+}
+
+void putAt(int column, int row, unsigned char glyph) {
+  gotoXY(column, row);
+  writeChar(static_cast<char>(glyph));
+}
+
+// ---- Keys -----------------------------------------------------------------
+
+constexpr int EnterKey = 13;
+constexpr int ExtendedKeyLead = 0;
+
+// One key press, its scan code read too when it is an extended key, so
+// that no half of it is left for the next prompt.
+void discardKeyPress() {
+  if (readKey() == ExtendedKeyLead) readKey();
+}
+
+bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
+
+constexpr int LargestEntry = 32767;
+
+}  // namespace
+
+void setNormalColour() { applyScheme(NormalScheme); }
+void setHighlightColour() { applyScheme(HighlightScheme); }
+void setBrightColour() { applyScheme(BrightScheme); }
+void setInverseColour() { applyScheme(InverseScheme); }
+
+void drawFrame(int style, int left, int top, int right, int bottom) {
+  const FrameCharacters& frame = frameCharacters(style);
+  for (int column = left + 1; column < right; ++column) putAt(column, top, frame.horizontal);
+  for (int column = left + 1; column < right; ++column) putAt(column, bottom, frame.horizontal);
+  for (int row = top + 1; row < bottom; ++row) {
+    putAt(right, row, frame.vertical);
+    putAt(left, row, frame.vertical);
+  }
+  putAt(right, top, frame.topRight);
+  putAt(left, top, frame.topLeft);
+  putAt(right, bottom, frame.bottomRight);
+  putAt(left, bottom, frame.bottomLeft);
+}
+
+void fullScreenWindow() { window(1, 1, ScreenColumns, ScreenRows); }
+
+void promptWindow() {
+  drawFrame(DoubleLineStyle, 10, 8, 70, 13);
+  window(12, 9, 69, 12);
+}
+
+void waitForKey() {
+  gotoXY(25, 25);
+  writeText("Press any key to continue... ");
+  discardKeyPress();
+}
+
+void strikeAnyKey() {
+  gotoXY(1, 25);
+  setHighlightColour();
+  writeText("                      Strike any key to continue... ");
+  discardKeyPress();
+  setNormalColour();
+}
+
+// The field starts with the offered value shown; digits replace it, Enter
+// takes what is shown. Any other key, or a digit that would pass 32767,
+// beeps and starts the field over.
+void readNumber(std::int16_t& value) {
+  setHighlightColour();
+  const int startColumn = whereX();
+  const int startRow = whereY();
+  for (;;) {
+    int running = 0;
+    gotoXY(startColumn, startRow);
+    clrEol();
+    writeInt(value);
+    gotoXY(startColumn, startRow);
+    int key = readKey();
+    if (key == EnterKey) break;
+    for (;;) {
+      clrEol();
+      if (!isDigitKey(key) || running * 10 + (key - '0') > LargestEntry) {
+        writeChar('\a');
+        break;
+      }
+      running = running * 10 + (key - '0');
+      writeChar(static_cast<char>(key));
+      key = readKey();
+      if (key == EnterKey) {
+        value = static_cast<std::int16_t>(running);
+        setNormalColour();
+        return;
+      }
+    }
+  }
+  setNormalColour();
+}
+
+void readKeyCode(std::int16_t& code) {
+  int key = readKey();
+  extendedKey = key == ExtendedKeyLead;
+  if (extendedKey) key = readKey();
+  code = static_cast<std::int16_t>(key);
+}
+
+void alertTone() {
+  sound(1000);
+  delayMs(150);
+  noSound();
+  delayMs(50);
+  sound(800);
+  delayMs(150);
+  noSound();
+}
+
+void showCursor() { setCursorVisible(true); }
+void hideCursor() { setCursorVisible(false); }

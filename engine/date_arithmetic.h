@@ -1,0 +1,22 @@
+#pragma once
+// Dates within one Jewish year: a Jewish date as a day offset from its
+// Tishri 1, and a day offset as a Gregorian date and weekday.
+#include <cstdint>
+
+// Returns: whether year is a leap year of the (proleptic) Gregorian calendar.
+bool isGregorianLeap(std::int16_t year);
+
+// Preconditions: CalendarState.jewishYear and yearType describe the year;
+// slotsBefore = slot - 1 (0..12) for a month slot of month_tables.h.
+// Returns: the day offset of the date from Tishri 1 (which is 0). In a
+// common year a date in Adar II counts as the same day of Adar.
+// Sets: CalendarState.cycleYear by its leap test.
+std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day);
+
+// Preconditions: CalendarState.gregYear, newYearMonth, newYearDay and
+// newYearWeekday describe the Jewish year of the offset (findNewYearDate);
+// 0 <= offset < the year's length.
+// Gives: the Gregorian year, month 1..12, day of the month, and weekday
+// (0 = Sunday) of the day offset days after Tishri 1.
+void dayToGregorian(std::int16_t offset, std::int16_t& year, std::int16_t& month,
+                    std::int16_t& day, std::int16_t& weekday);

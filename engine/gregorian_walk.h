@@ -1,0 +1,29 @@
+#pragma once
+// From a Gregorian date to the Jewish date: decide the Jewish year, then
+// walk day by day from its Tishri 1.
+//
+// Calling order for a Gregorian date G/M/D:
+//   1. jewishYear := G + 3761; findNewYearDate(G + 3761, ...); startYear := G.
+//   2. If !isOnOrAfterNewYear(M, D): jewishYear := G + 3760;
+//      findNewYearDate(G + 3760, ...); startYear := G - 1.
+//   3. walkToJewishDate(startYear, G, M, D).
+#include <cstdint>
+
+// Preconditions: findNewYearDate has run for CalendarState.jewishYear and
+// the date lies in the Gregorian year of that Tishri 1.
+// Returns: whether month/day is on or after that Tishri 1.
+bool isOnOrAfterNewYear(std::int16_t month, std::int16_t day);
+
+struct JewishDate {
+  std::int16_t slot;     // 1..13, the month slots of month_tables.h
+  std::int16_t day;      // day of the month
+  std::int16_t weekday;  // 0..6, 0 = Sunday
+};
+
+// Preconditions: findNewYearDate has run for CalendarState.jewishYear;
+// startYear is the Gregorian year of its Tishri 1; the target is a valid
+// Gregorian date from that Tishri 1 up to the day before the next one.
+// Returns: the Jewish date of the target, reached one day at a time (a
+// target on Tishri 1 itself takes no step).
+JewishDate walkToJewishDate(std::int16_t startYear, std::int16_t targetYear,
+                            std::int16_t targetMonth, std::int16_t targetDay);

@@ -1,0 +1,16 @@
+#pragma once
+// The Gregorian date of Tishri 1 of a Jewish year, found by walking from
+// the year's anchor (anchor_table.h) one year at a time.
+#include <cstdint>
+
+// Preconditions: 5343 <= year <= 7000. In ozek engineHooks.checkYearRange
+// ends the program for any other year; where no hook is set such a year
+// leaves day, month and CalendarState unchanged.
+// Sets: day and month (callers pass CalendarState.newYearDay and
+// CalendarState.newYearMonth) to Tishri 1 of the year, month 9 or 10; and
+// yearType, newYearWeekday, moladOfTishri, cycleYear (year mod 19) and
+// newYearShift as computed for the year. jewishYear and gregYear are the
+// caller's to set.
+// The hooks walkStarted and walkFinished, when set, are called around the
+// walk.
+void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month);

@@ -1,0 +1,79 @@
+// The console's keyboard: where keys come from (the terminal, or a test's
+// script), the line editor with echo, and showing the screen before each
+// key is read.
+#include <deque>
+
+#include "platform/console.h"
+#include "platform/console_parts.h"
+
+namespace {
+
+struct KeyboardRecord {
+  KeySource source;          // empty: the script
+  std::deque<int> script;
+  Presenter presenter;
+};
+
+KeyboardRecord keyboard;
+
+constexpr int EnterKey = 13;
+constexpr int BackspaceKey = 8;
+constexpr int ExtendedKeyLead = 0;
+constexpr int FirstPrintable = 32;
+
+int nextScriptedKey() {
+  if (keyboard.script.empty()) throw KeysExhausted{};
+  int code = keyboard.script.front();
+  keyboard.script.pop_front();
+  return code;
+}
+
+void eraseLastEchoed() { writeText("\b \b"); }
+
+}  // namespace
+
+int readKey() {
+  presentScreen();
+  return keyboard.source ? keyboard.source() : nextScriptedKey();
+}
+
+std::string readLine(std::size_t maxLength) {
+  std::string line;
+  for (;;) {
+    int key = readKey();
+    if (key == EnterKey) break;
+    if (key == ExtendedKeyLead) {
+      readKey();  // the scan code: no editing key of ours
+    } else if (key == BackspaceKey) {
+      if (line.empty()) {
+        writeChar('\a');
+      } else {
+        line.pop_back();
+        eraseLastEchoed();
+      }
+    } else if (key < FirstPrintable || line.size() >= maxLength) {
+      writeChar('\a');
+    } else {
+      line += static_cast<char>(key);
+      writeChar(static_cast<char>(key));
+    }
+  }
+  writeText("\r\n");
+  return line;
+}
+
+void setKeySource(KeySource source) { keyboard.source = std::move(source); }
+
+void queueKeys(std::string_view codes) {
+  for (char c : codes) keyboard.script.push_back(static_cast<unsigned char>(c));
+}
+
+std::size_t queuedKeyCount() { return keyboard.script.size(); }
+
+void setPresenter(Presenter presenter) { keyboard.presenter = std::move(presenter); }
+
+void presentScreen() {
+  if (keyboard.presenter) keyboard.presenter();
+}
+
+void resetConsoleKeys() { keyboard.script.clear(); }

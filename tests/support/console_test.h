@@ -1,0 +1,38 @@
+#pragma once
+// Reading the in-memory screen in tests, and a fixture that gives each
+// test a fresh console: blank screen, whole-screen window, scripted keys,
+// no presenter, bells and tones counted but silent, no pauses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+// Puts the console, the key source, the presenter, the bell and the sound
+// back to their test defaults.
+void resetConsoleForTest();
+
+// The screen as text: one row (80 characters, or without trailing blanks),
+// all 25 rows, or the whole screen as numbered lines for a failure message.
+std::string screenRow(int row);
+std::string trimmedRow(int row);
+std::vector<std::string> screenRows();
+std::string screenDump();
+
+// length characters from (column, row) in screen coordinates.
+std::string textAt(int column, int row, int length);
+// The attributes of length cells from (column, row).
+std::vector<unsigned char> attributesAt(int column, int row, int length);
+// The attribute textColor(text) and textBackground(background) give.
+unsigned char colourAttribute(int text, int background);
+// True when every one of length cells from (column, row) has that attribute.
+bool cellsHaveAttribute(int column, int row, int length, unsigned char attribute);
+
+// Key scripts: an extended key's two codes, e.g. extendedKeyCodes(72) for Up.
+std::string extendedKeyCodes(int scanCode);
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetConsoleForTest(); }
+};
