@@ -7,6 +7,11 @@
 // Sunday 23:11 and 6 parts.
 #include "engine/calendar_state.h"
 
+constexpr bool operator==(const MoladTime& a, const MoladTime& b) {
+  return a.weekday == b.weekday && a.hour == b.hour && a.minute == b.minute &&
+         a.part == b.part;
+}
+
 inline constexpr std::int16_t partsPerMinute = 18;  // 1080 parts make an hour
 inline constexpr std::int16_t minutesPerHour = 60;
 inline constexpr std::int16_t hoursPerDay = 24;
@@ -23,12 +28,33 @@ inline constexpr MoladTime leapYearInterval   = {5, 21, 32, 13};  // 13 months: 
 inline constexpr MoladTime tuesdayTestAddend  = {0,  0, 48, 12};  // for the Tuesday rule
 inline constexpr MoladTime mondayTestAddend   = {0,  0, 27,  5};  // for the Monday rule
 
+namespace molad_detail {
+// One field of a sum: the carry of the field before is added in, and the
+// field is brought back under its limit. Both operands are below the
+// limit, so the sum with the carry is below twice the limit and at most
+// one limit comes off: the same as a division and remainder, without one.
+constexpr std::int16_t carryInto(int sum, std::int16_t limit, std::int16_t& carry) {
+  carry = static_cast<std::int16_t>(sum >= limit);        // 0 or 1
+  return static_cast<std::int16_t>(sum - limit * carry);  // no branch to mispredict
+}
+}  // namespace molad_detail
+
 // The sum of two times of the week, each field carried into the next and
-// the days reduced to the week.
+// the days reduced to the week. Inline: the molad of a year takes a few
+// dozen of these, and the year walk two molads a year.
 // Preconditions: every field of a and b within its range (weekday 0..6,
 // hour 0..23, minute 0..59, part 0..17).
 // Returns: the normalised sum; both operands are read before the result
 // is built, so it may be stored into either.
-MoladTime addMoladTime(const MoladTime& a, const MoladTime& b);
+constexpr MoladTime addMoladTime(const MoladTime& a, const MoladTime& b) {
+  using molad_detail::carryInto;
+  std::int16_t carry = 0;
+  MoladTime sum{};
+  sum.part = carryInto(a.part + b.part, partsPerMinute, carry);                 // p mod 18
+  sum.minute = carryInto(a.minute + b.minute + carry, minutesPerHour, carry);   // m mod 60
+  sum.hour = carryInto(a.hour + b.hour + carry, hoursPerDay, carry);            // h mod 24
+  sum.weekday = carryInto(a.weekday + b.weekday + carry, daysPerWeek, carry);   // d mod 7
+  return sum;
+}
 
-bool operator==(const MoladTime& a, const MoladTime& b);
+static_assert(addMoladTime(moladOfYearOne, commonYearInterval) == MoladTime{5, 8, 0, 0});

@@ -39,5 +39,13 @@ inline constexpr std::array<GregMonthRow, 2> GregMonthTable = {{
     {0,  31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},  // leap
 }};
 
-// The number of days of a year of the type.
-std::int16_t jewishYearLength(std::int16_t yearType);
+// The number of days of a year of the type: the sum of its row.
+constexpr std::int16_t jewishYearLength(std::int16_t yearType) {
+  std::int16_t days = 0;
+  for (std::int16_t length : MonthLengthTable[yearType]) days += length;
+  return days;
+}
+
+static_assert(jewishYearLength(1) == 353 && jewishYearLength(2) == 354 &&
+              jewishYearLength(3) == 355 && jewishYearLength(4) == 383 &&
+              jewishYearLength(5) == 384 && jewishYearLength(6) == 385);

@@ -51,8 +51,7 @@ void computeNewYearWeekday(std::int16_t year) {
   const std::int16_t commonBefore = commonYearsBefore[CalendarState.cycleYear];
   const std::int16_t leapBefore = leapYearsBefore[CalendarState.cycleYear];
 
-  MoladTime& molad = CalendarState.moladOfTishri;
-  molad = moladOfYearOne;
+  MoladTime molad = moladOfYearOne;
   std::int16_t y = year;
   addWholeChunks(y, 5700, interval5700Years, molad);
   addWholeChunks(y, 1900, interval1900Years, molad);
@@ -60,6 +59,7 @@ void computeNewYearWeekday(std::int16_t year) {
   addWholeChunks(y, 19, interval19Years, molad);  // y is now 1..19
   addYearIntervals(commonBefore, commonYearInterval, molad);
   addYearIntervals(leapBefore, leapYearInterval, molad);
+  CalendarState.moladOfTishri = molad;
 
   // All three rules are tested, in this order, for their leap tests too.
   bool postponed = false;

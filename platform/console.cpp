@@ -153,6 +153,8 @@ void writeChar(char c) {
   }
 }
 
+void writeGlyph(unsigned char glyph) { drawGlyph(glyph); }
+
 void writeText(std::string_view text) {
   for (char c : text) writeChar(c);
 }

@@ -55,6 +55,9 @@ void delLine();  // removes the cursor's row; rows below move up
 // as its code page 437 glyph.
 void writeChar(char c);
 void writeText(std::string_view text);
+// Draws the byte as its glyph whatever it is, a control byte too (a
+// note's text, say, shown as it is stored).
+void writeGlyph(unsigned char glyph);
 void writeInt(long value, int width = 0);  // right-aligned in width columns
 void writeLine(std::string_view text = {});  // the text, then CR LF
 

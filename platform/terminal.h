@@ -3,7 +3,8 @@
 // screen and feeds the keyboard. Only the terminal library includes curses.
 #include <string>
 
-enum class TerminalStart { Started, NotATerminal, TooSmall };
+// Unusable: the terminal type (TERM) is unknown to the system.
+enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable };
 
 // Takes over the terminal: checks that standard input and output are a
 // terminal of at least 80x25, starts curses, and installs the console's

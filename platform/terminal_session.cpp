@@ -1,1 +1,208 @@
-// The ncurses side of the console (being written).
+// Taking over the terminal and giving it back: the checks before curses
+// starts, the console's hooks, and every way out (a normal stop, Ctrl-C,
+// SIGTERM, SIGHUP, SIGQUIT, an unhandled exception) restoring the
+// terminal as it was.
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/sound.h"
+#include "platform/terminal.h"
+#include "platform/terminal_parts.h"
+
+namespace {
+
+constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int HandledSignalCount = sizeof HandledSignals / sizeof HandledSignals[0];
+constexpr int EscapeDelayMs = 25;
+
+struct SessionRecord {
+  bool active = false;
+  SCREEN* screen = nullptr;
+  termios savedModes{};
+  bool modesSaved = false;
+  // What a signal handler writes to leave curses: fixed when curses
+  // starts, since a handler may not build strings.
+  char leaveSequence[256] = {};
+  std::size_t leaveLength = 0;
+  struct sigaction previousActions[HandledSignalCount]{};
+  std::terminate_handler previousTerminate = nullptr;
+  bool exitHookInstalled = false;
+  int measuredColumns = 0;
+  int measuredRows = 0;
+  std::string terminalName;
+};
+
+SessionRecord session;
+
+bool bothAreTerminals() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+// The size the terminal reports; 0 when it reports none.
+void measureTerminal() {
+  winsize size{};
+  session.measuredColumns = 0;
+  session.measuredRows = 0;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
+    session.measuredColumns = size.ws_col;
+    session.measuredRows = size.ws_row;
+  }
+}
+
+bool sizeKnown() { return session.measuredColumns > 0 && session.measuredRows > 0; }
+
+bool bigEnough(int width, int height) { return width >= ScreenColumns && height >= ScreenRows; }
+
+// The glyphs of the screen need a Unicode terminal encoding.
+void chooseUnicodeCharacters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void appendCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  std::size_t length = std::strlen(value);
+  if (session.leaveLength + length >= sizeof session.leaveSequence) return;
+  std::memcpy(session.leaveSequence + session.leaveLength, value, length);
+  session.leaveLength += length;
+}
+
+void prepareLeaveSequence() {
+  session.leaveLength = 0;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+}
+
+// Only async-signal-safe calls: the prepared sequence and the saved modes.
+void leaveOnSignal(int signalNumber) {
+  if (session.leaveLength > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, session.leaveSequence, session.leaveLength);
+    (void)ignored;
+  }
+  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  _exit(128 + signalNumber);
+}
+
+void installSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = leaveOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < HandledSignalCount; ++i)
+    sigaction(HandledSignals[i], &action, &session.previousActions[i]);
+}
+
+void restoreSignalHandlers() {
+  for (int i = 0; i < HandledSignalCount; ++i)
+    sigaction(HandledSignals[i], &session.previousActions[i], nullptr);
+}
+
+[[noreturn]] void stopThenTerminate() {
+  stopTerminal();
+  std::terminate_handler previous = session.previousTerminate;
+  if (previous != nullptr && previous != stopThenTerminate) previous();
+  std::abort();
+}
+
+void stopAtExit() { stopTerminal(); }
+
+void connectConsole() {
+  setPresenter(presentTerminalScreen);
+  setKeySource(readTerminalKey);
+  setBellHandler(ringTerminalBell);
+  setToneHandler(ringTerminalBell);
+}
+
+void disconnectConsole() {
+  setPresenter({});
+  setKeySource({});
+  setBellHandler({});
+  setToneHandler({});
+  forgetPendingTerminalKeys();
+}
+
+bool startCurses() {
+  session.screen = newterm(nullptr, stdout, stdin);
+  if (session.screen == nullptr) return false;
+  set_term(session.screen);
+  set_escdelay(EscapeDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  setUpTerminalColours();
+  return true;
+}
+
+void endCurses() {
+  curs_set(1);
+  endwin();
+  delscreen(session.screen);
+  session.screen = nullptr;
+}
+
+}  // namespace
+
+TerminalStart startTerminal() {
+  if (session.active) return TerminalStart::Started;
+  if (!bothAreTerminals()) return TerminalStart::NotATerminal;
+  measureTerminal();
+  if (sizeKnown() && !bigEnough(session.measuredColumns, session.measuredRows))
+    return TerminalStart::TooSmall;
+  const char* term = std::getenv("TERM");
+  session.terminalName = term ? term : "";
+  session.modesSaved = tcgetattr(STDIN_FILENO, &session.savedModes) == 0;
+  chooseUnicodeCharacters();
+  if (!startCurses()) return TerminalStart::Unusable;
+  if (!bigEnough(COLS, LINES)) {
+    session.measuredColumns = COLS;
+    session.measuredRows = LINES;
+    endCurses();
+    if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+    return TerminalStart::TooSmall;
+  }
+  prepareLeaveSequence();
+  installSignalHandlers();
+  session.previousTerminate = std::set_terminate(stopThenTerminate);
+  if (!session.exitHookInstalled) session.exitHookInstalled = std::atexit(stopAtExit) == 0;
+  session.active = true;
+  connectConsole();
+  presentScreen();
+  return TerminalStart::Started;
+}
+
+std::string terminalStartMessage(TerminalStart result) {
+  switch (result) {
+    case TerminalStart::Started:
+      return "";
+    case TerminalStart::NotATerminal:
+      return "ozek must be run at a terminal (standard input and output).";
+    case TerminalStart::TooSmall:
+      return "ozek needs a terminal of at least 80 columns and 25 rows (this one has " +
+             std::to_string(session.measuredColumns) + "x" + std::to_string(session.measuredRows) + ").";
+    case TerminalStart::Unusable:
+      return "ozek cannot use this terminal (TERM=" + session.terminalName + ").";
+  }
+  return "";
+}
+
+void stopTerminal() {
+  if (!session.active) return;
+  session.active = false;
+  disconnectConsole();
+  endCurses();
+  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  restoreSignalHandlers();
+  std::set_terminate(session.previousTerminate);
+}

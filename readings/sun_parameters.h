@@ -1,15 +1,42 @@
 #pragma once
-// The sunset parameters: the place and its time zone, from the file
-// ozek.sun, which is created with a default place when none is found.
+// The sunset parameters: the place and its time zone, from the text file
+// ozek.sun, one value a line. The file is found once at start-up (and
+// created with a default place when there is none); it is read anew for
+// every sunset shown, so an edit takes effect without a restart.
 #include <string>
+#include <string_view>
 
-struct SunParameters {
-  std::string placeName;
-  double latitude = 0;    // degrees, north positive
-  double longitude = 0;   // degrees
-  double zoneOffset = 0;  // hours
-  std::string zoneName;
+struct SunParametersRecord {
+  std::string placeName;  // line 1
+  double latitude = 0;    // radians, north positive (line 2, degrees-minutes-seconds)
+  double longitude = 0;   // radians, west positive (line 3, degrees-minutes-seconds)
+  double zoneOffset = 0;  // radians at 15 degrees an hour, positive west (line 4, hours)
+  std::string zoneName;   // line 5
 };
 
-// At start-up: finds the file along the search path, or creates the default.
+// The values of the last readSunParameters.
+extern SunParametersRecord SunParameters;
+
+// The file that readSunParameters reads, as found at start-up.
+extern std::string sunFilePath;
+
+// At start-up: finds ozek.sun in the current directory or along the
+// search path; when there is none, says so, waits for a key and creates
+// the default file in the current directory. A default file that cannot
+// be written ends the program with status 1 (stopOnFileError).
 void loadSunParameters();
+
+// Reads the five lines of sunFilePath from the start into SunParameters.
+// Returns: 0, or the system's error number when the file cannot be opened
+// or read (SunParameters is then left as it was).
+int readSunParameters();
+
+// A number of a parameter line: optional leading blanks, an optional sign,
+// digits with an optional decimal point and fraction, an optional exponent.
+// Anything else (an empty line, other text, anything after the number,
+// a trailing blank included) reads as 0.
+double readParameterNumber(std::string_view line);
+
+// v in degrees-minutes-seconds notation (40.4530 is 40 degrees 45 minutes
+// 30 seconds) as decimal degrees with the same sign.
+double dmsToDegrees(double v);

@@ -3,11 +3,3 @@
 #include "platform/console.h"
 #include "shell/menu_operations.h"
 
-void showGregorianYear() { writeChar('\a'); }
-void showJewishYear() { writeChar('\a'); }
-void jewishToGregorian() { writeChar('\a'); }
-void gregorianToJewish() { writeChar('\a'); }
-void showAnniversaries() { writeChar('\a'); }
-void editNotes() { writeChar('\a'); }
-void viewDocumentation() { writeChar('\a'); }
-void printDocumentation() { writeChar('\a'); }

@@ -1,1 +1,75 @@
-// Parsing shared by the two converters (filled in with them).
+#include "tools/converter_arguments.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::string_view separators = "/-,";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Splits at the first separator: the text before it, and the rest after it
+// (empty when there is none).
+std::string_view takeField(std::string_view& rest) {
+  const std::size_t at = rest.find_first_of(separators);
+  const std::string_view field = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
+  return field;
+}
+
+}  // namespace
+
+std::string heldParameter(std::string_view text) {
+  return std::string(text.substr(0, parameterCapacity));
+}
+
+DateFields splitDateText(std::string_view text) {
+  DateFields fields;
+  std::string_view rest = text;
+  fields.month = takeField(rest);
+  fields.day = takeField(rest);
+  fields.year = rest;
+  return fields;
+}
+
+bool convertInteger(std::string_view text, std::int16_t& value) {
+  value = 0;
+  std::string_view digits = trimBlanks(text);
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  if (digits.empty()) return false;
+
+  constexpr long limit = std::numeric_limits<std::int16_t>::max() + 1L;  // 32768
+  long magnitude = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) magnitude = limit;  // saturated; digits may go on
+  }
+  const long signedValue = negative ? -magnitude : magnitude;
+  if (signedValue > std::numeric_limits<std::int16_t>::max())
+    value = std::numeric_limits<std::int16_t>::max();
+  else
+    value = static_cast<std::int16_t>(signedValue);
+  return true;
+}
+
+void appendUsageMessage(std::string_view banner, std::string& out) {
+  appendLine(out, banner);
+  appendLine(out, "** Incorrect command line parameters.");
+  appendLine(out, "** See OZEK.TXT file for help.");
+}
+
+void appendLine(std::string& out, std::string_view text) {
+  out += text;
+  out += '\n';
+}

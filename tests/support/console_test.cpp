@@ -59,3 +59,9 @@ bool cellsHaveAttribute(int column, int row, int length, unsigned char attribute
 std::string extendedKeyCodes(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
+
+void fillScreenWith(char c) {
+  window(1, 1, ScreenColumns, ScreenRows);
+  for (int i = 1; i < ScreenColumns * ScreenRows; ++i) writeChar(c);
+  window(1, 1, ScreenColumns, ScreenRows);
+}

@@ -29,6 +29,11 @@ unsigned char colourAttribute(int text, int background);
 // True when every one of length cells from (column, row) has that attribute.
 bool cellsHaveAttribute(int column, int row, int length, unsigned char attribute);
 
+// Fills the screen with c in the current colours, all but the
+// bottom-right cell (writing there scrolls the screen, as on DOS), and
+// leaves the whole screen as window with the cursor at (1, 1).
+void fillScreenWith(char c);
+
 // Key scripts: an extended key's two codes, e.g. extendedKeyCodes(72) for Up.
 std::string extendedKeyCodes(int scanCode);
 

@@ -1,0 +1,94 @@
+// Finding a data file by name in any letter case: the current directory,
+// the search path, the program's own directory, the installed data
+// directory.
+#include "platform/file_search.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#ifndef OZEK_DATA_DIR
+#define OZEK_DATA_DIR "/usr/local/share/ozek"
+#endif
+
+namespace {
+
+constexpr char PathSeparator = ':';
+
+bool isRegularFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+char lowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lowerCase(a[i]) != lowerCase(b[i])) return false;
+  return true;
+}
+
+std::string pathIn(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The name as it is spelt on disk, or "" when the folder has no regular
+// file of that name. The exact spelling wins; among other spellings the
+// first in byte order, so the answer does not depend on the folder's order.
+std::string nameOnDisk(const std::string& folder, std::string_view name) {
+  std::string exact(name);
+  if (isRegularFile(pathIn(folder, exact))) return exact;
+  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+  if (listing == nullptr) return "";
+  std::string best;
+  while (dirent* entry = readdir(listing)) {
+    std::string found = entry->d_name;
+    if (!sameIgnoringCase(found, name) || !isRegularFile(pathIn(folder, found))) continue;
+    if (best.empty() || found < best) best = found;
+  }
+  closedir(listing);
+  return best;
+}
+
+std::vector<std::string> pathFolders(std::string_view searchPath) {
+  std::vector<std::string> folders;
+  std::size_t start = 0;
+  while (start <= searchPath.size()) {
+    std::size_t end = searchPath.find(PathSeparator, start);
+    if (end == std::string_view::npos) end = searchPath.size();
+    if (end > start) folders.emplace_back(searchPath.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+std::string programFolder() {
+  char target[4096];
+  ssize_t length = readlink("/proc/self/exe", target, sizeof target - 1);
+  if (length <= 0) return "";
+  std::string path(target, static_cast<std::size_t>(length));
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+std::string findDataFile(std::string_view name, std::string_view searchPath) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return "";
+  std::string found = nameOnDisk("", name);
+  if (!found.empty()) return found;
+  std::vector<std::string> folders = pathFolders(searchPath);
+  std::string ownFolder = programFolder();
+  if (!ownFolder.empty()) folders.push_back(ownFolder);
+  folders.push_back(OZEK_DATA_DIR);
+  for (const std::string& folder : folders) {
+    found = nameOnDisk(folder, name);
+    if (!found.empty()) return pathIn(folder, found);
+  }
+  return "";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Keys as the program reads them: an ordinary character is its code page
+// 437 code; an extended key is 0 followed by its PC keyboard scan code.
+// Here the keys the terminal delivers become those codes; the terminal
+// library only tells which key arrived.
+#include <vector>
+
+// Scan codes of the extended keys the program knows.
+enum ScanCode : int {
+  ScanF1 = 59, ScanF2, ScanF3, ScanF4, ScanF5, ScanF6, ScanF7, ScanF8, ScanF9, ScanF10,
+  ScanHome = 71, ScanUp = 72, ScanPageUp = 73, ScanLeft = 75, ScanRight = 77,
+  ScanEnd = 79, ScanDown = 80, ScanPageDown = 81, ScanInsert = 82, ScanDelete = 83,
+  ScanF11 = 133, ScanF12 = 134,
+};
+
+constexpr int EnterCode = 13;
+constexpr int BackspaceCode = 8;
+constexpr int EscapeCode = 27;
+
+// The terminal's named keys, apart from ordinary characters.
+enum class NamedKey {
+  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
+  Enter, Backspace,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+// One thing read from the terminal: a character (a Unicode code point),
+// a named key, or nothing (no key came within the wait).
+struct TerminalInput {
+  enum Kind { Character, Named, Nothing } kind = Nothing;
+  char32_t character = 0;
+  NamedKey key = NamedKey::Enter;
+};
+
+// The codes for one input; empty when the program has no code for it
+// (a character outside code page 437, character 0, nothing).
+std::vector<int> keyCodesFor(const TerminalInput& input);
+// The codes for an Esc followed by next: Alt and that key when the PC
+// keyboard has such an Alt key, a lone Esc when nothing followed, else
+// Esc and then next on its own.
+std::vector<int> keyCodesAfterEscape(const TerminalInput& next);
+// The PC scan code of Alt with that character, or 0 when there is none.
+int altScanCode(char32_t character);

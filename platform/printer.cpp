@@ -1,0 +1,74 @@
+// The printer channel: a printer device written without waiting, or a
+// file that collects what would have been printed.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* DefaultPrinter = "/dev/usb/lp0";
+constexpr std::string_view DeviceFolder = "/dev/";
+
+bool isDevicePath(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) return !S_ISREG(status.st_mode);
+  return path.starts_with(DeviceFolder);  // never create a file among the devices
+}
+
+// A device is opened so that a printer that is off or busy fails the
+// write at once; a file is created when missing and added to.
+int openChannel(const std::string& path) {
+  if (isDevicePath(path)) return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+bool ensureOpen(PrinterChannel& printer) {
+  if (printer.descriptor >= 0) return true;
+  printer.path = printerPath();
+  printer.descriptor = openChannel(printer.path);
+  return printer.descriptor >= 0;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;  // includes EAGAIN: the printer is not taking data
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string printerPath() {
+  const char* named = std::getenv("OZEK_PRINTER");
+  return (named != nullptr && *named != '\0') ? named : DefaultPrinter;
+}
+
+// A failed write closes the channel, so the next write tries the printer
+// afresh.
+bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
+  if (!ensureOpen(printer)) return false;
+  if (writeAll(printer.descriptor, bytes)) return true;
+  printerClose(printer);
+  return false;
+}
+
+bool printerWriteLine(PrinterChannel& printer, std::string_view line) {
+  std::string bytes(line);
+  bytes += "\r\n";
+  return printerWrite(printer, bytes);
+}
+
+bool printerClose(PrinterChannel& printer) {
+  if (printer.descriptor < 0) return true;
+  int result = close(printer.descriptor);
+  printer.descriptor = -1;
+  return result == 0;
+}

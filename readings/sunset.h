@@ -1,0 +1,42 @@
+#pragma once
+// The time of sunset on the entered Gregorian date at the place of the
+// sunset parameter file, after the Almanac for Computers (U.S. Naval
+// Observatory) for the official zenith of 90 degrees 50 minutes, worked in
+// radians: a full turn of 6.28319 stands for 24 hours. The time is local
+// standard time of the file's fixed zone; no daylight saving is applied.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "readings/sun_parameters.h"
+
+// Returns: the day of the year, 1 for January 1. Only divisibility by 4
+// makes a leap year here, so 1 March 2100 is day 61.
+double dayOfYear(double year, double month, double day);
+
+// Returns: x brought into 0 up to 6.28319 by whole turns.
+double normaliseAngle(double x);
+
+// Returns: the local time of sunset in hours (0 up to 24), or nothing when
+// the sun does not reach the sunset zenith that day at that place.
+std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
+                                  std::int16_t month, std::int16_t day);
+
+// A time of day on the 12-hour clock.
+struct ClockTime {
+  std::int16_t hour;     // 1..12
+  std::int16_t minutes;  // 0..59
+  const char* suffix;    // "am" or "pm"
+};
+// Returns: hours rounded to the nearest minute, a minute of 60 carried
+// into the hour; noon is 12pm and midnight 12am.
+ClockTime toClockTime(double hours);
+
+// Preconditions: CalendarState.gregYear, enteredGregMonth and enteredGregDay
+// hold a valid date.
+// Reads the parameter file and writes at the cursor "Sunset in ", the
+// place, " is at: " and the time with the zone name, the time in the
+// highlight colours; nothing at all on a day without sunset. A file that
+// cannot be read gives one line saying so instead. Leaves the normal
+// colours set.
+void showSunset();

@@ -1,0 +1,44 @@
+// Menu item 5: the anniversaries (Yahrzeit) of an event's Jewish date.
+#include "screens/anniversaries.h"
+
+#include "engine/calendar_state.h"
+#include "engine/new_year_date.h"
+#include "platform/console.h"
+#include "screens/screen_state.h"
+#include "screens/shared_prompts.h"
+#include "shell/menu_operations.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int headingPromptRow = 4;
+constexpr std::size_t typedLineLimit = 255;  // what the console line input takes
+
+void readHeading() {
+  fullScreenWindow();
+  clrScr();
+  promptWindow();
+  gotoXY(1, headingPromptRow);
+  writeLine("Enter a heading (press <ENTER> for no header).");
+  headingText = readLine(typedLineLimit).substr(0, headingCapacity);
+  fullScreenWindow();
+}
+
+// The Jewish year of the event from its Tishri 1, the first of the list.
+void startListAtEventYear() {
+  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - 3761);
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  monthNumberToSlot();
+}
+
+}  // namespace
+
+void showAnniversaries() {
+  CalendarState.headingFlag = true;
+  readHeading();
+  gregorianToJewish();
+  startListAtEventYear();
+  clrScr();
+  listAnniversaryDates();
+  CalendarState.headingFlag = false;
+}

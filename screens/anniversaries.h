@@ -1,0 +1,8 @@
+#pragma once
+// The Yahrzeit screen (menu item 5): a heading line, the Gregorian date of
+// the event through the whole of menu item 4, then the Gregorian dates of
+// its Jewish month and day over the years the user asks for, under the
+// heading. showAnniversaries itself is declared with the menu operations.
+#include <cstddef>
+
+inline constexpr std::size_t headingCapacity = 80;  // characters of headingText kept

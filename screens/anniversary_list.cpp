@@ -1,0 +1,107 @@
+// The Gregorian dates of one Jewish month and day over a run of years,
+// shared by the Jewish-to-Gregorian screen and the anniversary screen. On
+// the screen the list stands in a frame and pauses every 18 dates.
+#include <string>
+
+#include "engine/calendar_state.h"
+#include "engine/name_tables.h"
+#include "engine/new_year_date.h"
+#include "platform/console.h"
+#include "screens/date_text.h"
+#include "screens/screen_state.h"
+#include "screens/shared_prompts.h"
+#include "textui/output_sink.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int datesPerPage = 18;
+const std::string screenDateIndent(15, ' ');
+
+void askYearCount() {
+  fullScreenWindow();
+  promptWindow();
+  gotoXY(1, 4);
+  writeText("For how many successive years ? ");
+  readNumber(CalendarState.yearCount);
+}
+
+std::string titleLine(std::string_view monthName) {
+  const bool several = CalendarState.yearCount > 1;
+  std::string title = several ? "The dates " : "The date ";
+  title += "corresponding to ";
+  title += monthName;
+  title += ' ';
+  title += std::to_string(CalendarState.enteredJewishDay);
+  title += ", ";
+  title += std::to_string(CalendarState.jewishYear);
+  title += several ? " are:" : " is:";
+  return title;
+}
+
+// The heading (while the anniversary screen runs), the title and an empty
+// line: on the screen inside the list's frame, otherwise to the sink.
+void writeListTop(const std::string& title) {
+  if (outputIsScreen()) {
+    drawFrame(1, 15, 1, 65, 24);
+    window(16, 2, 64, 23);
+    writeLine();
+    if (CalendarState.headingFlag) writeLine(headingText);
+    writeLine(title);
+    writeLine();
+  } else {
+    writeLine();
+    if (CalendarState.headingFlag) sinkWriteLine(headingText);
+    sinkWriteLine(title);
+    sinkEndLine();
+  }
+}
+
+// The date of the month and day in the Jewish year in CalendarState.
+GregorianDate dateInYear(std::uint8_t slotsBefore) {
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  return gregorianDateOf(slotsBefore, CalendarState.enteredJewishDay);
+}
+
+void rememberFirstDate(const GregorianDate& date) {
+  CalendarState.enteredGregYear = date.year;
+  CalendarState.enteredGregMonth = date.month;
+  CalendarState.enteredGregDay = date.day;
+}
+
+void writeDateLine(const GregorianDate& date, int index) {
+  if (!outputIsScreen()) {
+    sinkWriteLine(dateText(date));
+    return;
+  }
+  writeLine(screenDateIndent + dateText(date));
+  if (index % datesPerPage == 0) {
+    waitForKey();  // outside this window: written at the cursor
+    writeLine();
+  }
+}
+
+}  // namespace
+
+void listAnniversaryDates() {
+  askYearCount();
+  const std::string_view monthName = JewishMonthNames[monthSlot];
+  const auto slotsBefore = static_cast<std::uint8_t>(monthSlot - 1);
+  fullScreenWindow();
+  clrScr();
+  chooseOutput();
+  OutputSinkGuard closeOnExit;
+  clrScr();
+  writeListTop(titleLine(monthName));
+  for (int index = 1; index <= CalendarState.yearCount; ++index) {
+    const GregorianDate date = dateInYear(slotsBefore);
+    writeDateLine(date, index);
+    if (index == 1) rememberFirstDate(date);
+    ++CalendarState.jewishYear;
+    ++CalendarState.gregYear;
+  }
+  fullScreenWindow();
+  sinkEndLine();
+  closeOutput();
+  waitForKey();
+}

@@ -1,0 +1,173 @@
+// Menu item 4: from a Gregorian date to the Jewish date, with the week's
+// Sabbath readings and the time of sunset.
+#include "screens/gregorian_to_jewish.h"
+
+#include "engine/calendar_state.h"
+#include "engine/date_arithmetic.h"
+#include "engine/gregorian_walk.h"
+#include "engine/leap_cycle.h"
+#include "engine/month_tables.h"
+#include "engine/name_tables.h"
+#include "engine/new_year_date.h"
+#include "platform/console.h"
+#include "readings/sabbath_readings.h"
+#include "readings/sunset.h"
+#include "screens/shared_prompts.h"
+#include "shell/menu_operations.h"
+#include "textui/toolkit.h"
+
+std::int16_t walkStartYear = 0;
+
+namespace {
+
+constexpr int doubleLine = 1;
+constexpr char bell = '\a';
+
+// The Jewish year that begins in the autumn of a Gregorian year.
+constexpr std::int16_t jewishYearOffset = 3761;
+
+// The frame and window of the month list and the day prompt.
+constexpr WindowRect monthFrame{18, 5, 61, 23};
+constexpr WindowRect monthWindow{20, 6, 60, 22};
+constexpr int monthPromptRow = 16;  // window row; the line above it is cleared
+
+// The result box: the date line, up to six lines of readings and the
+// sunset line, with the cursor after the last of them.
+constexpr WindowRect resultFrame{10, 6, 70, 16};
+constexpr WindowRect resultWindow{11, 7, 69, 15};
+
+constexpr std::int16_t monthsPerYear = 12;
+constexpr std::int16_t february = 2;
+constexpr std::int16_t leapDay = 29;
+
+void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
+  drawFrame(doubleLine, frame.left, frame.top, frame.right, frame.bottom);
+  window(inside.left, inside.top, inside.right, inside.bottom);
+}
+
+void writeMonthList(bool leap) {
+  for (std::int16_t month = 1; month <= monthsPerYear; ++month) {
+    writeText("          ");
+    writeInt(month, 2);
+    writeText(") ");
+    writeText(GregMonthNames[month]);
+    writeText("     ");
+    writeInt(GregMonthTable[leap ? 1 : 0][month]);
+    writeLine(" days");
+  }
+}
+
+bool isValidDay(std::int16_t year, std::int16_t month, std::int16_t day) {
+  if (month == february && day == leapDay && isGregorianLeap(year)) return true;
+  return day >= 1 && day <= GregMonthTable[0][month];
+}
+
+// jewishYear and the new-year fields for the Jewish year that holds the
+// entered date; walkStartYear the Gregorian year of its Tishri 1.
+void findJewishYearOfDate(std::int16_t year) {
+  CalendarState.jewishYear = static_cast<std::int16_t>(year + jewishYearOffset);
+  CalendarState.enteredJewishYear = CalendarState.jewishYear;
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  walkStartYear = year;
+  if (isOnOrAfterNewYear(CalendarState.enteredGregMonth, CalendarState.enteredGregDay)) return;
+  // Before Tishri 1: the date belongs to the year that began the autumn before.
+  CalendarState.jewishYear = static_cast<std::int16_t>(year + jewishYearOffset - 1);
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  walkStartYear = static_cast<std::int16_t>(year - 1);
+}
+
+// "Mar 15, 2024 corresponds to: Fri, AdarII 5, 5784"
+void writeDateLine(std::int16_t year, const JewishDate& date) {
+  setNormalColour();
+  writeText(GregMonthNames[CalendarState.enteredGregMonth]);
+  writeChar(' ');
+  writeInt(CalendarState.enteredGregDay);
+  writeText(", ");
+  writeInt(year);
+  writeText(" corresponds to: ");
+  setHighlightColour();
+  writeText(WeekdayNames[date.weekday]);
+  writeText(", ");
+  writeText(JewishMonthNames[date.slot]);
+  writeChar(' ');
+  writeInt(date.day);
+  writeText(", ");
+  writeInt(CalendarState.jewishYear);
+  writeLine();
+}
+
+// The Jewish date as the month list of the Jewish-to-Gregorian screen
+// numbers it, and the day offset the readings are looked up by.
+void rememberJewishDate(const JewishDate& date) {
+  std::int16_t month = date.slot;
+  if (!isJewishLeap(CalendarState.jewishYear) && date.slot >= adarIISlot) --month;
+  CalendarState.enteredJewishMonth = month;
+  CalendarState.enteredJewishDay = date.day;
+  CalendarState.dayOffset = dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
+}
+
+}  // namespace
+
+void selectGregorianMonth() {
+  const std::int16_t year = CalendarState.gregYear;
+  const bool leap = isGregorianLeap(year);
+  clrScr();
+  gotoXY(11, 1);
+  writeInt(year);
+  writeText(" is");
+  if (!leap) writeText(" not");
+  writeText(" a leap year.");
+  writeLine();
+  writeLine();
+  writeMonthList(leap);
+  for (;;) {
+    clrEol();
+    writeLine();
+    writeText("   Select a month by number: ");
+    readNumber(CalendarState.enteredGregMonth);
+    writeLine();
+    if (CalendarState.enteredGregMonth >= 1 && CalendarState.enteredGregMonth <= monthsPerYear) return;
+    writeChar(bell);
+    gotoXY(1, monthPromptRow - 1);
+  }
+}
+
+void promptGregorianDay() {
+  for (;;) {
+    gotoXY(1, monthPromptRow);
+    writeText("   Enter the day of the month: ");
+    readNumber(CalendarState.enteredGregDay);
+    if (isValidDay(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
+      return;
+    writeChar(bell);
+  }
+}
+
+void gregorianToJewish() {
+  promptGregorianYear();
+  const std::int16_t year = CalendarState.gregYear;
+
+  clrScr();
+  openFramedWindow(monthFrame, monthWindow);
+  selectGregorianMonth();
+  promptGregorianDay();
+  fullScreenWindow();
+
+  findJewishYearOfDate(year);
+  const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,
+                                           CalendarState.enteredGregDay);
+  CalendarState.gregYear = year;
+
+  setNormalColour();
+  clrScr();
+  openFramedWindow(resultFrame, resultWindow);
+  writeDateLine(year, date);
+  rememberJewishDate(date);
+
+  setBrightColour();
+  showSabbathReadings();
+  showSunset();
+
+  fullScreenWindow();
+  waitForKey();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The Gregorian date to Jewish date screen (menu item 4): a Gregorian
+// year, a month from the list of its twelve months, a day; then a box with
+// the date, its Jewish date, the week's Sabbath readings and the sunset.
+// gregorianToJewish itself is declared with the other menu operations.
+#include <cstdint>
+
+// The Gregorian year of the Tishri 1 from which the day walk starts: the
+// entered year, or the year before for a date before its Tishri 1.
+extern std::int16_t walkStartYear;
+
+// Inside the month window: lists the twelve months of gregYear with their
+// lengths and reads enteredGregMonth, 1 to 12; a number outside the list
+// gets the bell and the prompt again, the list staying.
+void selectGregorianMonth();
+
+// Same window: reads enteredGregDay, a valid day of enteredGregMonth in
+// gregYear; an invalid day gets the bell and the prompt again.
+void promptGregorianDay();

@@ -1,0 +1,62 @@
+#pragma once
+// The holidays of a Jewish year, in the order the reports list them, and
+// the rules that move, rename or drop some of them in some years.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "screens/date_text.h"
+
+struct HolidayRow {
+  std::string_view label;    // names the Jewish date; always 23 characters ending in ", "
+  std::uint8_t slotsBefore;  // month slot - 1, as dayOfJewishYear takes it
+  std::int16_t day;
+};
+
+inline constexpr std::size_t holidayLabelLength = 23;
+
+// Purim is kept as Adar II 14: in a common year that day counts as Adar 14.
+inline constexpr std::array<HolidayRow, 15> HolidayTable = {{
+    //  label                       slotsBefore  day
+    {"Rosh Hashanah Tish  1, ",     0,           1},   //  0
+    {"Yom Kippur    Tish 10, ",     0,          10},   //  1
+    {"Succoth       Tish 15, ",     0,          15},   //  2
+    {"Sh'mini Atz   Tish 22, ",     0,          22},   //  3
+    {"Simchat Torah Tish 23, ",     0,          23},   //  4
+    {"Hanukkah       Kis 25, ",     2,          25},   //  5
+    {"Tu B'Shevat   Shev 15, ",     4,          15},   //  6
+    {"Purim         Adar 14, ",     6,          14},   //  7
+    {"Passover       Nis 15, ",     7,          15},   //  8
+    {"Yom Hashoah    Nis 27, ",     7,          27},   //  9
+    {"Yom Haatzmaut Iyyar 5, ",     8,           5},   // 10
+    {"Lag B'Omer   Iyyar 18, ",     8,          18},   // 11
+    {"Shavuot        Siv  6, ",     9,           6},   // 12
+    {"Tisha B'Av      Av  9, ",    11,           9},   // 13
+    {"Erev RoshHash Elul 29, ",    12,          29},   // 14
+}};
+
+// The labels of a holiday moved or renamed by the rules.
+inline constexpr std::string_view yomHaatzmautIyyar4Label = "Yom Haatzmaut Iyyar 4, ";
+inline constexpr std::string_view yomHaatzmautIyyar3Label = "Yom Haatzmaut Iyyar 3, ";
+inline constexpr std::string_view tishaBavAv10Label       = "Tisha B'Av      Av 10, ";
+inline constexpr std::string_view purimAdarIILabel        = "Purim      Adar II 14, ";
+
+inline constexpr std::size_t purimRow = 7;
+inline constexpr std::size_t yomHashoahRow = 9;
+inline constexpr std::size_t yomHaatzmautRow = 10;
+inline constexpr std::size_t tishaBavRow = 13;
+
+struct HolidayLine {
+  std::string_view label;
+  GregorianDate date;
+};
+
+// Preconditions: CalendarState describes jewishYear (findNewYearDate).
+// Returns: false when the holiday of the row is not listed this year;
+// otherwise fills line with its label and Gregorian date after the rules:
+// Yom Haatzmaut (from 1949) moves off Friday and the Sabbath to the
+// Thursday before; Tisha B'Av on the Sabbath moves to the Sunday; Purim of
+// a leap year is named as in Adar II; Yom Hashoah is listed from 1951 and
+// Yom Haatzmaut from 1949.
+bool holidayLine(std::size_t row, HolidayLine& line);

@@ -1,0 +1,132 @@
+#include "screens/jewish_year.h"
+
+#include <string>
+
+#include "engine/calendar_state.h"
+#include "engine/leap_cycle.h"
+#include "engine/month_tables.h"
+#include "engine/name_tables.h"
+#include "engine/new_year_date.h"
+#include "platform/console.h"
+#include "screens/date_text.h"
+#include "screens/holiday_table.h"
+#include "screens/report_lines.h"
+#include "screens/screen_state.h"
+#include "screens/shared_prompts.h"
+#include "shell/menu_operations.h"
+#include "textui/output_sink.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int firstMonthRow = 8;
+constexpr int holidayColumn = 39;
+constexpr int holidayHeadingRow = 6;
+constexpr std::uint8_t lastSlotsBefore = 12;
+
+void writeNewYearLine() {
+  const CalendarStateRecord& s = CalendarState;
+  sinkWrite("  The Jewish year ");
+  sinkWriteInt(s.jewishYear);
+  sinkWrite(" begins on ");
+  sinkWrite(WeekdayNames[s.newYearWeekday]);
+  sinkWrite(", ");
+  sinkWrite(GregMonthNames[s.newYearMonth]);
+  sinkWrite(" ");
+  sinkWriteInt(s.newYearDay);
+  sinkWrite(", ");
+  sinkWriteInt(s.gregYear);
+  sinkWriteLine(".");
+}
+
+// The year's place in the 19-year cycle, the 19th year shown as 19.
+void writeCycleLine(bool leap) {
+  int cycleYear = CalendarState.jewishYear % 19;
+  if (cycleYear == 0) cycleYear = 19;
+  sinkWrite("  It is year ");
+  sinkWriteInt(cycleYear);
+  sinkWrite(" of the 19 year cycle, therefore it is");
+  if (!leap) sinkWrite(" not");
+  sinkWriteLine(" a leap year.");
+}
+
+void writeYearTypeLine() {
+  sinkWrite("  The type of year is: \"");
+  sinkWrite(YearTypeNames[CalendarState.yearType]);
+  sinkWriteLine("\".");
+  sinkEndLine();
+}
+
+void writeMonthTable(bool leap) {
+  sinkWriteLine("  Month  Length     First-of-Month");
+  sinkWriteLine("  " + std::string(33, '='));
+  MonthTablePosition position{firstMonthRow, 0};
+  for (std::int16_t slot = 1; slot <= monthSlotCount; ++slot) {
+    if (slot == adarIISlot && !leap) {
+      ++position.slotsBefore;  // a common year has no Adar II
+      continue;
+    }
+    monthSlot = slot;
+    writeMonthRow(position);
+  }
+}
+
+void writeHolidays() {
+  startReportColumn(holidayColumn, holidayHeadingRow);
+  sinkWrite("          H O L I D A Y S ");
+  endReportPiece();
+  sinkWrite(std::string(40, '='));
+  endReportPiece();
+  for (std::size_t row = 0; row < HolidayTable.size(); ++row) {
+    HolidayLine line;
+    if (!holidayLine(row, line)) continue;
+    sinkWrite(line.label);
+    sinkWrite(dateText(line.date));
+    endReportPiece();
+  }
+}
+
+}  // namespace
+
+void writeMonthRow(MonthTablePosition& position) {
+  gotoXY(1, position.row);
+  sinkWrite("  ");
+  const std::string_view name = JewishMonthNames[monthSlot];
+  sinkWrite(std::string(7 - name.size(), ' '));
+  sinkWrite(name);
+  flushOutput();
+  gotoXY(11, position.row);
+  const GregorianDate first = gregorianDateOf(position.slotsBefore, 1);
+  sinkWriteInt(MonthLengthTable[CalendarState.yearType][monthSlot], 3);
+  sinkWrite("     ");
+  sinkWriteLine(dateText(first));
+  if (position.slotsBefore < lastSlotsBefore) ++position.slotsBefore;
+  ++position.row;
+}
+
+void writeJewishYearReport() {
+  clrScr();
+  chooseOutput();
+  OutputSinkGuard closeOnExit;
+  writeLine();  // the screen report starts on row 2
+  const bool leap = isJewishLeap(CalendarState.jewishYear);
+  writeNewYearLine();
+  CalendarState.enteredGregYear = static_cast<std::int16_t>(CalendarState.gregYear + 1);
+  writeCycleLine(leap);
+  writeYearTypeLine();
+  writeMonthTable(leap);
+  sinkEndLine();
+  writeHolidays();
+  sinkEndLine();
+  drawFrame(1, 1, 1, ScreenColumns, 24);
+  closeOutput();
+  fullScreenWindow();
+  waitForKey();
+}
+
+void showJewishYear() {
+  promptJewishYear();
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  writeJewishYearReport();
+  fullScreenWindow();
+}

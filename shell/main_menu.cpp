@@ -1,0 +1,100 @@
+#include "shell/main_menu.h"
+
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/program_end.h"
+#include "shell/menu_operations.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+// The screen of the menu from its top row down; each item is followed by
+// an empty line.
+constexpr std::string_view MenuLines[] = {
+    "",
+    "                                M A I N   M E N U",
+    "                               -------------------",
+    "",
+    "            1) View a complete Gregorian year",
+    "",
+    "            2) View a complete Jewish year",
+    "",
+    "            3) Find a Gregorian date from a Jewish date",
+    "",
+    "            4) Find a Jewish date from a Gregorian date, with Sabbath readings",
+    "",
+    "            5) Gregorian dates based on Jewish Anniversaries (Yahrzeit)",
+    "",
+    "            6) Notes",
+    "",
+    "            7) View Documentation",
+    "",
+    "            8) Print Documentation",
+    "",
+    "            9) Quit",
+    "",
+};
+
+using MenuOperation = void (*)();
+
+// Items 1 to 8, in the order of the menu.
+constexpr MenuOperation MenuItems[] = {
+    showGregorianYear,  // 1
+    showJewishYear,     // 2
+    jewishToGregorian,  // 3
+    gregorianToJewish,  // 4
+    showAnniversaries,  // 5
+    editNotes,          // 6
+    viewDocumentation,  // 7
+    printDocumentation, // 8
+};
+
+constexpr char QuitKey = '9';
+constexpr char Bell = 7;
+
+void drawMenu() {
+  fullScreenWindow();
+  setNormalColour();
+  clrScr();
+  for (std::string_view line : MenuLines) writeLine(line);
+  drawFrame(1, 1, 1, ScreenColumns, 24);
+  gotoXY(1, 25);
+  setHighlightColour();
+  showDayBeginsNote();
+  setNormalColour();
+  gotoXY(20, 23);
+  writeText("Selection... ");
+}
+
+// Keys until one of '1' to '9'; every other one beeps. An extended key
+// arrives as 0 (which beeps) and its scan code, judged like any other key.
+char readSelection() {
+  for (;;) {
+    const int key = readKey();
+    if (key >= '1' && key <= QuitKey) return static_cast<char>(key);
+    writeChar(Bell);
+  }
+}
+
+[[noreturn]] void quitProgram() {
+  textColor(LightGray);
+  textBackground(Black);
+  clrScr();
+  endProgram(0);
+}
+
+}  // namespace
+
+void showDayBeginsNote() {
+  writeText("The Jewish day begins at sundown of the day prior to the Gregorian equivalent.");
+}
+
+void mainMenu() {
+  for (;;) {
+    drawMenu();
+    const char selection = readSelection();
+    if (selection == QuitKey) quitProgram();
+    MenuItems[selection - '1']();
+  }
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The main menu: nine numbered items, read one key at a time; it never
+// returns (item 9 ends the program).
+[[noreturn]] void mainMenu();
+// The note on row 25 on when the Jewish day begins.
+void showDayBeginsNote();

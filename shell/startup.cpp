@@ -1,0 +1,74 @@
+#include "shell/startup.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/calendar_state.h"
+#include "platform/console.h"
+#include "platform/program_end.h"
+#include "platform/system_date.h"
+#include "readings/sun_parameters.h"
+#include "shell/engine_progress.h"
+#include "shell/main_menu.h"
+#include "shell/orderly_stop.h"
+#include "shell/program_settings.h"
+#include "shell/title_screen.h"
+#include "textui/documentation.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr std::size_t searchPathLimit = 79;
+constexpr std::int16_t jewishYearAhead = 3760;
+
+bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+}  // namespace
+
+void fillSearchPath() {
+  const char* path = std::getenv("PATH");
+  searchPath = path == nullptr ? std::string() : std::string(path).substr(0, searchPathLimit);
+}
+
+void initialiseDefaults() {
+  setNormalColour();
+  CalendarState.headingFlag = false;
+  const SystemDate today = readSystemDate();
+  CalendarState.enteredGregYear = today.year;
+  CalendarState.enteredGregMonth = today.month;
+  CalendarState.enteredGregDay = today.day;
+  // Year plus 3760 even after Tishri 1 has passed in the autumn.
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(today.year + jewishYearAhead);
+  CalendarState.enteredJewishMonth = 1;
+  CalendarState.enteredJewishDay = 1;
+  CalendarState.yearCount = 1;
+  fullScreenWindow();
+}
+
+void readSwitches(int argc, char** argv) {
+  for (int index = 1; index < argc; ++index) {
+    const std::string_view parameter = argv[index];
+    if (parameter == "m" || parameter == "M") monochromeMode = true;
+    if (parameter == "n" || parameter == "N") skipTitle = true;
+  }
+  if (isSet(std::getenv("NO_COLOR"))) monochromeMode = true;
+}
+
+int runOzek(int argc, char** argv) {
+  try {
+    monochromeMode = false;  // both flags stay off until the switches are read
+    skipTitle = false;
+    installEngineProgress();
+    fullScreenWindow();
+    fillSearchPath();
+    loadSunParameters();
+    loadDocumentation();
+    initialiseDefaults();
+    readSwitches(argc, argv);
+    if (!skipTitle) showTitleScreen();
+    mainMenu();
+  } catch (const ProgramEnd& end) {
+    keepStopMessage(end.message);
+    return end.status;
+  }
+}

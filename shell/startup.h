@@ -1,0 +1,18 @@
+#pragma once
+// The start-up of ozek, from the console already taken over to the main
+// menu, and the steps it is made of.
+#include <string_view>
+
+// The whole program on a started console: loads the data files, sets the
+// defaults, reads the switches, shows the title screen and runs the menu
+// until the program ends. Returns the exit status.
+int runOzek(int argc, char** argv);
+
+// searchPath from the PATH environment variable, cut to 79 characters.
+void fillSearchPath();
+// The entry defaults of CalendarState from today's date; normal colours,
+// whole screen as window.
+void initialiseDefaults();
+// monochromeMode and skipTitle from the parameters (each compared whole
+// with "m", "M", "n" and "N") and from NO_COLOR.
+void readSwitches(int argc, char** argv);

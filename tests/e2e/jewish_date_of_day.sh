@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# ozek at a real 80x25 terminal, started in an empty folder: it creates the
+# default sunset file there, then menu item 4 turns Sep 16, 2023 into the
+# Jewish date with the week's readings and the sunset at New York. With the
+# sunset file deleted meanwhile, the box says so and the program goes on.
+# A default file that cannot be created ends ozek with status 1.
+set -u
+export LC_ALL=C.UTF-8  # the frame's characters count as one column each
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+[ -e "$build_dir/ozek.sun" ] && e2e_fail "$build_dir/ozek.sun exists; ozek would use it instead of creating one"
+
+session=ozek-item4-$$
+tmux_start "$session" 80 25
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+
+tmux_wait_for "$session" "Can't find the Sunset Parameter file OZEK.SUN. Creating default file." 10 \
+  || e2e_fail "no message about the missing sunset file"
+tmux_wait_for "$session" "Strike any key to continue..." 5 || e2e_fail "no key prompt after the message"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+[ "$(cat "$work/ozek.sun")" = "$(printf 'New York\n40.45\n73.59\n5\nEST')" ] \
+  || e2e_fail "the default ozek.sun differs: $(od -c "$work/ozek.sun" | head -5)"
+
+# Item 4 for Sep 16, 2023 (every number typed over the offered default).
+enter_date() {
+  tmux_keys "$session" 4
+  tmux_wait_for "$session" "Enter a year between 1583 and 3239:" 5 || e2e_fail "no year prompt"
+  tmux_keys "$session" 2023 Enter
+  tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
+  tmux_keys "$session" 9 Enter
+  tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
+  tmux_keys "$session" 16 Enter
+  tmux_wait_for "$session" "corresponds to:" 10 || e2e_fail "no result box"
+}
+
+enter_date
+screen=$(tmux_capture "$session")
+for line in "Sep 16, 2023 corresponds to: Sat, Tishri 1, 5784" \
+            "Sabbath reading: Rosh Hashanah, Gen 21:1-34, Num 29:1-6" \
+            "Prophets: Rosh Hashanah, I Sam 1:1-2:10" \
+            "Sunset in New York is at:  6:04pm EST" \
+            "Press any key to continue..."; do
+  grep -qF -- "$line" <<<"$screen" || e2e_fail "missing on the screen: $line"
+done
+row7=$(sed -n 7p <<<"$screen")
+[ "${row7:10:48}" = "Sep 16, 2023 corresponds to: Sat, Tishri 1, 5784" ] \
+  || e2e_fail "the date line is not at column 11 of row 7"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after item 4"
+
+# The sunset file gone while ozek runs.
+rm "$work/ozek.sun"
+enter_date
+screen=$(tmux_capture "$session")
+grep -qF "Can't read ozek.sun: No such file or directory" <<<"$screen" || e2e_fail "no line about the unreadable file"
+grep -qF "Sabbath reading: Rosh Hashanah" <<<"$screen" || e2e_fail "the readings are missing"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the unreadable file"
+tmux_keys "$session" 9
+tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
+
+# A default file that cannot be created: here a folder stands in its way.
+mkdir "$work/ozek.sun"
+tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+tmux_wait_for "$session" "Strike any key to continue..." 10 || e2e_fail "no message before creating the file"
+tmux_keys "$session" x
+tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"
+tmux_capture "$session" | grep -qF "ozek.sun: Is a directory" || e2e_fail "no line naming the file and the reason"
+tmux_keys "$session" "echo shell-\$((40 + 2))" Enter
+tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable after ozek ended"
+echo "PASS"

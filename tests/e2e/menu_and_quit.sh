@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# ozek at a real 80x25 terminal: the main menu is drawn, a refused key
+# leaves it in place, '9' ends the program with status 0, and the shell
+# that started it is usable afterwards.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+
+session=ozek-menu-$$
+tmux_start "$session" 80 25
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+
+tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+screen=$(tmux_capture "$session")
+grep -qF "9) Quit" <<<"$screen" || e2e_fail "item 9 missing from the menu"
+grep -qF "Selection..." <<<"$screen" || e2e_fail "no selection prompt"
+grep -qF "The Jewish day begins at sundown" <<<"$screen" || e2e_fail "no note on row 25"
+[ "$(sed -n 25p <<<"$screen" | cut -c1-10)" = "The Jewish" ] || e2e_fail "the note is not on row 25"
+
+tmux_keys "$session" x
+sleep 0.3
+tmux_capture "$session" | grep -qF "M A I N   M E N U" || e2e_fail "a refused key left the menu"
+
+tmux_keys "$session" 9
+tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
+tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "the menu is still on the screen after quitting"
+
+tmux_keys "$session" "echo shell-\$((40 + 2))" Enter
+tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable after ozek ended"
+echo "PASS"

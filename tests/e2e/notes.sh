@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The notes editor at a real terminal: item 6 offers to create the notes
+# file, a typed line is saved with F4, F10 goes back to the menu, and the
+# file holds 20 records of 71 bytes with that line in the first.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+# ozek and its manual in a folder of their own, so that no notes file
+# lying beside the built program is found instead of a new one.
+mkdir "$work/bin" "$work/run"
+cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
+for installed in /usr/local/share/ozek/ozek.nts /usr/share/ozek/ozek.nts; do
+  [ -e "$installed" ] && e2e_fail "an installed $installed would be found first"
+done
+
+session=ozek-notes-$$
+tmux_start "$session" 80 25
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
+tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+
+tmux_keys "$session" 6
+tmux_wait_for "$session" "Can't find the notes file OZEK.NTS.  Create it (Y/N)?..." 5 ||
+  e2e_fail "no question about creating the notes file"
+tmux_keys "$session" y Enter
+tmux_wait_for "$session" "N O T E S" 5 || e2e_fail "the notes page was not shown"
+screen=$(tmux_capture "$session")
+[ "$(sed -n 4p <<<"$screen")" = " 1" ] || e2e_fail "line 1 is not on row 4"
+[ "$(sed -n 23p <<<"$screen")" = "20" ] || e2e_fail "line 20 is not on row 23"
+grep -qF "F4:Save All Changes" <<<"$screen" || e2e_fail "no key help"
+
+tmux_keys "$session" -l "Buy candles"
+tmux_keys "$session" Enter
+tmux_wait_for "$session" " 1  Buy candles" 5 || e2e_fail "the typed line is not shown"
+tmux_keys "$session" F4
+sleep 0.3
+tmux_keys "$session" F10
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "F10 did not go back to the menu"
+tmux_keys "$session" 9
+tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+
+notes="$work/run/ozek.nts"
+[ -f "$notes" ] || e2e_fail "no notes file was created"
+[ "$(stat -c %s "$notes")" = 1420 ] || e2e_fail "the notes file is $(stat -c %s "$notes") bytes, not 1420"
+{ printf '\013Buy candles'; head -c $((1420 - 12)) /dev/zero; } >"$work/expected.nts"
+cmp "$notes" "$work/expected.nts" || { od -A d -c "$notes" | head -5 >&2; e2e_fail "the notes file's bytes differ"; }
+echo "PASS"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A report to a file at a real terminal: item 2 for the Jewish year 5784,
+# sent to the file y5784.sav, whose lines are then compared with the
+# calendar of that year.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+mkdir "$work/bin" "$work/run"
+cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
+
+session=ozek-report-$$
+tmux_start "$session" 80 25
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
+tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+
+tmux_keys "$session" 2
+tmux_wait_for "$session" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "no year prompt"
+tmux_keys "$session" -l 5784
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 10 ||
+  e2e_fail "no destination question"
+tmux_keys "$session" f
+tmux_wait_for "$session" "8 letters max, no spaces..." 5 || e2e_fail "no file name prompt"
+tmux_keys "$session" -l y5784
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "the report did not end"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no way back to the menu"
+tmux_keys "$session" 9
+tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+
+report="$work/run/y5784.sav"
+[ -f "$report" ] || e2e_fail "no report file y5784.sav"
+cat >"$work/expected.sav" <<'LINES'
+  The Jewish year 5784 begins on Sat, Sep 16, 2023.
+  It is year 8 of the 19 year cycle, therefore it is a leap year.
+  The type of year is: "Deficient-Leap".
+
+  Month  Length     First-of-Month
+  =================================
+   Tishri 30     Sat, Sep 16, 2023
+  Heshvan 29     Mon, Oct 16, 2023
+   Kislev 29     Tue, Nov 14, 2023
+    Tevet 29     Wed, Dec 13, 2023
+   Shevat 30     Thu, Jan 11, 2024
+     Adar 30     Sat, Feb 10, 2024
+   AdarII 29     Mon, Mar 11, 2024
+    Nisan 30     Tue, Apr  9, 2024
+    Iyyar 29     Thu, May  9, 2024
+    Sivan 30     Fri, Jun  7, 2024
+   Tammuz 29     Sun, Jul  7, 2024
+       Av 30     Mon, Aug  5, 2024
+     Elul 29     Wed, Sep  4, 2024
+
+          H O L I D A Y S 
+========================================
+Rosh Hashanah Tish  1, Sat, Sep 16, 2023
+Yom Kippur    Tish 10, Mon, Sep 25, 2023
+Succoth       Tish 15, Sat, Sep 30, 2023
+Sh'mini Atz   Tish 22, Sat, Oct  7, 2023
+Simchat Torah Tish 23, Sun, Oct  8, 2023
+Hanukkah       Kis 25, Fri, Dec  8, 2023
+Tu B'Shevat   Shev 15, Thu, Jan 25, 2024
+Purim      Adar II 14, Sun, Mar 24, 2024
+Passover       Nis 15, Tue, Apr 23, 2024
+Yom Hashoah    Nis 27, Sun, May  5, 2024
+Yom Haatzmaut Iyyar 5, Mon, May 13, 2024
+Lag B'Omer   Iyyar 18, Sun, May 26, 2024
+Shavuot        Siv  6, Wed, Jun 12, 2024
+Tisha B'Av      Av  9, Tue, Aug 13, 2024
+Erev RoshHash Elul 29, Wed, Oct  2, 2024
+
+LINES
+cmp "$report" "$work/expected.sav" ||
+  { diff "$work/expected.sav" "$report" >&2; e2e_fail "the report file differs"; }
+echo "PASS"

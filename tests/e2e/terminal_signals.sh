@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Ctrl-C, SIGTERM and SIGHUP end ozek with status 128 + the signal, and
+# each leaves the terminal as it was: the same terminal modes, the shell's
+# screen back, the shell usable.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+
+session=ozek-signals-$$
+tmux_start "$session" 80 25
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work' && stty -g >modes-before" Enter
+
+# The ozek started by the pane's shell.
+ozek_pid() {
+  local shell_pid
+  shell_pid=$(tmux -L "$session" display-message -p -t main '#{pane_pid}')
+  pgrep -P "$shell_pid" | head -n 1
+}
+
+run_and_stop() {  # how-to-stop expected-status
+  local how=$1 expected=$2
+  tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after" Enter
+  tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$how: the main menu was not shown"
+  if [ "$how" = ctrl-c ]; then
+    tmux_keys "$session" C-c
+  else
+    local pid
+    pid=$(ozek_pid)
+    [ -n "$pid" ] || e2e_fail "$how: ozek's process not found"
+    kill "-$how" "$pid"
+  fi
+  tmux_wait_for "$session" "ozek-ended=$expected" 10 || e2e_fail "$how: ozek did not end with status $expected"
+  tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "$how: ozek's screen was left on the terminal"
+  sleep 0.3
+  cmp -s "$work/modes-before" "$work/modes-after" || e2e_fail "$how: terminal modes changed"
+}
+
+run_and_stop ctrl-c 130
+run_and_stop TERM 143
+run_and_stop HUP 129
+
+tmux_keys "$session" "clear; echo shell-\$((40 + 2))" Enter
+tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable afterwards"
+echo "PASS"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A terminal smaller than 80x25 is refused with one line saying what size
+# is needed, status 1, and the terminal is left as it was.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+work=$(mktemp -d)
+trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+
+session=ozek-small-$$
+tmux_start "$session" 70 20
+tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+
+tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"
+screen=$(tmux_capture "$session")
+grep -q "80" <<<"$screen" && grep -q "25" <<<"$screen" || e2e_fail "the message does not name 80x25"
+grep -qF "M A I N" <<<"$screen" && e2e_fail "ozek drew its menu on a small terminal"
+
+tmux_keys "$session" "echo shell-\$((40 + 2))" Enter
+tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable afterwards"
+
+# Not a terminal at all: one line, status 1.
+output=$("$build_dir/ozek" n </dev/null 2>&1)
+status=$?
+[ $status -eq 1 ] || e2e_fail "ozek without a terminal ended with $status"
+[ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || e2e_fail "expected one line, got: $output"
+echo "PASS"

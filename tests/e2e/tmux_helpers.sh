@@ -1,0 +1,110 @@
+# Helpers for the end-to-end scripts that drive ozek in a detached tmux
+# session of its own (own socket, so nothing touches other sessions).
+# Source this file, then:
+#
+#   tmux_start NAME COLUMNS ROWS [COMMAND...]   start COMMAND (default: a
+#                                               plain shell) in NAME
+#   tmux_keys NAME KEYS...                      send keys (tmux key names)
+#   tmux_wait_for NAME TEXT [SECONDS]           wait until TEXT is shown
+#   tmux_wait_gone NAME TEXT [SECONDS]          wait until TEXT is not shown
+#   tmux_capture NAME                           print the visible pane
+#   tmux_stop NAME                              end the session
+#   e2e_fail MESSAGE                            print, show the pane, exit 1
+#
+# Every wait is bounded, so a script never hangs. tmux_start registers a
+# trap that stops the session when the script exits.
+
+TMUX_E2E_SESSIONS=()
+
+tmux_e2e_cleanup() {
+  local name
+  for name in "${TMUX_E2E_SESSIONS[@]}"; do
+    tmux -L "$name" kill-server 2>/dev/null || true
+  done
+}
+trap tmux_e2e_cleanup EXIT
+
+# A clean environment for the program under test: a long PATH of
+# harmless directories (longer than the 79 characters ozek searches),
+# a plain terminal type and no colour preferences.
+tmux_e2e_path() {
+  local path="/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
+  path+=":/nonexistent/first/padding/directory:/nonexistent/second/padding"
+  printf '%s' "$path"
+}
+
+tmux_start() {
+  local name=$1 columns=$2 rows=$3
+  shift 3
+  TMUX_E2E_SESSIONS+=("$name")
+  tmux -L "$name" kill-server 2>/dev/null || true
+  local command=("$@")
+  [ ${#command[@]} -eq 0 ] && command=(bash --norc --noprofile)
+  # -f /dev/null: no user configuration; the session keeps its size.
+  env -i HOME="${HOME:-/root}" PATH="$(tmux_e2e_path)" TERM=xterm-256color \
+      LANG=C.UTF-8 ${TMUX_E2E_ENV:-} \
+      tmux -L "$name" -f /dev/null new-session -d -s main \
+      -x "$columns" -y "$rows" "${command[@]}"
+  tmux -L "$name" set-option -g remain-on-exit on >/dev/null 2>&1 || true
+  tmux -L "$name" set-option -g status off >/dev/null 2>&1 || true
+  tmux -L "$name" resize-window -t main -x "$columns" -y "$rows" >/dev/null 2>&1 || true
+}
+
+tmux_keys() {
+  local name=$1
+  shift
+  tmux -L "$name" send-keys -t main "$@"
+}
+
+tmux_capture() {
+  tmux -L "$1" capture-pane -p -t main
+}
+
+tmux_wait_for() {
+  local name=$1 text=$2 seconds=${3:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if tmux_capture "$name" 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+tmux_wait_gone() {
+  local name=$1 text=$2 seconds=${3:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if ! tmux_capture "$name" 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The exit status of the pane's command once it has ended (remain-on-exit
+# keeps the pane), waiting at most SECONDS; empty when it is still running.
+tmux_exit_status() {
+  local name=$1 seconds=${2:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if [ "$(tmux -L "$name" display-message -p -t main '#{pane_dead}' 2>/dev/null)" = 1 ]; then
+      tmux -L "$name" display-message -p -t main '#{pane_dead_status}'
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+tmux_stop() {
+  tmux -L "$1" kill-server 2>/dev/null || true
+}
+
+e2e_fail() {
+  echo "FAIL: $1" >&2
+  local name
+  for name in "${TMUX_E2E_SESSIONS[@]}"; do
+    echo "--- pane of $name ---" >&2
+    tmux_capture "$name" >&2 2>/dev/null || true
+  done
+  exit 1
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/leap_cycle.h"
+#include "engine/molad_time.h"
+#include "engine/new_year_weekday.h"
+#include "engine_fixture.h"
+#include "reference_calendar.h"
+
+namespace {
+
+using MoladTest = EngineTest;
+
+TEST_F(MoladTest, AddMoladTimeCarriesEveryFieldIntoTheNext) {
+  struct Case {
+    MoladTime a, b, sum;
+  };
+  const Case cases[] = {
+      //  a                  b                  sum
+      {{0, 0, 0, 0},      {0, 0, 0, 0},      {0, 0, 0, 0}},
+      {{0, 0, 0, 17},     {0, 0, 0, 1},      {0, 0, 1, 0}},    // parts into a minute
+      {{0, 0, 59, 17},    {0, 0, 0, 1},      {0, 1, 0, 0}},    // minutes into an hour
+      {{0, 23, 59, 17},   {0, 0, 0, 1},      {1, 0, 0, 0}},    // hours into a day
+      {{6, 23, 59, 17},   {0, 0, 0, 1},      {0, 0, 0, 0}},    // days reduced to the week
+      {{6, 23, 59, 17},   {6, 23, 59, 17},   {6, 23, 59, 16}}, // largest operands
+      {{0, 23, 11, 6},    {4, 8, 48, 12},    {5, 8, 0, 0}},    // year 1 plus 12 months
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(addMoladTime(c.a, c.b), c.sum)
+        << c.a.weekday << " " << c.a.hour << ":" << c.a.minute << "." << c.a.part;
+  }
+}
+
+TEST_F(MoladTest, AddMoladTimeMayStoreIntoEitherOperand) {
+  MoladTime a{3, 20, 50, 10};
+  const MoladTime b{5, 5, 15, 10};
+  const MoladTime expected = addMoladTime(a, b);
+  a = addMoladTime(a, a);
+  EXPECT_EQ(a, (MoladTime{0, 17, 41, 2}));  // 6 days + 41 hours: a week and 17 hours
+  a = {3, 20, 50, 10};
+  a = addMoladTime(a, b);
+  EXPECT_EQ(a, expected);
+}
+
+TEST_F(MoladTest, NewYearWeekdayOfTheKnownYears) {
+  struct Case {
+    std::int16_t year;
+    MoladTime molad;
+    std::int16_t weekday;
+    const char* why;
+  };
+  const Case cases[] = {
+      // year  molad (weekday hour minute part)  Tishri 1
+      {1,    {0, 23, 11, 6},  1, "no chunk or interval; noon rule, Sunday to Monday"},
+      {5748, {3, 3, 4, 5},    4, "not postponed; Wednesday barred"},
+      {5749, {0, 11, 52, 17}, 1, "not postponed; Sunday barred"},
+      {5760, {5, 15, 44, 9},  6, "noon rule moves Friday to Saturday"},
+      {5701, {2, 20, 28, 0},  4, "noon rule, then Wednesday barred"},
+      {5373, {2, 5, 34, 11},  4, "Tuesday rule in a common year, then Wednesday barred"},
+      {5766, {1, 10, 48, 12}, 2, "Monday rule after a leap year"},
+  };
+  for (const Case& c : cases) {
+    computeNewYearWeekday(c.year);
+    EXPECT_EQ(CalendarState.moladOfTishri, c.molad) << c.year;
+    EXPECT_EQ(CalendarState.newYearWeekday, c.weekday) << c.year << ": " << c.why;
+  }
+}
+
+// The thresholds of the Tuesday and Monday rules, one part on each side.
+TEST_F(MoladTest, PostponementThresholdsAreExact) {
+  // Find common years with a Tuesday molad and years after a leap year
+  // with a Monday molad, and compare the rule with the clock time.
+  int tuesdays = 0, mondays = 0;
+  for (std::int16_t year = 2; year <= 7001; ++year) {
+    computeNewYearWeekday(year);
+    const MoladTime m = CalendarState.moladOfTishri;
+    const int partOfDay = (m.hour * 60 + m.minute) * 18 + m.part;
+    const bool leap = isJewishLeap(year);
+    const bool afterLeap = isJewishLeap(year - 1);
+    if (m.weekday == 2 && !leap && m.hour < 12) {
+      ++tuesdays;
+      const bool late = partOfDay >= (3 * 60 + 11) * 18 + 6;  // 3:11 and 6 parts
+      computeNewYearWeekday(year);
+      EXPECT_EQ(CalendarState.newYearWeekday, late ? 4 : 2) << year;
+    }
+    if (m.weekday == 1 && afterLeap && m.hour < 12) {
+      ++mondays;
+      const bool late = partOfDay >= (9 * 60 + 32) * 18 + 13;  // 9:32 and 13 parts
+      computeNewYearWeekday(year);
+      EXPECT_EQ(CalendarState.newYearWeekday, late ? 2 : 1) << year;
+    }
+  }
+  EXPECT_GT(tuesdays, 0);
+  EXPECT_GT(mondays, 0);
+}
+
+TEST_F(MoladTest, MoladOfEveryYearIsTheCountOfLunarMonthsFromYearOne) {
+  for (std::int16_t year = 1; year <= 7001; ++year) {
+    computeNewYearWeekday(year);
+    const ReferenceMolad expected = moladOfYear(year);
+    const MoladTime& m = CalendarState.moladOfTishri;
+    ASSERT_EQ(m, (MoladTime{static_cast<std::int16_t>(expected.weekday),
+                            static_cast<std::int16_t>(expected.hour),
+                            static_cast<std::int16_t>(expected.minute),
+                            static_cast<std::int16_t>(expected.part)}))
+        << "year " << year;
+  }
+}
+
+TEST_F(MoladTest, NewYearWeekdayOfEveryYearIsThatOfTheReferenceCount) {
+  for (std::int16_t year = 5343; year <= 7001; ++year) {
+    computeNewYearWeekday(year);
+    ASSERT_EQ(CalendarState.newYearWeekday, weekdayOfDays(newYearDays(year))) << year;
+  }
+}
+
+TEST_F(MoladTest, LeapTestSetsTheCycleYear) {
+  struct Case {
+    std::int16_t year;
+    bool leap;
+    std::int16_t cycleYear;
+  };
+  const Case cases[] = {
+      {5748, false, 10}, {5749, true, 11}, {5760, true, 3},
+      {5757, true, 0},  // the 19th year of a cycle
+      {5758, false, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isJewishLeap(c.year), c.leap) << c.year;
+    EXPECT_EQ(CalendarState.cycleYear, c.cycleYear) << c.year;
+  }
+}
+
+TEST_F(MoladTest, NewYearWeekdayLeavesTheCycleYearOfTheYearBefore) {
+  for (std::int16_t year : {5748, 5757, 5758, 7001}) {
+    computeNewYearWeekday(year);
+    EXPECT_EQ(CalendarState.cycleYear, (year - 1) % 19) << year;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/anchor_table.h"
+#include "engine/month_tables.h"
+#include "engine/new_year_date.h"
+#include "engine/year_type.h"
+#include "engine_fixture.h"
+#include "reference_calendar.h"
+
+namespace {
+
+using NewYearDateTest = EngineTest;
+
+TEST_F(NewYearDateTest, TishriOneOfTheKnownYears) {
+  struct Case {
+    std::int16_t year, month, day;
+  };
+  const Case cases[] = {
+      // year   month day
+      {5343,   9, 27},  // a base year: one pass
+      {5700,   9, 14},
+      {5701,  10,  3},
+      {5748,   9, 24},
+      {5749,   9, 12},
+      {6100,  10,  5},  // a base year with day count 35
+      {7000,   9, 20},  // 101 passes from 6900
+  };
+  for (const Case& c : cases) {
+    std::int16_t day = 0, month = 0;
+    findNewYearDate(c.year, day, month);
+    EXPECT_EQ(month, c.month) << c.year;
+    EXPECT_EQ(day, c.day) << c.year;
+    EXPECT_EQ(CalendarState.cycleYear, c.year % 19) << c.year;
+  }
+}
+
+TEST_F(NewYearDateTest, YearTypeOfTheKnownYears) {
+  struct Case {
+    std::int16_t year, type, gap;
+  };
+  const Case cases[] = {
+      // year  type gap
+      {5748,  2,   4},
+      {5749,  4,   5},
+      {5760,  6,   0},
+      {5700,  6,   0},
+  };
+  for (const Case& c : cases) {
+    computeYearType(c.year);
+    EXPECT_EQ(CalendarState.yearType, c.type) << c.year;
+    EXPECT_EQ(CalendarState.weekdayGap, c.gap) << c.year;
+    EXPECT_EQ(CalendarState.cycleYear, c.year % 19) << c.year;
+  }
+}
+
+TEST_F(NewYearDateTest, GregorianShiftOf5748CountsTheLeapDayOf1988) {
+  computeYearType(5748);
+  gregorianShift(5748);
+  EXPECT_EQ(CalendarState.newYearShift, -12);  // 24 Sep 1987 to 12 Sep 1988
+}
+
+// Every year of the range against an independent count of days: the date
+// and weekday of Tishri 1, the year's length, and the shift to the next.
+TEST_F(NewYearDateTest, EveryYearOfTheRangeAgreesWithTheReferenceCount) {
+  for (std::int16_t year = 5343; year <= 7000; ++year) {
+    setUpJewishYear(year);
+    const std::int64_t days = newYearDays(year);
+    const CivilDate expected = civilFromDays(days);
+    ASSERT_EQ(expected.year, year - 3761) << year;
+    ASSERT_EQ(CalendarState.newYearMonth, expected.month) << year;
+    ASSERT_EQ(CalendarState.newYearDay, expected.day) << year;
+    ASSERT_EQ(CalendarState.newYearWeekday, weekdayOfDays(days)) << year;
+    const std::int64_t length = newYearDays(year + 1) - days;
+    ASSERT_EQ(jewishYearLength(CalendarState.yearType), length) << year;
+    const CivilDate next = civilFromDays(days + length);
+    const std::int64_t gregorianLength =
+        daysFromCivil(next.year, next.month, next.day) -
+        daysFromCivil(next.year - 1, next.month, next.day);
+    ASSERT_EQ(CalendarState.newYearShift, length - gregorianLength) << year;
+    ASSERT_EQ(CalendarState.cycleYear, year % 19) << year;
+  }
+}
+
+TEST_F(NewYearDateTest, EveryYearHasOneOfSixLengthsAndNoBarredNewYear) {
+  for (std::int16_t year = 5343; year <= 7000; ++year) {
+    computeYearType(year);
+    const std::int16_t type = CalendarState.yearType;
+    ASSERT_GE(type, 1) << year;
+    ASSERT_LE(type, 6) << year;
+    const std::int16_t weekday = CalendarState.newYearWeekday;
+    ASSERT_NE(weekday, 0) << year;
+    ASSERT_NE(weekday, 3) << year;
+    ASSERT_NE(weekday, 5) << year;
+    CalendarState.yearType = 0;  // must be set anew by the next year
+  }
+}
+
+TEST(AnchorTableTest, RangesCoverTheSupportedYearsWithoutGaps) {
+  EXPECT_EQ(findAnchor(5342), nullptr);
+  EXPECT_EQ(findAnchor(7001), nullptr);
+  for (std::int16_t year = 5343; year <= 7000; ++year) {
+    const AnchorRow* row = findAnchor(year);
+    ASSERT_NE(row, nullptr) << year;
+    EXPECT_LE(row->firstYear, year);
+    EXPECT_GE(row->lastYear, year);
+  }
+  EXPECT_EQ(findAnchor(6900)->firstYear, 6900);
+  EXPECT_EQ(findAnchor(7000)->firstYear, 6900);  // the longest walk
+}
+
+// The hooks through which ozek adds its range stop and progress text.
+std::vector<std::string> hookCalls;
+std::int16_t dayAtWalkStart = 0;
+
+TEST_F(NewYearDateTest, HooksAreCalledInOrderAroundTheWalk) {
+  hookCalls.clear();
+  engineHooks.checkYearRange = [](std::int16_t year) {
+    hookCalls.push_back("check " + std::to_string(year));
+  };
+  engineHooks.walkStarted = [] {
+    hookCalls.push_back("started");
+    dayAtWalkStart = CalendarState.newYearDay;
+  };
+  engineHooks.walkFinished = [] {
+    hookCalls.push_back("finished " + std::to_string(CalendarState.newYearMonth) + "/" +
+                        std::to_string(CalendarState.newYearDay));
+  };
+  engineHooks.impossibleYearGap = [](std::int16_t year) {
+    hookCalls.push_back("gap " + std::to_string(year));
+  };
+  CalendarState.newYearDay = 99;
+  findNewYearDate(6150, CalendarState.newYearDay, CalendarState.newYearMonth);
+  EXPECT_EQ(hookCalls, (std::vector<std::string>{"check 6150", "started", "finished 9/21"}));
+  EXPECT_EQ(dayAtWalkStart, 35);  // the anchor's day count, written before the walk
+}
+
+struct RangeStop {
+  std::int16_t year;
+};
+
+TEST_F(NewYearDateTest, ARangeHookThatEndsTheProgramStopsBeforeTheWalk) {
+  engineHooks.checkYearRange = [](std::int16_t year) {
+    if (year < 5343 || year > 7000) throw RangeStop{year};
+  };
+  engineHooks.walkStarted = [] { FAIL() << "walk started"; };
+  for (std::int16_t year : {5342, 7001, -1, 0}) {
+    EXPECT_THROW(findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth),
+                 RangeStop)
+        << year;
+  }
+}
+
+TEST_F(NewYearDateTest, WithoutHooksAYearOutsideTheTableChangesNothing) {
+  CalendarState.newYearDay = 11;
+  CalendarState.newYearMonth = 9;
+  CalendarState.yearType = 3;
+  for (std::int16_t year : {5342, 7001, -32768, 32767}) {
+    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
+    EXPECT_EQ(CalendarState.newYearDay, 11) << year;
+    EXPECT_EQ(CalendarState.newYearMonth, 9) << year;
+    EXPECT_EQ(CalendarState.yearType, 3) << year;
+  }
+}
+
+TEST_F(NewYearDateTest, NoYearOfTheRangeHasAnImpossibleGap) {
+  static int gaps = 0;
+  engineHooks.impossibleYearGap = [](std::int16_t) { ++gaps; };
+  for (std::int16_t year = 5343; year <= 7000; ++year) computeYearType(year);
+  EXPECT_EQ(gaps, 0);
+}
+
+}  // namespace

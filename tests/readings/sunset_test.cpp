@@ -1,0 +1,175 @@
+// The sunset line: the worked examples of New York, Sydney and a place
+// within the Arctic circle, the clock form of the time, and the whole year
+// at one place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/calendar_state.h"
+#include "readings/sun_parameters.h"
+#include "readings/sunset.h"
+#include "readings_fixture.h"
+#include "support/scratch_dir.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+const std::string newYork = "New York\n40.45\n73.59\n5\nEST\n";
+const std::string sydney = "Sydney\n-33.52\n-151.13\n-10\nAEST\n";
+const std::string farNorth = "Tromso\n70.00\n-18.57\n-1\nCET\n";
+
+class SunsetTest : public ScreenTest {
+ protected:
+  ScratchDir scratch;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    sunFilePath = "ozek.sun";
+  }
+
+  void useParameters(const std::string& contents) { writeFileBytes(scratch.file("ozek.sun"), contents); }
+
+  void showSunsetOn(std::int16_t year, std::int16_t month, std::int16_t day) {
+    CalendarState.gregYear = year;
+    CalendarState.enteredGregMonth = month;
+    CalendarState.enteredGregDay = day;
+    gotoXY(1, 1);
+    setNormalColour();
+    showSunset();
+  }
+};
+
+struct SunsetCase {
+  const std::string* parameters;
+  std::int16_t year, month, day;
+  std::string place, time;  // time: the highlighted part
+};
+
+void PrintTo(const SunsetCase& c, std::ostream* os) { *os << c.place << " " << c.year << "-" << c.month << "-" << c.day; }
+
+class SunsetLineTest : public SunsetTest, public ::testing::WithParamInterface<SunsetCase> {};
+
+TEST_P(SunsetLineTest, WritesPlaceAndTime) {
+  const SunsetCase& c = GetParam();
+  useParameters(*c.parameters);
+  showSunsetOn(c.year, c.month, c.day);
+  std::string lead = "Sunset in " + c.place + " is at: ";
+  int leadWidth = static_cast<int>(lead.size());
+  EXPECT_EQ(trimmedRow(1), lead + c.time);
+  EXPECT_TRUE(cellsHaveAttribute(1, 1, leadWidth, normalAttribute()));
+  EXPECT_TRUE(cellsHaveAttribute(1 + leadWidth, 1, static_cast<int>(c.time.size()), highlightAttribute()));
+  EXPECT_EQ(whereY(), 2);
+  EXPECT_EQ(whereX(), 1);
+  EXPECT_EQ(textAttribute(), normalAttribute());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, SunsetLineTest,
+    ::testing::Values(
+        SunsetCase{&newYork, 2025, 12, 20, "New York", " 4:31pm EST"},
+        // 3.7 minutes past six, rounded up; the minutes keep two digits.
+        SunsetCase{&newYork, 2023, 9, 16, "New York", " 6:04pm EST"},
+        // Standard time all year: an hour before the summer clock.
+        SunsetCase{&newYork, 2024, 6, 21, "New York", " 7:31pm EST"},
+        // East of Greenwich and south of the equator: negative values.
+        SunsetCase{&sydney, 2024, 3, 20, "Sydney", " 6:06pm AEST"}));
+
+TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
+  useParameters(farNorth);
+  for (std::int16_t month : {6, 12}) {
+    resetConsoleForTest();
+    showSunsetOn(2024, month, 21);
+    EXPECT_EQ(trimmedRow(1), "") << "month " << month;
+    EXPECT_EQ(whereX(), 1);
+    EXPECT_EQ(whereY(), 1);
+  }
+}
+
+TEST_F(SunsetTest, AnEditedFileIsUsedAtTheNextSunset) {
+  useParameters(newYork);
+  showSunsetOn(2024, 3, 20);
+  EXPECT_NE(trimmedRow(1).find("New York"), std::string::npos);
+  useParameters(sydney);
+  resetConsoleForTest();
+  showSunsetOn(2024, 3, 20);
+  EXPECT_EQ(trimmedRow(1), "Sunset in Sydney is at:  6:06pm AEST");
+}
+
+TEST_F(SunsetTest, AFileGoneSinceStartUpGivesOneLineAndNoEnd) {
+  useParameters(newYork);
+  std::remove(scratch.file("ozek.sun").c_str());
+  showSunsetOn(2024, 3, 20);
+  EXPECT_EQ(trimmedRow(1), "Can't read ozek.sun: No such file or directory");
+  EXPECT_EQ(whereY(), 2);
+  EXPECT_EQ(textAttribute(), normalAttribute());
+}
+
+TEST(ClockTime, RoundsToTheMinuteAndCarries) {
+  struct Case {
+    double hours;
+    std::int16_t hour, minutes;
+    std::string suffix;
+  };
+  const Case cases[] = {
+      {16 + 31.2 / 60, 4, 31, "pm"},
+      {18 + 3.7 / 60, 6, 4, "pm"},
+      {18 + 59.6 / 60, 7, 0, "pm"},  // 60 minutes carry into the hour
+      {13.0, 1, 0, "pm"},
+      {9 + 5.0 / 60, 9, 5, "am"},
+      {12 + 5.0 / 60, 12, 5, "pm"},  // just after noon
+      {11 + 59.7 / 60, 12, 0, "pm"},  // carried to noon
+      {0 + 5.0 / 60, 12, 5, "am"},   // just after midnight
+      {23 + 59.7 / 60, 12, 0, "am"},  // carried to midnight
+  };
+  for (const Case& c : cases) {
+    ClockTime time = toClockTime(c.hours);
+    EXPECT_EQ(time.hour, c.hour) << c.hours;
+    EXPECT_EQ(time.minutes, c.minutes) << c.hours;
+    EXPECT_EQ(std::string(time.suffix), c.suffix) << c.hours;
+  }
+}
+
+TEST(DayOfYear, CountsFebruary29InEveryFourthYear) {
+  struct Case {
+    double year, month, day, dayNumber;
+  };
+  const Case cases[] = {
+      {2023, 1, 1, 1},    {2023, 3, 1, 60},   {2024, 3, 1, 61},   {2023, 12, 31, 365},
+      {2024, 12, 31, 366}, {2100, 3, 1, 61},  {1900, 3, 1, 61},   {2000, 2, 29, 60},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dayOfYear(c.year, c.month, c.day), c.dayNumber) << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(NormaliseAngle, BringsIntoOneTurn) {
+  EXPECT_DOUBLE_EQ(normaliseAngle(0), 0);
+  EXPECT_NEAR(normaliseAngle(-1), 5.28319, 1e-12);
+  EXPECT_NEAR(normaliseAngle(6.28319), 0, 1e-12);
+  EXPECT_NEAR(normaliseAngle(7), 7 - 6.28319, 1e-12);
+  EXPECT_NEAR(normaliseAngle(-13), 3 * 6.28319 - 13, 1e-12);
+}
+
+// Every day of a leap year at New York: a sunset between 4 and 8 in the
+// evening, moving by less than two minutes from one day to the next.
+TEST(SunsetHours, FollowTheYearSmoothlyAtNewYork) {
+  SunParametersRecord place{"New York", dmsToDegrees(40.45) * 0.0174533, dmsToDegrees(73.59) * 0.0174533,
+                            5 * 0.261799, "EST"};
+  constexpr std::int16_t monthLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  double previous = -1;
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    for (std::int16_t day = 1; day <= monthLengths[month - 1]; ++day) {
+      std::optional<double> hours = sunsetHours(place, 2024, month, day);
+      ASSERT_TRUE(hours.has_value()) << month << "/" << day;
+      EXPECT_GT(*hours, 16.0) << month << "/" << day;
+      EXPECT_LT(*hours, 20.0) << month << "/" << day;
+      if (previous >= 0) {
+        EXPECT_LT(std::fabs(*hours - previous), 2.0 / 60) << month << "/" << day;
+      }
+      previous = *hours;
+    }
+  }
+}
+
+}  // namespace

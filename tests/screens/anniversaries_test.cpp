@@ -1,0 +1,102 @@
+// Menu item 5: the heading, the chained Gregorian-to-Jewish screen and the
+// anniversary list on the screen, row by row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readings/sun_parameters.h"
+#include "report_fixture.h"
+#include "shell/menu_operations.h"
+
+namespace {
+
+class AnniversariesTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    writeFileBytes(scratch->file("ozek.sun"), "New York\n40.45\n73.59\n5\nEST\n");
+    sunFilePath = "ozek.sun";
+  }
+
+  // The heading line, the event of Mar 15, 2024 through menu item 4 (and
+  // its key wait), 4 years, the screen as destination, the list's key wait.
+  void listFourYears(const std::string& heading) {
+    queueKeys(heading + "\r" + "2024\r3\r15\r" + "x" + "4\r" + "\r" + "x");
+    showAnniversaries();
+    EXPECT_EQ(queuedKeyCount(), 0u);
+  }
+};
+
+// The inside of the list's frame (columns 16 to 64), window row by row
+// from screen row 2.
+std::vector<std::string> listRows() {
+  std::vector<std::string> rows;
+  for (int row = 2; row <= 23; ++row) {
+    std::string inside = textAt(16, row, 49);
+    inside.erase(inside.find_last_not_of(' ') + 1);
+    rows.push_back(inside);
+  }
+  return rows;
+}
+
+const std::vector<std::string> fourYears = {
+    "The dates corresponding to AdarII 5, 5784 are:",
+    "",
+    "               Fri, Mar 15, 2024",
+    "               Wed, Mar  5, 2025",
+    "               Sun, Feb 22, 2026",
+    "               Sun, Mar 14, 2027",
+};
+
+void expectList(const std::string& heading) {
+  std::vector<std::string> expected = {""};
+  expected.push_back(heading);
+  expected.insert(expected.end(), fourYears.begin(), fourYears.end());
+  expected.resize(22);
+  EXPECT_EQ(listRows(), expected) << screenDump();
+}
+
+TEST_F(AnniversariesTest, ListsTheEventDateOverFourYearsUnderTheHeading) {
+  listFourYears("Yahrzeit of the family's elder");
+  expectList("Yahrzeit of the family's elder");
+  EXPECT_EQ(headingText, "Yahrzeit of the family's elder");
+  EXPECT_FALSE(CalendarState.headingFlag);
+  // The first listed date is the entered one, so item 4 offers it again.
+  EXPECT_EQ(CalendarState.enteredGregYear, 2024);
+  EXPECT_EQ(CalendarState.enteredGregMonth, 3);
+  EXPECT_EQ(CalendarState.enteredGregDay, 15);
+  EXPECT_EQ(CalendarState.yearCount, 4);
+}
+
+TEST_F(AnniversariesTest, EnterAloneLeavesAnEmptyHeadingLine) {
+  listFourYears("");
+  expectList("");
+  EXPECT_EQ(headingText, "");
+  EXPECT_FALSE(CalendarState.headingFlag);
+}
+
+TEST_F(AnniversariesTest, KeepsTheFirst80CharactersOfALongHeading) {
+  std::string typed;
+  for (int i = 0; i < 100; ++i) typed += static_cast<char>('a' + i % 26);
+  listFourYears(typed);
+  EXPECT_EQ(headingText, typed.substr(0, 80));
+}
+
+TEST_F(AnniversariesTest, BackspaceEditsTheHeading) {
+  listFourYears("Yahrzeit\b\b\b\b\b\b\b\bMemorial");
+  EXPECT_EQ(headingText, "Memorial");
+}
+
+// After the anniversaries, the same list of menu item 3 has no heading.
+TEST_F(AnniversariesTest, MenuItem3AfterwardsHasNoHeading) {
+  listFourYears("Yahrzeit of the family's elder");
+  resetConsoleForTest();
+  queueKeys("5784\r7\r5\r1\r\rx");
+  jewishToGregorian();
+  std::vector<std::string> rows = listRows();
+  EXPECT_EQ(rows[0], "");
+  EXPECT_EQ(rows[1], "The date corresponding to AdarII 5, 5784 is:") << screenDump();
+}
+
+}  // namespace

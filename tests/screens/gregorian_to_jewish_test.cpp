@@ -1,0 +1,237 @@
+// Menu item 4: the result box compared row by row with the whole screen,
+// the Jewish dates and the entry fields left for a table of dates, and the
+// bell-only refusals of the month and day prompts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readings/sun_parameters.h"
+#include "report_fixture.h"
+#include "screens/gregorian_to_jewish.h"
+#include "shell/menu_operations.h"
+
+namespace {
+
+const std::string newYorkParameters = "New York\n40.45\n73.59\n5\nEST\n";
+
+class GregorianToJewishTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    writeFileBytes(scratch->file("ozek.sun"), newYorkParameters);
+    sunFilePath = "ozek.sun";
+  }
+
+  // The whole of menu item 4 for the date, with a key for its last prompt.
+  void enterDate(int year, int month, int day) {
+    queueKeys(std::to_string(year) + "\r" + std::to_string(month) + "\r" + std::to_string(day) + "\r" + "x");
+    gregorianToJewish();
+    EXPECT_EQ(queuedKeyCount(), 0u);
+  }
+};
+
+std::string glyph(int code) { return std::string(1, static_cast<char>(code)); }
+std::string repeated(int code, int count) { return std::string(count, static_cast<char>(code)); }
+
+// A row of the result box: the frame's sides at columns 10 and 70 around
+// 59 columns of text, within the 80 columns of the screen.
+std::string boxRow(const std::string& inside) {
+  std::string row = std::string(9, ' ') + glyph(186) + inside + std::string(59 - inside.size(), ' ') + glyph(186);
+  return row + std::string(10, ' ');
+}
+
+// The whole screen after menu item 4: the double frame from column 10, row
+// 6 to column 70, row 16, the lines inside it from row 7, and the key
+// prompt at column 25 of row 25.
+std::vector<std::string> resultScreen(const std::vector<std::string>& lines) {
+  const std::string blank(80, ' ');
+  std::vector<std::string> rows(25, blank);
+  rows[5] = std::string(9, ' ') + glyph(201) + repeated(205, 59) + glyph(187) + std::string(10, ' ');
+  for (int row = 7; row <= 15; ++row) {
+    std::size_t index = static_cast<std::size_t>(row - 7);
+    rows[row - 1] = boxRow(index < lines.size() ? lines[index] : "");
+  }
+  rows[15] = std::string(9, ' ') + glyph(200) + repeated(205, 59) + glyph(188) + std::string(10, ' ');
+  std::string prompt = std::string(24, ' ') + "Press any key to continue... ";
+  rows[24] = prompt + std::string(80 - prompt.size(), ' ');
+  return rows;
+}
+
+void expectScreen(const std::vector<std::string>& expected) {
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(screenRow(row), expected[row - 1]) << "row " << row << "\n" << screenDump();
+}
+
+TEST_F(GregorianToJewishTest, ResultBoxForAnAdarIIDate) {
+  enterDate(2024, 3, 15);
+  expectScreen(resultScreen({
+      "Mar 15, 2024 corresponds to: Fri, AdarII 5, 5784",
+      "Sabbath reading: Pekudei, Ex 38:21-40:38",
+      "Prophets: I Kings 7:51-8:21",
+      "Replaced by : I Kings 7:40-50",
+      "Sunset in New York is at:  6:04pm EST",
+  }));
+  // The date in normal colours, the Jewish date in highlight colours.
+  unsigned char normal = colourAttribute(White, Blue);
+  unsigned char highlight = colourAttribute(LightGreen, Blue);
+  EXPECT_TRUE(cellsHaveAttribute(11, 7, 29, normal));
+  EXPECT_TRUE(cellsHaveAttribute(40, 7, 19, highlight));
+  EXPECT_TRUE(cellsHaveAttribute(10, 6, 61, normal));  // the frame
+
+  EXPECT_EQ(CalendarState.jewishYear, 5784);
+  EXPECT_EQ(CalendarState.enteredJewishYear, 5785);  // the year that begins in the autumn
+  EXPECT_EQ(CalendarState.gregYear, 2024);
+  EXPECT_EQ(CalendarState.enteredJewishMonth, 7);
+  EXPECT_EQ(CalendarState.enteredJewishDay, 5);
+  EXPECT_EQ(CalendarState.dayOffset, 181);
+  EXPECT_EQ(walkStartYear, 2023);
+  EXPECT_EQ(CalendarState.enteredGregYear, 2024);
+  EXPECT_EQ(CalendarState.enteredGregMonth, 3);
+  EXPECT_EQ(CalendarState.enteredGregDay, 15);
+}
+
+TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
+  enterDate(2023, 9, 16);
+  expectScreen(resultScreen({
+      "Sep 16, 2023 corresponds to: Sat, Tishri 1, 5784",
+      "Sabbath reading: Rosh Hashanah, Gen 21:1-34, Num 29:1-6",
+      "Prophets: Rosh Hashanah, I Sam 1:1-2:10",
+      "Sunset in New York is at:  6:04pm EST",
+  }));
+  EXPECT_EQ(CalendarState.enteredJewishMonth, 1);
+  EXPECT_EQ(CalendarState.dayOffset, 0);
+  EXPECT_EQ(walkStartYear, 2023);
+}
+
+// The tallest result: six lines of readings below the date, and the sunset,
+// all inside the box.
+TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
+  enterDate(2025, 12, 20);
+  std::vector<std::string> rows = screenRows();
+  EXPECT_EQ(rows[6].substr(10, 49), "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786");
+  EXPECT_EQ(rows[7].substr(10, 39), "Sabbath reading: Mi-Kez, Gen 41:1-44:17");
+  EXPECT_EQ(rows[12].substr(10, 43), "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42");
+  EXPECT_EQ(rows[13].substr(10, 37), "Sunset in New York is at:  4:31pm EST");
+  EXPECT_EQ(static_cast<unsigned char>(rows[15][9]), 200);
+}
+
+struct DateCase {
+  int year, month, day;
+  std::string jewishDate;  // the highlighted part of the date line
+  std::int16_t jewishYear, enteredJewishMonth, dayOffset;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.year << "-" << c.month << "-" << c.day; }
+
+class GregorianToJewishDates : public GregorianToJewishTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(GregorianToJewishDates, FindsTheJewishDate) {
+  const DateCase& c = GetParam();
+  enterDate(c.year, c.month, c.day);
+  std::string line = trimmedRow(7);
+  EXPECT_EQ(line.substr(line.find(" corresponds to: ") + 17, c.jewishDate.size() + 1), c.jewishDate + " ");
+  EXPECT_EQ(CalendarState.jewishYear, c.jewishYear);
+  EXPECT_EQ(CalendarState.enteredJewishYear, c.year + 3761);
+  EXPECT_EQ(CalendarState.enteredJewishMonth, c.enteredJewishMonth);
+  EXPECT_EQ(CalendarState.dayOffset, c.dayOffset);
+  EXPECT_EQ(CalendarState.gregYear, c.year);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeDates, GregorianToJewishDates,
+    ::testing::Values(
+        //       date            Jewish date                 year  month offset
+        DateCase{2024, 2, 29, "Thu, Adar 20, 5784",         5784,  6,  166},
+        DateCase{2023, 9, 15, "Fri, Elul 29, 5783",         5783, 12,  354},
+        DateCase{2024, 10, 2, "Wed, Elul 29, 5784",         5784, 13,  382},
+        DateCase{2024, 10, 3, "Thu, Tishri 1, 5785",        5785,  1,    0},
+        DateCase{2000, 2, 29, "Tue, Adar 23, 5760",         5760,  6,  171},
+        DateCase{1583, 1, 1,  "Sat, Tevet 7, 5343",         5343,  4,   96},
+        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}));
+
+// The month list and the day prompt, in the window of the month list.
+class GregorianPromptsTest : public ReportTest {
+ protected:
+  void openMonthWindow(std::int16_t year) {
+    CalendarState.gregYear = year;
+    drawFrame(1, 18, 5, 61, 23);
+    window(20, 6, 60, 22);
+  }
+};
+
+std::string monthLine(const char* number, const char* name, int days) {
+  return std::string("          ") + number + ") " + name + "     " + std::to_string(days) + " days";
+}
+
+TEST_F(GregorianPromptsTest, MonthListOfALeapYear) {
+  openMonthWindow(2024);
+  queueKeys("2\r");
+  selectGregorianMonth();
+  EXPECT_EQ(CalendarState.enteredGregMonth, 2);
+  const std::vector<std::string> list = {
+      "          2024 is a leap year.", "",
+      monthLine(" 1", "Jan", 31), monthLine(" 2", "Feb", 29), monthLine(" 3", "Mar", 31),
+      monthLine(" 4", "Apr", 30), monthLine(" 5", "May", 31), monthLine(" 6", "Jun", 30),
+      monthLine(" 7", "Jul", 31), monthLine(" 8", "Aug", 31), monthLine(" 9", "Sep", 30),
+      monthLine("10", "Oct", 31), monthLine("11", "Nov", 30), monthLine("12", "Dec", 31),
+      "", "   Select a month by number: 2", ""};
+  for (int row = 1; row <= 17; ++row) {
+    std::string inside = textAt(20, 5 + row, 41);
+    inside.erase(inside.find_last_not_of(' ') + 1);
+    EXPECT_EQ(inside, list[row - 1]) << "window row " << row << "\n" << screenDump();
+  }
+}
+
+TEST_F(GregorianPromptsTest, CenturyYearNotDivisibleBy400IsNotLeap) {
+  openMonthWindow(1900);
+  queueKeys("2\r");
+  selectGregorianMonth();
+  EXPECT_EQ(textAt(30, 6, 24), "1900 is not a leap year.");
+  EXPECT_EQ(textAt(20, 9, 29), monthLine(" 2", "Feb", 28));
+}
+
+TEST_F(GregorianPromptsTest, AMonthOutsideTheListGetsTheBellAndThePromptAgain) {
+  openMonthWindow(2023);
+  queueKeys("13\r0\r7\r");
+  selectGregorianMonth();
+  EXPECT_EQ(CalendarState.enteredGregMonth, 7);
+  EXPECT_EQ(bellCount(), 2);
+  EXPECT_EQ(textAt(20, 19, 29), monthLine("12", "Dec", 31));  // the list stays
+  EXPECT_EQ(textAt(20, 20, 41), std::string(41, ' '));
+  EXPECT_EQ(textAt(20, 21, 41), "   Select a month by number: 7" + std::string(11, ' '));
+  EXPECT_EQ(textAt(20, 22, 41), std::string(41, ' '));
+}
+
+struct DayCase {
+  std::int16_t year, month;
+  std::string keys;
+  std::int16_t day;
+  int bells;
+};
+
+class GregorianDayPrompt : public GregorianPromptsTest, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(GregorianDayPrompt, AcceptsOnlyADayOfTheMonth) {
+  const DayCase& c = GetParam();
+  openMonthWindow(c.year);
+  CalendarState.enteredGregMonth = c.month;
+  queueKeys(c.keys);
+  promptGregorianDay();
+  EXPECT_EQ(CalendarState.enteredGregDay, c.day);
+  EXPECT_EQ(bellCount(), c.bells);
+  EXPECT_EQ(textAt(20, 21, 31), "   Enter the day of the month: ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, GregorianDayPrompt,
+    ::testing::Values(
+        //     year  month keys            day bells
+        DayCase{2000, 2, "29\r",            29, 0},   // divisible by 400: leap
+        DayCase{1900, 2, "29\r28\r",        28, 1},   // a century year: not leap
+        DayCase{2024, 2, "30\r29\r",        29, 1},
+        DayCase{2023, 2, "29\r1\r",          1, 1},
+        DayCase{2023, 4, "31\r0\r30\r",     30, 2},
+        DayCase{2023, 12, "31\r",           31, 0}));
+
+}  // namespace

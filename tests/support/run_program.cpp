@@ -1,0 +1,91 @@
+#include "support/run_program.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+
+namespace {
+
+std::vector<std::string> commandLine(const std::string& path, const std::vector<std::string>& args,
+                                     const RunOptions& options) {
+  std::vector<std::string> command;
+  if (!options.fakeTime.empty()) {
+    command.push_back("faketime");
+    command.push_back(options.fakeTime);
+  }
+  command.push_back(path);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
+[[noreturn]] void startChild(const std::vector<std::string>& command, const RunOptions& options,
+                             int outFd, int errFd) {
+  const int input = open("/dev/null", O_RDONLY);
+  dup2(input, STDIN_FILENO);
+  dup2(outFd, STDOUT_FILENO);
+  dup2(errFd, STDERR_FILENO);
+  for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+// Reads both pipes to their end, whichever the child fills first.
+void collect(int outFd, int errFd, ProgramRun& run) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  std::string* sinks[2] = {&run.out, &run.err};
+  int open = 2;
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(got));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args,
+                      const RunOptions& options) {
+  ProgramRun run;
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0) return run;
+  if (pipe(errPipe) != 0) {
+    close(outPipe[0]);
+    close(outPipe[1]);
+    return run;
+  }
+  const std::vector<std::string> command = commandLine(path, args, options);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(outPipe[0]);
+    close(errPipe[0]);
+    startChild(command, options, outPipe[1], errPipe[1]);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  if (child < 0) {
+    close(outPipe[0]);
+    close(errPipe[0]);
+    return run;
+  }
+  collect(outPipe[0], errPipe[0], run);
+  int waitStatus = 0;
+  if (waitpid(child, &waitStatus, 0) == child && WIFEXITED(waitStatus))
+    run.status = WEXITSTATUS(waitStatus);
+  return run;
+}

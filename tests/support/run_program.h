@@ -1,0 +1,23 @@
+#pragma once
+// Runs a built program as a child process and collects what it prints.
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProgramRun {
+  std::string out;   // everything written to standard output
+  std::string err;   // everything written to standard error
+  int status = -1;   // the exit status, or -1 when it did not exit normally
+};
+
+struct RunOptions {
+  // Extra environment variables for the child, as name/value pairs.
+  std::vector<std::pair<std::string, std::string>> environment;
+  // When set, the program runs under faketime with this date, e.g.
+  // "2024-03-15 12:00:00".
+  std::string fakeTime;
+};
+
+// Runs path with args (the program name is added), standard input empty.
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args,
+                      const RunOptions& options = {});

@@ -1,0 +1,77 @@
+// Reading the manual into memory at start-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/program_end.h"
+#include "support/paths.h"
+#include "documentation_fixture.h"
+
+namespace {
+
+std::vector<std::string> loadedTexts() {
+  std::vector<std::string> texts;
+  for (const DocLine& line : documentationLines) texts.push_back(line.text);
+  return texts;
+}
+
+struct LoadCase {
+  const char* name;
+  std::string file;
+  std::vector<std::string> lines;  // without the terminating line
+};
+
+class LoadingTest : public DocumentationTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadingTest, KeepsEveryLineWithoutItsLineEndAndAddsTheTerminatingLine) {
+  loadManual(GetParam().file);
+  std::vector<std::string> expected = GetParam().lines;
+  expected.push_back("DUMMY");
+  EXPECT_EQ(loadedTexts(), expected);
+  EXPECT_EQ(documentationLineCount(), GetParam().lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadingTest,
+    ::testing::Values(
+        LoadCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
+        LoadCase{"Lf", "one\ntwo\n", {"one", "two"}},
+        LoadCase{"Mixed", "one\r\ntwo\nthree\r\n", {"one", "two", "three"}},
+        LoadCase{"LastLineWithoutLineEnd", "one\r\ntwo", {"one", "two"}},
+        LoadCase{"EmptyLinesKept", "\r\n\r\nthree\r\n", {"", "", "three"}},
+        LoadCase{"EmptyFile", "", {}},
+        LoadCase{"CutTo75", std::string(90, 'x') + "\r\n" + std::string(75, 'y') + "\r\n",
+                 {std::string(75, 'x'), std::string(75, 'y')}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentationTest, TheRealManualIsPlainAsciiOf75CharactersAtMostAndAtLeast20Lines) {
+  // The manual as it is installed: it must be shown whole by the viewer.
+  const std::string manual = readFileBytes(sourceDir() + "/docs/ozek.txt");
+  loadManual(manual);
+  EXPECT_GE(documentationLineCount(), 20u);
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i <= manual.size(); ++i) {
+    if (i == manual.size() || manual[i] == '\n') {
+      EXPECT_LE(i - lineStart, 75u) << "line beginning " << manual.substr(lineStart, 20);
+      lineStart = i + 1;
+    } else {
+      const unsigned char c = static_cast<unsigned char>(manual[i]);
+      EXPECT_TRUE(c >= 32 && c < 127) << "character " << int(c) << " at byte " << i;
+    }
+  }
+}
+
+TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
+  try {
+    loadDocumentation();
+    FAIL() << "the program went on without a manual";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.message, "Can't find OZEK.TXT");
+  }
+  EXPECT_EQ(trimmedRow(1), "Can't find OZEK.TXT");
+  EXPECT_EQ(whereY(), 2) << "followed by a line end";
+}
+
+}  // namespace

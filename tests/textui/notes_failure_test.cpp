@@ -1,0 +1,210 @@
+// The notes file is never lost or damaged: a file the user may not change
+// is refused and left alone, a save that fails leaves the file as it was
+// and keeps the page for another try, a file that cannot be created is
+// reported.
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "textui/notes_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+
+// Runs body in a child process that cannot write what it does not own (as
+// nobody when the tests run as root, where permissions would not stop a
+// write). True when body returned true.
+bool inUnprivilegedProcess(const std::function<bool()>& body) {
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)) ::_exit(3);
+    bool passed = false;
+    try {
+      passed = body();
+    } catch (...) {
+      std::fprintf(stderr, "the editor wanted more keys\n");
+    }
+    if (!passed)
+      for (int row : {8, 10, 24, 25}) std::fprintf(stderr, "row %2d: %s\n", row, rowText(row).c_str());
+    ::_exit(passed ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The current directory as the unprivileged child sees it.
+void openScratchTo(const ScratchDir& scratch, fs::perms permissions) {
+  fs::permissions(scratch.path(), permissions);
+}
+
+void giveToNobody(const std::string& path) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), NobodyId, NobodyId), 0);
+  }
+}
+
+bool rowHas(int row, const std::string& text, int column = 1) {
+  return rowText(row).compare(static_cast<std::size_t>(column - 1), text.size(), text) == 0;
+}
+
+const std::string StrikeAnyKeyRow = "                      Strike any key to continue... ";
+const std::string NotSaved = "The notes were not saved";
+
+// Keys with something done to the world just before some of them are read.
+struct ScriptStep {
+  std::string keys;
+  std::function<void()> before;
+};
+
+void useScript(const std::vector<ScriptStep>& steps) {
+  auto queue = std::make_shared<std::deque<std::pair<int, std::function<void()>>>>();
+  for (const ScriptStep& step : steps)
+    for (std::size_t i = 0; i < step.keys.size(); ++i)
+      queue->emplace_back(static_cast<unsigned char>(step.keys[i]),
+                          i == 0 ? step.before : std::function<void()>{});
+  setKeySource([queue] {
+    if (queue->empty()) throw KeysExhausted{};
+    auto [code, before] = queue->front();
+    queue->pop_front();
+    if (before) before();
+    return code;
+  });
+}
+
+std::size_t entriesIn(const std::string& folder) {
+  auto entries = fs::directory_iterator(folder);
+  return static_cast<std::size_t>(std::distance(fs::begin(entries), fs::end(entries)));
+}
+
+using NotesFailure = NotesTest;
+
+TEST_F(NotesFailure, ReadOnlyFileIsReportedAndLeftAlone) {
+  const std::string before = notesFileBytes(20, {{1, "keep"}});
+  writeFileBytes(notesPath(), before);
+  ::chmod(notesPath().c_str(), 0444);
+  openScratchTo(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+
+  EXPECT_TRUE(inUnprivilegedProcess([] {
+    queueKeys("x" + F1Key + F4Key);  // the key that ends the message, then keys for a page that must not run
+    try {
+      editNotes();
+    } catch (const KeysExhausted&) {
+      return false;
+    }
+    return rowHas(8, "Can't open the notes file ozek.nts", 10) && rowHas(25, StrikeAnyKeyRow) &&
+           queuedKeyCount() == 4;
+  }));
+  EXPECT_EQ(readFileBytes(notesPath()), before);
+}
+
+TEST_F(NotesFailure, FileMadeReadOnlyMeanwhileIsNotReplacedAndF4TriesAgain) {
+  const std::string before = notesFileBytes(20, {{1, "keep"}});
+  writeFileBytes(notesPath(), before);
+  giveToNobody(notesPath());
+  giveToNobody(scratch.path());
+  const std::string path = notesPath();
+
+  EXPECT_TRUE(inUnprivilegedProcess([&] {
+    bool refused = false;
+    useScript({
+        {"abc" + EnterKey, {}},
+        {F4Key, [&] { ::chmod(path.c_str(), 0444); }},
+        {DownKey, [&] { refused = rowHas(24, NotSaved) && readFileBytes(path) == before; }},
+        {UpKey, {}},
+        {F4Key, [&] { ::chmod(path.c_str(), 0644); }},
+        {F10Key, {}},
+    });
+    editNotes();
+    return refused && rowText(24) == std::string(80, ' ');
+  }));
+  std::string expected = before;
+  expected.replace(0, NoteRecordSize, retyped(recordOf(before, 1), "abc"));
+  EXPECT_EQ(readFileBytes(notesPath()), expected);
+  EXPECT_EQ(entriesIn(scratch.path()), 1u) << "a temporary copy was left behind";
+}
+
+// A disk that fills up during the save, made by a limit on file size.
+class FileSizeLimit {
+ public:
+  void apply(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    applied_ = true;
+  }
+  void lift() {
+    if (!applied_) return;
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+    applied_ = false;
+  }
+  ~FileSizeLimit() { lift(); }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+  bool applied_ = false;
+};
+
+TEST_F(NotesFailure, SaveOnAFullDiskLeavesTheFileAsItWasAndKeepsThePage) {
+  std::string before;
+  for (int record = 1; record <= 30; ++record) before += noteRecord("record " + std::to_string(record));
+  writeFileBytes(notesPath(), before);
+  FileSizeLimit limit;
+  bool refusedIntact = false;
+  std::size_t entriesAfterRefusal = 0;
+
+  useScript({
+      {"changed" + EnterKey, {}},
+      {F4Key, [&] { limit.apply(1000); }},
+      {DownKey, [&] {
+         limit.lift();
+         refusedIntact = rowHas(24, NotSaved) && readFileBytes(notesPath()) == before;
+         entriesAfterRefusal = entriesIn(scratch.path());
+       }},
+      {UpKey + F4Key + F10Key, {}},
+  });
+  editNotes();
+
+  EXPECT_TRUE(refusedIntact);
+  EXPECT_EQ(entriesAfterRefusal, 1u) << "a temporary copy was left behind";
+  EXPECT_EQ(rowText(24), std::string(80, ' ')) << "the message outlived the next key";
+  std::string expected = before;
+  expected.replace(0, NoteRecordSize, retyped(recordOf(before, 1), "changed"));
+  EXPECT_EQ(readFileBytes(notesPath()), expected) << "the page was not kept for the second F4";
+}
+
+TEST_F(NotesFailure, NameTakenByADirectoryIsReportedWhenCreating) {
+  fs::create_directory(notesPath());
+  runEditor("Y" + EnterKey + "x");
+  EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS", 10)) << rowText(10);
+  EXPECT_TRUE(rowHas(25, StrikeAnyKeyRow));
+  EXPECT_TRUE(fs::is_directory(notesPath()));
+  EXPECT_EQ(entriesIn(notesPath()), 0u);
+}
+
+TEST_F(NotesFailure, DirectoryThatCannotBeWrittenIsReportedWhenCreating) {
+  openScratchTo(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(inUnprivilegedProcess([] {
+    queueKeys("y" + EnterKey + "x");
+    editNotes();
+    return rowHas(10, "Can't create the notes file OZEK.NTS", 10) && queuedKeyCount() == 0;
+  }));
+  EXPECT_FALSE(fs::exists(notesPath()));
+}
+
+}  // namespace

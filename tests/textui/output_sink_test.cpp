@@ -1,0 +1,330 @@
+// The destination dialog and the three kinds of destination: every
+// branch of the question, the printer test, the file name and overwrite
+// question, and what each destination receives.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "support/scratch_dir.h"
+#include "support/screen_test.h"
+#include "textui/output_sink.h"
+#include "textui/toolkit.h"
+#include "platform/sound.h"
+
+namespace {
+
+class OutputSinkTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    OutputSink = OutputSinkRecord{};
+    scratch = std::make_unique<ScratchDir>();
+    usePrinter(scratch->file("printer.out"));
+    fullScreenWindow();
+    setNormalColour();
+  }
+  void TearDown() override {
+    closeOutput();
+    scratch.reset();
+    ::unsetenv("OZEK_PRINTER");
+  }
+  static void usePrinter(const std::string& path) { ::setenv("OZEK_PRINTER", path.c_str(), 1); }
+
+  // The four rows of the prompt box (columns 12 to 69, rows 9 to 12) on a
+  // screen picture, trimmed.
+  static std::vector<std::string> boxRows(const std::vector<std::string>& screen) {
+    std::vector<std::string> rows;
+    for (int row = 9; row <= 12; ++row) {
+      std::string text = screen[row - 1].substr(11, 58);
+      text.erase(text.find_last_not_of(' ') + 1);
+      rows.push_back(text);
+    }
+    return rows;
+  }
+
+  std::unique_ptr<ScratchDir> scratch;
+};
+
+// Keys fed one at a time, with a picture of the screen before each read.
+struct Recorded {
+  std::string keys;
+  std::size_t next = 0;
+  std::vector<std::vector<std::string>> screens;
+};
+
+std::shared_ptr<Recorded> recordKeys(const std::string& keys) {
+  auto recorded = std::make_shared<Recorded>();
+  recorded->keys = keys;
+  setKeySource([recorded]() -> int {
+    recorded->screens.push_back(screenRows());
+    if (recorded->next >= recorded->keys.size()) throw KeysExhausted{};
+    return static_cast<unsigned char>(recorded->keys[recorded->next++]);
+  });
+  return recorded;
+}
+
+const std::string question = "Send output to Screen/Printer/File (S/P/F)? ";
+
+TEST_F(OutputSinkTest, EnterAndSChooseTheScreen) {
+  for (const char* keys : {"\r", "s", "S"}) {
+    queueKeys(keys);
+    chooseOutput();
+    EXPECT_TRUE(OutputSink.open) << keys;
+    EXPECT_EQ(OutputSink.name, "con");
+    EXPECT_TRUE(outputIsScreen());
+    closeOutput();
+  }
+  EXPECT_EQ(toneCount(), 0);
+  EXPECT_EQ(queuedKeyCount(), 0u);
+}
+
+TEST_F(OutputSinkTest, LeavesTheWholeScreenClearedAsWindow) {
+  writeText("left over");
+  queueKeys("s");
+  chooseOutput();
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "") << screenDump();
+  EXPECT_EQ(currentWindow().left, 1);
+  EXPECT_EQ(currentWindow().top, 1);
+  EXPECT_EQ(currentWindow().right, 80);
+  EXPECT_EQ(currentWindow().bottom, 25);
+  EXPECT_EQ(whereX(), 1);
+  EXPECT_EQ(whereY(), 1);
+}
+
+TEST_F(OutputSinkTest, QuestionOffersSHighlightedUnderTheCursor) {
+  const int defaultColumn = 12 + static_cast<int>(question.size());
+  std::vector<std::string> box;
+  unsigned char defaultAttribute = 0;
+  unsigned char questionAttribute = 0;
+  int cursorColumn = 0;
+  setKeySource([&]() -> int {
+    box = boxRows(screenRows());
+    defaultAttribute = cellAt(defaultColumn, 12).attribute;
+    questionAttribute = cellAt(12, 12).attribute;
+    cursorColumn = currentWindow().left + whereX() - 1;
+    return 's';
+  });
+  chooseOutput();
+  EXPECT_EQ(box, (std::vector<std::string>{"", "", "", question + "S"}));
+  EXPECT_EQ(cursorColumn, defaultColumn);
+  EXPECT_EQ(defaultAttribute, colourAttribute(LightGreen, Blue));
+  EXPECT_EQ(questionAttribute, colourAttribute(White, Blue));
+}
+
+TEST_F(OutputSinkTest, RefusedKeySoundsTheAlertAndAsksAgainBelow) {
+  auto keys = recordKeys("x\r");
+  chooseOutput();
+  EXPECT_EQ(toneCount(), 2);  // the alert's two tones
+  EXPECT_EQ(boxRows(keys->screens[1]),
+            (std::vector<std::string>{"", "", question + "X", question + "S"}));
+  EXPECT_EQ(OutputSink.name, "con");
+}
+
+TEST_F(OutputSinkTest, ExtendedKeyIsRefusedWholly) {
+  queueKeys(std::string("\0\x48", 2) + "s");
+  chooseOutput();
+  EXPECT_EQ(toneCount(), 2);
+  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(queuedKeyCount(), 0u);
+}
+
+TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsEachPiece) {
+  int shown = 0;
+  setPresenter([&shown] { ++shown; });
+  queueKeys("s");
+  chooseOutput();
+  shown = 0;
+  gotoXY(10, 5);
+  sinkWrite("abc");
+  sinkWriteInt(42, 4);
+  sinkEndLine();
+  sinkWrite("next");
+  EXPECT_EQ(textAt(10, 5, 7), "abc  42");
+  EXPECT_EQ(textAt(1, 6, 4), "next");
+  EXPECT_GE(shown, 3);
+}
+
+TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
+  auto keys = recordKeys("pk");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "lpt1");
+  EXPECT_FALSE(outputIsScreen());
+  EXPECT_EQ(boxRows(keys->screens[1]),
+            (std::vector<std::string>{question + "P", "Be sure the printer is ready.",
+                                      "Strike any key to continue...", ""}));
+  sinkWriteLine("first line");
+  sinkWrite("second");
+  sinkEndLine();
+  closeOutput();
+  EXPECT_EQ(readFileBytes("printer.out"), "\rfirst line\r\nsecond\r\n");
+}
+
+TEST_F(OutputSinkTest, PrinterThatIsNotReadyIsReportedAndTheQuestionAskedAgain) {
+  usePrinter(scratch->file("no-such-folder/lp0"));
+  auto keys = recordKeys("Pks");
+  chooseOutput();
+  EXPECT_EQ(boxRows(keys->screens[2]),
+            (std::vector<std::string>{"Strike any key to continue...", "Printer not ready", "",
+                                      question + "S"}));
+  EXPECT_EQ(OutputSink.name, "con");
+}
+
+TEST_F(OutputSinkTest, FullDeviceAsPrinterIsNotReady) {
+  usePrinter("/dev/full");
+  queueKeys("pks");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "con");
+}
+
+TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
+  auto keys = recordKeys("fABC\r");
+  chooseOutput();
+  EXPECT_EQ(boxRows(keys->screens[1]),
+            (std::vector<std::string>{"", question + "F", "Enter name for the file",
+                                      "8 letters max, no spaces..."}));
+  EXPECT_EQ(OutputSink.name, "ABC.sav");
+  sinkWriteLine("first line");
+  sinkWriteInt(7, 3);
+  sinkEndLine();
+  closeOutput();
+  EXPECT_EQ(readFileBytes("ABC.sav"), "first line\n  7\n");
+}
+
+TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
+  queueKeys("f\rrep\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "rep.sav");
+  EXPECT_EQ(queuedKeyCount(), 0u);
+}
+
+TEST_F(OutputSinkTest, FileNamesAreCutToTwelveCharactersWithTheirEnding) {
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"ABC", "ABC.sav"},
+      {"report12", "report12.sav"},
+      {"ninechars", "ninechars.sa"},
+      {"twelve_chars", "twelve_chars"},
+      {"fourteen_chars", "fourteen_cha"},
+      {"", ".sav"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(savFileName(c.typed), c.name) << c.typed;
+}
+
+TEST_F(OutputSinkTest, TwelveTypedCharactersNameTheFileWithoutItsEnding) {
+  queueKeys("fabcdefghijklm\r");  // the thirteenth is refused by the line input
+  chooseOutput();
+  closeOutput();
+  EXPECT_EQ(OutputSink.name, "abcdefghijkl");
+  EXPECT_TRUE(std::filesystem::is_regular_file("abcdefghijkl"));
+}
+
+TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsEmptiedBeforeTheReport) {
+  writeFileBytes("ABC.sav", "an older report that is longer\n");
+  auto keys = recordKeys("fABC\rqY");
+  chooseOutput();
+  EXPECT_EQ(toneCount(), 2);  // for the q
+  EXPECT_EQ(boxRows(keys->screens[5]).back(), "File already exists. Overwrite it (Y/N)?");
+  sinkWriteLine("new");
+  closeOutput();
+  EXPECT_EQ(readFileBytes("ABC.sav"), "new\n");
+}
+
+TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAgain) {
+  writeFileBytes("ABC.sav", "keep me\n");
+  queueKeys("fABC\rns");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(readFileBytes("ABC.sav"), "keep me\n");
+}
+
+TEST_F(OutputSinkTest, NameOfAFolderOrAMissingFolderCannotBeOpenedAndIsAskedAgain) {
+  std::filesystem::create_directory("dir.sav");
+  for (const char* name : {"dir", "nowhere/rep"}) {
+    auto keys = recordKeys(std::string("f") + name + "\rs");
+    chooseOutput();
+    const std::vector<std::string> box = boxRows(keys->screens.back());
+    EXPECT_EQ(box[1], "Can't open that file") << name;
+    EXPECT_EQ(box[3], question + "S") << name;
+    EXPECT_EQ(OutputSink.name, "con");
+    closeOutput();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
+}
+
+TEST_F(OutputSinkTest, NameOfADeviceOrAPipeIsRefusedAndLeftAlone) {
+  std::filesystem::create_symlink("/dev/null", "dev.sav");
+  ASSERT_EQ(::mkfifo("pipe.sav", 0600), 0);
+  for (const char* name : {"dev", "pipe"}) {
+    auto keys = recordKeys(std::string("f") + name + "\rs");
+    chooseOutput();
+    EXPECT_EQ(boxRows(keys->screens.back())[1], "Can't open that file") << name;
+    EXPECT_EQ(OutputSink.name, "con") << name;
+    closeOutput();
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe.sav"));
+}
+
+TEST_F(OutputSinkTest, NameWithAFolderWritesIntoThatFolder) {
+  std::filesystem::create_directory("sub");
+  queueKeys("fsub/r\r");
+  chooseOutput();
+  sinkWriteLine("in the folder");
+  closeOutput();
+  EXPECT_EQ(readFileBytes("sub/r.sav"), "in the folder\n");
+}
+
+TEST_F(OutputSinkTest, WriteErrorIsReportedOnOneLineAndTheRestDropped) {
+  queueKeys("fbig\r");
+  chooseOutput();
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 16;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  sinkWriteLine(std::string(40, 'x'));
+  flushOutput();
+  sinkWriteLine("more");
+  closeOutput();
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  int reports = 0;
+  for (int row = 1; row <= 25; ++row)
+    if (trimmedRow(row).rfind("big.sav: ", 0) == 0) ++reports;
+  EXPECT_EQ(reports, 1) << screenDump();
+  EXPECT_FALSE(OutputSink.open);
+}
+
+TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
+  sinkWriteLine("lost");
+  flushOutput();
+  closeOutput();
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "");
+}
+
+TEST_F(OutputSinkTest, GuardClosesTheFileWhenAReportEndsEarly) {
+  queueKeys("fearly\r");
+  chooseOutput();
+  try {
+    OutputSinkGuard guard;
+    sinkWriteLine("written before the end");
+    throw 1;
+  } catch (int) {
+  }
+  EXPECT_FALSE(OutputSink.open);
+  EXPECT_EQ(readFileBytes("early.sav"), "written before the end\n");
+}
+
+}  // namespace

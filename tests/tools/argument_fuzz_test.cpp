@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/civheb.h"
+#include "tools/hebciv.h"
+
+namespace {
+
+// Pieces a person (or a slip of the hand) might type into a parameter.
+const std::vector<std::string> pieces = {
+    "0", "1", "2", "7", "9", "12", "13", "14", "15", "29", "30", "31", "32",
+    "1583", "1988", "2024", "3239", "3240", "5343", "5344", "5748", "5784", "6999", "7000",
+    "7001", "32767", "32768", "-32768", "99999", "999999999999",
+    "/", "-", ",", "//", "+", "+-", " ", "\t", "t", "T", "b", "B", "tb", "x", "abc", ".",
+    "\xc3\xa9", "\xd7\x90", "\xff", "\x80", std::string(1, '\0'), "%s", "\a", "\n",
+};
+
+std::string randomParameter(std::mt19937& random) {
+  std::uniform_int_distribution<int> kind(0, 19);
+  const int k = kind(random);
+  if (k == 0) return {};
+  if (k == 1) {  // a very long parameter
+    std::uniform_int_distribution<int> length(200, 4000);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string text(static_cast<std::size_t>(length(random)), ' ');
+    for (char& c : text) c = static_cast<char>(byte(random));
+    return text;
+  }
+  if (k < 10) {  // something like a date
+    std::uniform_int_distribution<std::size_t> pick(0, 29);
+    std::uniform_int_distribution<std::size_t> sep(30, 32);
+    return pieces[pick(random)] + pieces[sep(random)] + pieces[pick(random)] +
+           pieces[sep(random)] + pieces[pick(random)];
+  }
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> count(1, 8);
+  std::string text;
+  for (int i = count(random); i > 0; --i) text += pieces[pick(random)];
+  return text;
+}
+
+std::vector<std::string> randomArguments(std::mt19937& random) {
+  std::uniform_int_distribution<int> count(0, 4);
+  std::vector<std::string> args;
+  for (int i = count(random); i > 0; --i) args.push_back(randomParameter(random));
+  return args;
+}
+
+// Every answer is whole lines; a failure always says something.
+void expectSoundAnswer(int status, const std::string& out, const std::vector<std::string>& args) {
+  std::string shown;
+  for (const std::string& a : args) shown += "[" + a.substr(0, 60) + "]";
+  ASSERT_TRUE(status == 0 || status == 1) << shown;
+  if (status == 1) {
+    ASSERT_FALSE(out.empty()) << shown;
+  }
+  if (!out.empty()) {
+    ASSERT_EQ(out.back(), '\n') << shown;
+  }
+}
+
+TEST(ArgumentFuzz, ConvertersAnswerEveryArgumentList) {
+  std::mt19937 random(20240315);
+  for (int i = 0; i < 20000; ++i) {
+    const std::vector<std::string> args = randomArguments(random);
+    std::string civheb, hebciv;
+    const int civhebStatus = runCivheb(args, civheb);
+    expectSoundAnswer(civhebStatus, civheb, args);
+    if (civhebStatus == 0) {
+      ASSERT_EQ(std::count(civheb.begin(), civheb.end(), '\n'), 1);
+    }
+    const int hebcivStatus = runHebciv(args, hebciv);
+    expectSoundAnswer(hebcivStatus, hebciv, args);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter_messages.h"
+#include "support/paths.h"
+#include "support/run_program.h"
+
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  std::string out;
+  int status;
+};
+
+void expectRuns(const std::vector<Case>& cases, const RunOptions& options = {}) {
+  for (const Case& c : cases) {
+    const ProgramRun run = runProgram(programPath("civheb"), c.args, options);
+    std::string shown;
+    for (const std::string& a : c.args) shown += "[" + a.substr(0, 40) + "]";
+    EXPECT_EQ(run.out, c.out) << shown;
+    EXPECT_EQ(run.status, c.status) << shown;
+    EXPECT_EQ(run.err, "") << shown;
+  }
+}
+
+TEST(CivhebProgram, ConvertsDatesInTheNumericForm) {
+  expectRuns({
+      // arguments            output             status
+      {{"4/2/1988"},          "7/15/5748\n",     0},
+      {{"4-2-1988"},          "7/15/5748\n",     0},
+      {{"4,2,1988"},          "7/15/5748\n",     0},
+      {{"4/2-1988"},          "7/15/5748\n",     0},
+      {{"9/16/2023"},         "1/1/5784\n",      0},  // Tishri 1 itself
+      {{"9/15/2023"},         "12/29/5783\n",    0},  // the day before
+      {{"1/15/2024"},         "5/5/5784\n",      0},  // January: the year begun last autumn
+      {{"3/15/2024"},         "13/5/5784\n",     0},  // Adar II is month 13
+      {{"2/29/2024"},         "6/20/5784\n",     0},  // Adar I is month 6
+      {{"3/3/1988"},          "6/14/5748\n",     0},  // Adar of a common year
+      {{"2/29/2000"},         "6/23/5760\n",     0},  // 29 Feb of a century leap year
+      {{"1/1/1583"},          "4/7/5343\n",      0},  // the first day
+      {{"12/31/3239"},        "4/14/7000\n",     0},  // the last day
+      {{" 4/ 2 /1988 "},      "7/15/5748\n",     0},  // blanks around the numbers
+      {{"+4/+2/+1988"},       "7/15/5748\n",     0},
+      {{"04/02/01988"},       "7/15/5748\n",     0},
+  });
+}
+
+TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
+  const std::string longDate = "4/2/1988" + std::string(3000, ' ');
+  const std::string longYear = "4/2/" + std::string(3000, '9');
+  expectRuns({
+      // usage: no parameter, two with a date, a year that is not a number
+      {{},                    civhebUsage, 1},
+      {{"4/2/1988", "x"},     civhebUsage, 1},
+      {{""},                  civhebUsage, 1},
+      {{"/"},                 civhebUsage, 1},
+      {{"-"},                 civhebUsage, 1},
+      {{"hello"},             civhebUsage, 1},  // a word without separators
+      {{"tt"},                civhebUsage, 1},
+      {{"4/2"},               civhebUsage, 1},  // no year
+      {{"4/2/"},              civhebUsage, 1},
+      {{"4/2/x"},             civhebUsage, 1},
+      {{"4/2/1988x"},         civhebUsage, 1},  // text after the year
+      {{"4/2/1988 x"},        civhebUsage, 1},
+      {{"4/2/19 88"},         civhebUsage, 1},
+      {{"4/2/1988\xc3\xa9"},  civhebUsage, 1},  // non-ASCII bytes
+      {{"4/-2/1988"},         civhebUsage, 1},  // the sign separates: year "2/1988"
+      {{std::string(3000, 'x')}, civhebUsage, 1},
+      // the year
+      {{"12/31/1582"},        "** The year must not be less than 1583\n", 1},
+      {{"1/1/0"},             "** The year must not be less than 1583\n", 1},
+      {{"1/1/-99999"},        "** The year must not be less than 1583\n", 1},
+      {{"1/1/3240"},          "** The year must not be greater than 3239\n", 1},
+      {{"1/1/99999"},         "** The year must not be greater than 3239\n", 1},
+      {{"7//5748"},           "** The year must not be greater than 3239\n", 1},
+      {{longYear},            "** The year must not be greater than 3239\n", 1},
+      // the month
+      {{"0/1/2000"},          "** Month must be between 1 and 12.\n", 1},
+      {{"13/1/2000"},         "** Month must be between 1 and 12.\n", 1},
+      {{"99999/1/2000"},      "** Month must be between 1 and 12.\n", 1},
+      {{"x/1/2000"},          "** Month must be between 1 and 12.\n", 1},
+      {{"/1/2000"},           "** Month must be between 1 and 12.\n", 1},
+      // the day
+      {{"2/29/1900"},         "** Date must be between 1 and 28\n", 1},
+      {{"2/29/2023"},         "** Date must be between 1 and 28\n", 1},
+      {{"2/30/2000"},         "** Date must be between 1 and 29\n", 1},
+      {{"4/31/2000"},         "** Date must be between 1 and 30\n", 1},
+      {{"1/0/2000"},          "** Date must be between 1 and 31\n", 1},
+      {{"1/x/2000"},          "** Date must be between 1 and 31\n", 1},
+      {{"1/99999/2000"},      "** Date must be between 1 and 31\n", 1},
+      {{"1//2000"},           "** Date must be between 1 and 31\n", 1},
+  });
+  // Only the first 255 characters count: the trailing blanks are dropped.
+  expectRuns({{{longDate}, "7/15/5748\n", 0}});
+}
+
+TEST(CivhebProgram, TodayInBothForms) {
+  RunOptions options;
+  options.fakeTime = "2024-03-15 12:00:00";
+  expectRuns({
+      {{"t"},                 "Fri, AdarII 5, 5784\n", 0},
+      {{"T"},                 "Fri, AdarII 5, 5784\n", 0},
+      {{"tb"},                "13/5/5784\n",           0},
+      {{"TB"},                "13/5/5784\n",           0},
+      {{"Tb"},                "13/5/5784\n",           0},
+      {{"tB"},                "13/5/5784\n",           0},
+      {{"t", "extra", "x"},   "Fri, AdarII 5, 5784\n", 0},  // the rest is ignored
+      {{"tb", "4/2/1988"},    "13/5/5784\n",           0},
+  }, options);
+  options.fakeTime = "2024-02-29 08:00:00";
+  expectRuns({{{"t"}, "Thu, Adar 20, 5784\n", 0}}, options);
+  options.fakeTime = "2023-09-16 08:00:00";
+  expectRuns({{{"t"}, "Sat, Tishri 1, 5784\n", 0}}, options);
+}
+
+}  // namespace

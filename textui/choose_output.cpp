@@ -1,0 +1,179 @@
+// The destination dialog in the prompt box: screen, printer or a ".sav"
+// file, with the printer test and the overwrite question.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "textui/output_sink.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int EnterKey = 13;
+constexpr int ExtendedKeyLead = 0;
+constexpr int promptRow = 4;  // the last row of the prompt box
+
+// One key press in upper case; an extended key gives 0 (its scan code is
+// read too, so nothing of it is left over).
+int readUpperKey() {
+  int key = readKey();
+  if (key == ExtendedKeyLead) {
+    readKey();
+    return ExtendedKeyLead;
+  }
+  return std::toupper(static_cast<unsigned char>(key));
+}
+
+// Asks until the answer is S, P or F (Enter counts as S).
+char askDestination() {
+  for (;;) {
+    gotoXY(1, promptRow);
+    writeChar('\n');  // the box scrolls; earlier lines move up
+    writeText("Send output to Screen/Printer/File (S/P/F)? ");
+    setHighlightColour();
+    writeText("S\b");
+    int key = readUpperKey();
+    if (key == EnterKey) key = 'S';
+    if (key >= ' ' && key < 127) writeChar(static_cast<char>(key));
+    setNormalColour();
+    if (key == 'S' || key == 'P' || key == 'F') return static_cast<char>(key);
+    alertTone();
+  }
+}
+
+// The test the printer must pass: open, one carriage return, close.
+bool printerIsReady() {
+  PrinterChannel test;
+  bool written = printerWrite(test, "\r");
+  bool closed = printerClose(test);
+  return written && closed;
+}
+
+bool askPrinterReady() {
+  writeLine("Be sure the printer is ready.");
+  writeLine("Strike any key to continue...");
+  readUpperKey();
+  if (printerIsReady()) return true;
+  writeLine("Printer not ready");
+  return false;
+}
+
+std::string askFileName() {
+  for (;;) {
+    gotoXY(1, promptRow);
+    writeLine("Enter name for the file");
+    writeText("8 letters max, no spaces...");
+    std::string name = savFileName(readLine(outputNameCapacity));
+    if (name != ".sav") return name;
+  }
+}
+
+// Y or N, not echoed; every other key sounds the alert.
+bool askOverwrite() {
+  gotoXY(1, promptRow);
+  writeLine();
+  writeText("File already exists. Overwrite it (Y/N)? ");
+  for (;;) {
+    int key = readUpperKey();
+    if (key == 'Y') return true;
+    if (key == 'N') return false;
+    alertTone();
+  }
+}
+
+enum class Existing { None, RegularFile, Other };
+
+Existing existingFile(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return Existing::None;
+  return S_ISREG(status.st_mode) ? Existing::RegularFile : Existing::Other;
+}
+
+// Opens a regular file for the report, created or emptied. A directory,
+// a device or any other special file is refused; O_NONBLOCK keeps a FIFO
+// from holding the program while it is found out.
+bool openReportFile(const std::string& name) {
+  int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0666);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool usable = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                ::ftruncate(descriptor, 0) == 0;
+  if (!usable) {
+    ::close(descriptor);
+    return false;
+  }
+  int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  OutputSink.fileDescriptor = descriptor;
+  return true;
+}
+
+void startSink(OutputKind kind, std::string name) {
+  OutputSink.name = std::move(name);
+  OutputSink.kind = kind;
+  OutputSink.failed = false;
+  OutputSink.pending.clear();
+  OutputSink.printer = PrinterChannel{};
+  OutputSink.open = true;
+}
+
+// Opens the printer for the report; it must still answer.
+bool openPrinterSink() {
+  startSink(OutputKind::Printer, "lpt1");
+  if (printerWrite(OutputSink.printer, "")) return true;
+  printerClose(OutputSink.printer);
+  OutputSink.open = false;
+  return false;
+}
+
+bool openFileSink(const std::string& name) {
+  if (!openReportFile(name)) return false;
+  startSink(OutputKind::File, name);
+  return true;
+}
+
+// One pass of the dialog: true when the sink is open.
+bool tryDestination() {
+  char answer = askDestination();
+  writeLine();
+  if (answer == 'S') {
+    startSink(OutputKind::Screen, "con");
+    return true;
+  }
+  if (answer == 'P') {
+    if (!askPrinterReady()) return false;
+    if (openPrinterSink()) return true;
+    writeLine("Can't open that file");
+    return false;
+  }
+  std::string name = askFileName();
+  Existing existing = existingFile(name);
+  if (existing == Existing::RegularFile && !askOverwrite()) return false;
+  if (existing != Existing::Other && openFileSink(name)) return true;
+  writeLine("Can't open that file");
+  return false;
+}
+
+}  // namespace
+
+std::string savFileName(std::string_view typed) {
+  std::string name(typed.substr(0, outputNameCapacity));
+  name += ".sav";
+  name.resize(std::min(name.size(), outputNameCapacity));
+  return name;
+}
+
+void chooseOutput() {
+  closeOutput();  // a sink left open by an earlier report
+  promptWindow();
+  while (!tryDestination()) {
+  }
+  fullScreenWindow();
+  clrScr();
+}

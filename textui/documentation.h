@@ -1,0 +1,34 @@
+#pragma once
+// The manual, ozek.txt: read whole at start-up and kept in memory for the
+// viewer (main-menu item 7); printed from the disk file by item 8. Both
+// items are declared with the other menu operations.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of the manual, cut to what the viewer shows.
+struct DocLine {
+  std::string text;
+};
+
+constexpr std::size_t DocLineWidth = 75;     // characters kept for the viewer
+constexpr std::size_t PrintLineWidth = 80;   // characters sent to the printer
+constexpr std::string_view DocFileName = "ozek.txt";
+constexpr std::string_view TerminatingLine = "DUMMY";
+
+// The manual's lines in file order, always ending with one extra line
+// "DUMMY" that is never shown or printed.
+extern std::vector<DocLine> documentationLines;
+
+// Finds the manual along searchPath and reads it into documentationLines;
+// stops the program with "Can't find OZEK.TXT" when it is not there or
+// cannot be read.
+void loadDocumentation();
+
+// The lines of a text as the manual is split into them: ended by LF or
+// CR LF, a last line without a line end counted too.
+std::vector<std::string> splitManualLines(std::string_view text);
+
+// The number of the manual's own lines (without the terminating line).
+std::size_t documentationLineCount();

@@ -1,0 +1,165 @@
+// Main-menu item 7: a full-screen pager over the manual's lines in memory.
+// The page is a window of 20 rows inside the frame; the key help stays on
+// row 25 while the lines scroll.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/console.h"
+#include "shell/menu_operations.h"
+#include "textui/documentation.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int PageRows = 20;
+
+// Scan codes of the keys the viewer knows.
+constexpr std::int16_t UpKey = 72;
+constexpr std::int16_t DownKey = 80;
+constexpr std::int16_t PageUpKey = 73;
+constexpr std::int16_t PageDownKey = 81;
+constexpr std::int16_t HomeKey = 71;
+constexpr std::int16_t EndKey = 79;
+constexpr std::int16_t QuitKey = 68;  // F10
+
+// The key help on row 25: each key's name, then what it does.
+struct KeyHelp {
+  std::string_view name;
+  std::string_view meaning;
+};
+
+constexpr KeyHelp KeyHelpLine[] = {
+    {"\x18", ":Up  "},
+    {"\x19", ":Down  "},
+    {"PgUp", ":Page Up  "},
+    {"PgDn", ":Page Down  "},
+    {"Home", ":Top  "},
+    {"End", ":Bottom  "},
+    {"F10", ":Quit"},
+};
+
+// The page shows the lines from topLine on; the bottom line of a full page
+// is topLine + 19.
+struct ViewerRecord {
+  std::size_t topLine = 0;
+};
+
+ViewerRecord viewer;
+
+std::size_t lineCount() { return documentationLineCount(); }
+bool atFirstPage() { return viewer.topLine == 0; }
+bool atLastPage() { return viewer.topLine + PageRows >= lineCount(); }
+
+void writeDocLine(std::size_t index) {
+  if (index < lineCount()) writeText(documentationLines[index].text);
+  clrEol();
+}
+
+void showPage() {
+  clrScr();
+  for (int row = 1; row <= PageRows; ++row) {
+    gotoXY(1, row);
+    writeDocLine(viewer.topLine + static_cast<std::size_t>(row - 1));
+  }
+}
+
+void showKeyHelp() {
+  gotoXY(4, 25);
+  for (const KeyHelp& key : KeyHelpLine) {
+    setHighlightColour();
+    writeText(key.name);
+    setNormalColour();
+    writeText(key.meaning);
+  }
+}
+
+void stepUp() {
+  --viewer.topLine;
+  gotoXY(1, 1);
+  insLine();
+  writeDocLine(viewer.topLine);
+}
+
+void stepDown() {
+  ++viewer.topLine;
+  gotoXY(1, 1);
+  delLine();
+  gotoXY(1, PageRows);
+  writeDocLine(viewer.topLine + PageRows - 1);
+}
+
+void lineUp() {
+  if (atFirstPage()) return alertTone();
+  stepUp();
+}
+
+void lineDown() {
+  if (atLastPage()) return alertTone();
+  stepDown();
+}
+
+// Row by row, so that the page is seen to move.
+void pageUp() {
+  if (atFirstPage()) return alertTone();
+  for (int step = 0; step < PageRows && !atFirstPage(); ++step) {
+    stepUp();
+    presentScreen();
+  }
+}
+
+void pageDown() {
+  if (atLastPage()) return alertTone();
+  for (int step = 0; step < PageRows && !atLastPage(); ++step) {
+    stepDown();
+    presentScreen();
+  }
+}
+
+void firstPage() {
+  viewer.topLine = 0;
+  showPage();
+}
+
+void lastPage() {
+  while (!atLastPage()) ++viewer.topLine;
+  showPage();
+}
+
+// Acts on one key; false for F10.
+bool actOnKey(std::int16_t code) {
+  if (!extendedKey) {
+    alertTone();
+    return true;
+  }
+  switch (code) {
+    case UpKey: lineUp(); break;
+    case DownKey: lineDown(); break;
+    case PageUpKey: pageUp(); break;
+    case PageDownKey: pageDown(); break;
+    case HomeKey: firstPage(); break;
+    case EndKey: lastPage(); break;
+    case QuitKey: return false;
+    default: alertTone();
+  }
+  return true;
+}
+
+}  // namespace
+
+void viewDocumentation() {
+  setNormalColour();
+  clrScr();
+  hideCursor();
+  showKeyHelp();
+  drawFrame(1, 1, 1, ScreenColumns, 24);
+  window(3, 3, 78, 22);
+  setNormalColour();
+  firstPage();
+  std::int16_t code = 0;
+  do {
+    readKeyCode(code);
+  } while (actOnKey(code));
+  showCursor();
+  fullScreenWindow();
+  setNormalColour();
+}

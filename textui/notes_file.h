@@ -1,0 +1,48 @@
+#pragma once
+// The notes file OZEK.NTS: 71-byte records, each a length byte (0 to 70)
+// followed by the line's characters; the bytes after the text mean nothing
+// but are kept as they are. The editor works on the first 20 records and
+// never touches any that follow.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+constexpr int NoteLineCount = 20;
+constexpr int NoteMaxLength = 70;
+constexpr std::size_t NoteRecordSize = 1 + NoteMaxLength;                 // 71
+constexpr std::size_t NotesPageBytes = NoteRecordSize * NoteLineCount;  // 1420
+
+// The name the notes file is looked for and created under.
+constexpr std::string_view NotesFileName = "ozek.nts";
+
+// A record exactly as it lies in the file.
+using NoteRecord = std::array<unsigned char, NoteRecordSize>;
+
+// The page: records 1 to 20 (index 0 to 19). A record missing from a short
+// file is all zeros, an empty line.
+struct NotesPage {
+  std::array<NoteRecord, NoteLineCount> records{};
+};
+
+// The line's text: as many characters as the length byte says, never more
+// than 70 (a length byte above 70 is read as 70).
+std::string noteText(const NoteRecord& record);
+// Replaces the line's text (cut to 70 characters); the bytes after it stay.
+void setNoteText(NoteRecord& record, std::string_view text);
+
+// Each returns 0 on success, or the system's error number.
+
+// A new file of 20 empty records (every byte 0). An existing file or
+// anything else of that name is never overwritten; a file left half
+// written is removed.
+int createNotesFile(const std::string& path);
+
+// Reads the first 20 records; the file must be open for reading and
+// writing, so that a file the user cannot change is refused at once.
+int readNotesFile(const std::string& path, NotesPage& page);
+
+// Writes the page as records 1 to 20, the rest of the file kept byte for
+// byte. The new contents go to a temporary copy beside the file, which then
+// takes the file's place, so a save that fails leaves the file as it was.
+int saveNotesFile(const std::string& path, const NotesPage& page);

@@ -1,0 +1,61 @@
+// Opening the notes editor: the file is looked for in the current
+// directory and along the PATH, offered for creation when it is missing,
+// and read; a file that cannot be used is reported and left alone.
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/file_search.h"
+#include "shell/program_settings.h"
+#include "textui/notes_editor.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int MessageColumn = 10;
+constexpr int MessageRow = 8;
+
+std::string withReason(const std::string& text, int errorNumber) {
+  return text + " (" + std::strerror(errorNumber) + ")";
+}
+
+void reportAndWait(const std::string& text) {
+  writeText(text);
+  strikeAnyKey();
+}
+
+// The question, and the file made when the answer is Y. False when there
+// is to be no file.
+bool offerToCreate() {
+  writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");
+  std::string answer = readLine();
+  if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
+  if (int error = createNotesFile(std::string(NotesFileName))) {
+    gotoXY(MessageColumn, whereY() + 1);
+    reportAndWait(withReason("Can't create the notes file OZEK.NTS", error));
+    return false;
+  }
+  return true;
+}
+
+bool readFound(NotesEditorState& editor, const std::string& fileName) {
+  if (int error = readNotesFile(fileName, editor.page)) {
+    reportAndWait(withReason("Can't open the notes file " + fileName, error));
+    return false;
+  }
+  editor.fileName = fileName;
+  return true;
+}
+
+}  // namespace
+
+bool openNotes(NotesEditorState& editor) {
+  for (;;) {
+    setNormalColour();
+    clrScr();
+    gotoXY(MessageColumn, MessageRow);
+    std::string found = findDataFile(NotesFileName, searchPath);
+    if (!found.empty()) return readFound(editor, found);
+    if (!offerToCreate()) return false;
+  }
+}

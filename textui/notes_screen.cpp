@@ -1,0 +1,105 @@
+// What the notes editor shows: the key help, the heading, the 20 numbered
+// lines with the current one highlighted, and a message line on row 24.
+#include <string_view>
+
+#include "platform/console.h"
+#include "textui/notes_editor.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+constexpr int KeyHelpRow = 25;
+constexpr int MessageRow = 24;
+constexpr int TextColumn = 5;
+constexpr int LastMessageColumn = ScreenColumns - 1;  // row 24 never runs into row 25
+
+struct KeyHelp {
+  std::string_view key;
+  std::string_view meaning;
+};
+
+constexpr std::string_view UpArrowKey = "\x18";    // code page 437 arrows
+constexpr std::string_view DownArrowKey = "\x19";
+
+constexpr KeyHelp NotesKeyHelp[] = {
+    {UpArrowKey,   ":Up   "},
+    {DownArrowKey, ":Down   "},
+    {"F1",         ":Delete     "},
+    {"F4",         ":Save All Changes     "},
+    {"F10",        ":Quit to Main Menu"},
+};
+
+constexpr std::string_view NotesHeading = "                                 N O T E S ";
+
+// Every byte drawn as its glyph: a note's control bytes stay characters.
+void writeNoteBytes(std::string_view text) {
+  for (char c : text) writeGlyph(static_cast<unsigned char>(c));
+}
+
+void drawKeyHelp() {
+  gotoXY(2, KeyHelpRow);
+  for (const KeyHelp& help : NotesKeyHelp) {
+    setHighlightColour();
+    writeNoteBytes(help.key);
+    setNormalColour();
+    writeText(help.meaning);
+  }
+}
+
+}  // namespace
+
+int noteRow(int line) { return line + 3; }
+
+void showNoteLine(const NotesEditorState& editor, int line) {
+  gotoXY(1, noteRow(line));
+  writeInt(line, 2);
+  writeText("  ");
+  writeNoteBytes(noteText(editor.page.records[static_cast<std::size_t>(line - 1)]));
+}
+
+// The previous line's row is cleared after its text as well, so that no
+// trace of an edit field is left on it.
+void showCurrentLine(const NotesEditorState& editor) {
+  setNormalColour();
+  showNoteLine(editor, editor.previousLine);
+  clrEol();
+  setHighlightColour();
+  showNoteLine(editor, editor.currentLine);
+  setNormalColour();
+  clrEol();
+}
+
+void drawNotesScreen(NotesEditorState& editor) {
+  setNormalColour();
+  clrScr();
+  drawKeyHelp();
+  gotoXY(1, 1);
+  writeText(NotesHeading);
+  for (int line = 1; line <= NoteLineCount; ++line) showNoteLine(editor, line);
+  editor.currentLine = 1;
+  editor.previousLine = 1;
+  showCurrentLine(editor);
+}
+
+void showNotesMessage(NotesEditorState& editor, const std::string& text) {
+  const int column = whereX();
+  const int row = whereY();
+  gotoXY(1, MessageRow);
+  setHighlightColour();
+  writeText(std::string_view(text).substr(0, LastMessageColumn));
+  setNormalColour();
+  clrEol();
+  gotoXY(column, row);
+  editor.messageShown = true;
+}
+
+void clearNotesMessage(NotesEditorState& editor) {
+  if (!editor.messageShown) return;
+  const int column = whereX();
+  const int row = whereY();
+  setNormalColour();
+  gotoXY(1, MessageRow);
+  clrEol();
+  gotoXY(column, row);
+  editor.messageShown = false;
+}

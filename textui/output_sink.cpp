@@ -1,0 +1,112 @@
+// The open report destination: writing pieces and line ends, flushing,
+// closing, and reporting a write error instead of losing the report
+// silently.
+#include "textui/output_sink.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/file_error.h"
+
+OutputSinkRecord OutputSink;
+
+namespace {
+
+constexpr std::size_t flushThreshold = 4096;
+
+std::string_view lineEnd() { return OutputSink.kind == OutputKind::File ? "\n" : "\r\n"; }
+
+// Writes all of bytes to the file; false with errno set on failure.
+bool writeAllToFile(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string errorName() {
+  return OutputSink.kind == OutputKind::Printer ? printerPath() : OutputSink.name;
+}
+
+void reportWriteError(int errorNumber) {
+  OutputSink.failed = true;
+  OutputSink.pending.clear();
+  reportFileError(errorName(), errorNumber);
+}
+
+// Hands the text kept so far to the file or the printer.
+void writePending() {
+  if (OutputSink.pending.empty() || OutputSink.failed) return;
+  errno = 0;
+  bool written = OutputSink.kind == OutputKind::File
+                     ? writeAllToFile(OutputSink.fileDescriptor, OutputSink.pending)
+                     : printerWrite(OutputSink.printer, OutputSink.pending);
+  if (written) {
+    OutputSink.pending.clear();
+  } else {
+    reportWriteError(errno != 0 ? errno : EIO);
+  }
+}
+
+}  // namespace
+
+bool outputIsScreen() { return OutputSink.name == "con"; }
+
+void sinkWrite(std::string_view text) {
+  if (!OutputSink.open) return;  // never write to a destination that is not open
+  if (OutputSink.kind == OutputKind::Screen) {
+    writeText(text);
+    presentScreen();
+    return;
+  }
+  if (OutputSink.failed) return;
+  OutputSink.pending.append(text);
+  if (OutputSink.pending.size() >= flushThreshold) writePending();
+}
+
+void sinkWriteInt(long value, int width) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%*ld", width, value);
+  sinkWrite(digits);
+}
+
+void sinkEndLine() { sinkWrite(lineEnd()); }
+
+void sinkWriteLine(std::string_view text) {
+  sinkWrite(text);
+  sinkEndLine();
+}
+
+void flushOutput() {
+  if (!OutputSink.open) return;
+  if (OutputSink.kind == OutputKind::Screen) {
+    presentScreen();
+    return;
+  }
+  writePending();
+}
+
+void closeOutput() {
+  if (!OutputSink.open) return;
+  flushOutput();
+  OutputSink.open = false;
+  if (OutputSink.kind == OutputKind::File) {
+    int descriptor = OutputSink.fileDescriptor;
+    OutputSink.fileDescriptor = -1;
+    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(errno);
+  } else if (OutputSink.kind == OutputKind::Printer) {
+    errno = 0;
+    if (!printerClose(OutputSink.printer) && !OutputSink.failed)
+      reportWriteError(errno != 0 ? errno : EIO);
+  }
+  OutputSink.pending.clear();
+}
+
+OutputSinkGuard::~OutputSinkGuard() { closeOutput(); }

@@ -1,0 +1,60 @@
+#pragma once
+// Where a report goes: the screen, the printer or a ".sav" text file. The
+// user picks the destination with chooseOutput; the report is written
+// through the functions below whatever the destination, and laid out for
+// the screen when outputIsScreen().
+//
+// Line ends: CR LF on the screen and the printer, "\n" in a file. A write
+// error on the printer or a file is reported once, on one screen line, and
+// the rest of that report is dropped.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+inline constexpr std::size_t outputNameCapacity = 12;
+
+enum class OutputKind { Screen, Printer, File };
+
+struct OutputSinkRecord {
+  std::string name = "con";  // "con", "lpt1" or the file name, at most 12 characters
+  OutputKind kind = OutputKind::Screen;
+  bool open = false;
+  bool failed = false;       // a write error was reported; later writes are dropped
+  int fileDescriptor = -1;   // the file of a File sink
+  std::string pending;       // file text not yet written out
+  PrinterChannel printer;    // the device of a Printer sink
+};
+
+extern OutputSinkRecord OutputSink;
+
+// Asks "Send output to Screen/Printer/File (S/P/F)?" in the prompt box
+// until a destination is open. Returns with the full screen as window,
+// cleared, and OutputSink open.
+void chooseOutput();
+
+bool outputIsScreen();  // the name is "con"
+
+// Writing to the open sink; on the screen at the cursor, shown at once.
+void sinkWrite(std::string_view text);
+void sinkWriteInt(long value, int width = 0);  // right-aligned in width columns
+void sinkEndLine();
+void sinkWriteLine(std::string_view text);  // the text, then a line end
+
+void flushOutput();
+// Flushes and closes the sink; a sink that is not open is left alone.
+void closeOutput();
+
+// Closes the sink if a report leaves early (the program ending in the
+// middle of a report), so that what was written reaches the file.
+struct OutputSinkGuard {
+  OutputSinkGuard() = default;
+  OutputSinkGuard(const OutputSinkGuard&) = delete;
+  OutputSinkGuard& operator=(const OutputSinkGuard&) = delete;
+  ~OutputSinkGuard();
+};
+
+// The file name chooseOutput makes of what the user typed: its first 12
+// characters, ".sav" appended, cut to 12.
+std::string savFileName(std::string_view typed);

@@ -1,0 +1,39 @@
+#pragma once
+// Reading the command line of the two converters: the parameter texts, the
+// three fields of a date, and whole numbers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A parameter is held as a text of at most this many characters; the rest
+// of a longer one is not looked at.
+inline constexpr std::size_t parameterCapacity = 255;
+
+std::string heldParameter(std::string_view text);
+
+// The fields of a date text split at its first two separators ("/", "-" or
+// ","): the month before the first, the day between, the year after the
+// second. Missing fields are empty.
+struct DateFields {
+  std::string_view month;
+  std::string_view day;
+  std::string_view year;
+};
+
+DateFields splitDateText(std::string_view text);
+
+// A whole number: blanks around it, an optional sign, then decimal digits
+// and nothing else. A value beyond the signed 16-bit range saturates to
+// 32767 or -32768, so that range checks reject it rather than a wrapped
+// value.
+// Returns: whether the text is such a number; value is the number, or 0
+// when it is not.
+bool convertInteger(std::string_view text, std::int16_t& value);
+
+// The three lines both converters give for a command line they cannot use.
+// banner is the first line's text, e.g. "** CIVHEB Version 2.2 - ...".
+void appendUsageMessage(std::string_view banner, std::string& out);
+
+// Appends text and a line end.
+void appendLine(std::string& out, std::string_view text);
