@@ -14,8 +14,8 @@ ozek=$(cd "$build_dir" && pwd)/ozek
 [ -x "$ozek" ] || { echo "no ozek in $build_dir" >&2; exit 1; }
 
 work=$(mktemp -d)
-socket=ozek-bench-$$
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+socket=
+trap '[ -n "$socket" ] && tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 
 now_ns() { date +%s%N; }
@@ -33,7 +33,8 @@ start_total=0 redraw_total=0 start_best=999999 redraw_best=999999
 for ((run = 1; run <= runs; ++run)); do
   # A shell waits in the pane, so that the time is ozek's start alone and
   # not the start of the tmux server.
-  tmux -L "$socket" kill-server 2>/dev/null
+  [ -n "$socket" ] && tmux -L "$socket" kill-server 2>/dev/null
+  socket=ozek-bench-$$-$run  # a server of its own for every run
   env -i PATH=/usr/bin:/bin TERM=xterm-256color HOME="$work" \
     tmux -L "$socket" -f /dev/null new-session -d -s main -x 80 -y 25 \
     "cd '$work' && exec bash --norc --noprofile"

@@ -14,7 +14,7 @@ cp "$build_dir/ozek" "$work/bin/ozek"
 
 session=ozek-nomanual-$$
 tmux_start "$session" 80 25
-tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && ./bin/ozek n; echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"

@@ -11,7 +11,7 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 
 session=ozek-small-$$
 tmux_start "$session" 70 20
-tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"

@@ -7,6 +7,8 @@
 #   tmux_keys NAME KEYS...                      send keys (tmux key names)
 #   tmux_wait_for NAME TEXT [SECONDS]           wait until TEXT is shown
 #   tmux_wait_gone NAME TEXT [SECONDS]          wait until TEXT is not shown
+#   tmux_wait_for_prompt NAME [SECONDS]         wait for a shell prompt
+#   tmux_exit_status NAME [SECONDS]             status of the ended command
 #   tmux_capture NAME                           print the visible pane
 #   tmux_stop NAME                              end the session
 #   e2e_fail MESSAGE                            print, show the pane, exit 1
@@ -65,6 +67,17 @@ tmux_wait_for() {
   local deadline=$((SECONDS + seconds))
   while [ $SECONDS -le $deadline ]; do
     if tmux_capture "$name" 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A shell prompt ("$ " or "# " at the end of a line) in the pane.
+tmux_wait_for_prompt() {
+  local name=$1 seconds=${2:-10}
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if tmux_capture "$name" 2>/dev/null | grep -qE '[$#] ?$'; then return 0; fi
     sleep 0.1
   done
   return 1

@@ -9,6 +9,15 @@
 
 namespace {
 
+std::string dateText(int month, int day, int year) {
+  std::string text = std::to_string(month);
+  text += '/';
+  text += std::to_string(day);
+  text += '/';
+  text += std::to_string(year);
+  return text;
+}
+
 // civheb's answer, given to hebciv, names the same Gregorian day: the two
 // converters agree on every sampled day of the range (every 97th day, which
 // meets every weekday and every position in the months).
@@ -19,8 +28,7 @@ TEST(ConvertersAgree, HebcivUndoesCivhebOverTheRange) {
       const std::int16_t length = GregMonthTable[isGregorianLeap(year)][month];
       for (std::int16_t d = 1; d <= length; ++d) {
         if (day++ % 97 != 0) continue;
-        const std::string date =
-            std::to_string(month) + "/" + std::to_string(d) + "/" + std::to_string(year);
+        const std::string date = dateText(month, d, year);
         std::string jewish;
         ASSERT_EQ(runCivheb({date}, jewish), 0) << date;
         ASSERT_FALSE(jewish.empty());
@@ -48,7 +56,7 @@ TEST(ConvertersAgree, AdarMonthsOverARunOfYears) {
     std::string jewish;
     ASSERT_EQ(runCivheb({gregorian}, jewish), 0);
     const bool leap = (7 * year + 1) % 19 < 7;
-    EXPECT_EQ(jewish, (leap ? "13/14/" : "6/14/") + std::to_string(year) + "\n") << gregorian;
+    EXPECT_EQ(jewish, dateText(leap ? 13 : 6, 14, year) + "\n") << gregorian;
     start = end + 1;
     ++year;
   }
