@@ -15,7 +15,7 @@ trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
 
 session=ozek-item4-$$
 tmux_start "$session" 80 25
-tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "Can't find the Sunset Parameter file OZEK.SUN. Creating default file." 10 \

@@ -14,7 +14,7 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
 
 session=ozek-report-$$
 tmux_start "$session" 80 25
-tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
 tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
 

@@ -12,7 +12,7 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 
 session=ozek-signals-$$
 tmux_start "$session" 80 25
-tmux_wait_for "$session" '$' 5 || tmux_wait_for "$session" '#' 5 || e2e_fail "no shell prompt"
+tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && stty -g >modes-before" Enter
 
 # The ozek started by the pane's shell.

@@ -53,7 +53,11 @@ std::vector<std::string> randomArguments(std::mt19937& random) {
 // Every answer is whole lines; a failure always says something.
 void expectSoundAnswer(int status, const std::string& out, const std::vector<std::string>& args) {
   std::string shown;
-  for (const std::string& a : args) shown += "[" + a.substr(0, 60) + "]";
+  for (const std::string& a : args) {
+    shown += '[';
+    shown.append(a, 0, 60);
+    shown += ']';
+  }
   ASSERT_TRUE(status == 0 || status == 1) << shown;
   if (status == 1) {
     ASSERT_FALSE(out.empty()) << shown;

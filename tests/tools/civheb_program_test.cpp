@@ -19,7 +19,11 @@ void expectRuns(const std::vector<Case>& cases, const RunOptions& options = {}) 
   for (const Case& c : cases) {
     const ProgramRun run = runProgram(programPath("civheb"), c.args, options);
     std::string shown;
-    for (const std::string& a : c.args) shown += "[" + a.substr(0, 40) + "]";
+    for (const std::string& a : c.args) {
+      shown += '[';
+      shown.append(a, 0, 40);
+      shown += ']';
+    }
     EXPECT_EQ(run.out, c.out) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
     EXPECT_EQ(run.err, "") << shown;
@@ -114,6 +118,19 @@ TEST(CivhebProgram, TodayInBothForms) {
   expectRuns({{{"t"}, "Thu, Adar 20, 5784\n", 0}}, options);
   options.fakeTime = "2023-09-16 08:00:00";
   expectRuns({{{"t"}, "Sat, Tishri 1, 5784\n", 0}}, options);
+}
+
+}  // namespace
+
+namespace {
+
+// Output that cannot be written is not a success.
+TEST(ConverterOutput, AFullOutputDeviceFailsTheRun) {
+  for (const char* program : {"civheb", "hebciv"}) {
+    const ProgramRun run = runProgram(
+        "/bin/sh", {"-c", "exec \"$0\" 7/15/1988 >/dev/full", programPath(program)});
+    EXPECT_EQ(run.status, 1) << program;
+  }
 }
 
 }  // namespace

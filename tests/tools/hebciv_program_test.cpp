@@ -19,7 +19,11 @@ void expectRuns(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const ProgramRun run = runProgram(programPath("hebciv"), c.args);
     std::string shown;
-    for (const std::string& a : c.args) shown += "[" + a.substr(0, 40) + "]";
+    for (const std::string& a : c.args) {
+      shown += '[';
+      shown.append(a, 0, 40);
+      shown += ']';
+    }
     EXPECT_EQ(run.out, c.out) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
     EXPECT_EQ(run.err, "") << shown;
