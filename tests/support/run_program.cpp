@@ -27,6 +27,9 @@ std::vector<std::string> commandLine(const std::string& path, const std::vector<
   dup2(input, STDIN_FILENO);
   dup2(outFd, STDOUT_FILENO);
   dup2(errFd, STDERR_FILENO);
+  // faketime is preloaded ahead of everything; a program built with
+  // AddressSanitizer would refuse to start behind it.
+  if (!options.fakeTime.empty()) setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);
   for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
