@@ -8,9 +8,9 @@ constexpr std::string_view separators = "/-,";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimBlanks(std::string_view text) {
+// Blanks before a number are skipped; blanks after it make it no number.
+std::string_view skipLeadingBlanks(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -40,7 +40,7 @@ DateFields splitDateText(std::string_view text) {
 
 bool convertInteger(std::string_view text, std::int16_t& value) {
   value = 0;
-  std::string_view digits = trimBlanks(text);
+  std::string_view digits = skipLeadingBlanks(text);
   bool negative = false;
   if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
     negative = digits.front() == '-';

@@ -23,10 +23,10 @@ struct DateFields {
 
 DateFields splitDateText(std::string_view text);
 
-// A whole number: blanks around it, an optional sign, then decimal digits
-// and nothing else. A value beyond the signed 16-bit range saturates to
-// 32767 or -32768, so that range checks reject it rather than a wrapped
-// value.
+// A whole number: blanks before it, an optional sign, then decimal digits
+// and nothing else; a blank after the digits makes it no number. A value
+// beyond the signed 16-bit range saturates to 32767 or -32768, so that
+// range checks reject it rather than a wrapped value.
 // Returns: whether the text is such a number; value is the number, or 0
 // when it is not.
 bool convertInteger(std::string_view text, std::int16_t& value);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anchor_table.h"
+#include "engine/molad_time.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
 #include "engine/year_type.h"
@@ -72,6 +73,13 @@ TEST_F(NewYearDateTest, EveryYearOfTheRangeAgreesWithTheReferenceCount) {
     ASSERT_EQ(CalendarState.newYearMonth, expected.month) << year;
     ASSERT_EQ(CalendarState.newYearDay, expected.day) << year;
     ASSERT_EQ(CalendarState.newYearWeekday, weekdayOfDays(days)) << year;
+    const ReferenceMolad molad = moladOfYear(year);  // of the year itself, not the next
+    ASSERT_EQ(CalendarState.moladOfTishri,
+              (MoladTime{static_cast<std::int16_t>(molad.weekday),
+                         static_cast<std::int16_t>(molad.hour),
+                         static_cast<std::int16_t>(molad.minute),
+                         static_cast<std::int16_t>(molad.part)}))
+        << year;
     const std::int64_t length = newYearDays(year + 1) - days;
     ASSERT_EQ(jewishYearLength(CalendarState.yearType), length) << year;
     const CivilDate next = civilFromDays(days + length);

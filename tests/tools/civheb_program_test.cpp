@@ -46,14 +46,13 @@ TEST(CivhebProgram, ConvertsDatesInTheNumericForm) {
       {{"2/29/2000"},         "6/23/5760\n",     0},  // 29 Feb of a century leap year
       {{"1/1/1583"},          "4/7/5343\n",      0},  // the first day
       {{"12/31/3239"},        "4/14/7000\n",     0},  // the last day
-      {{" 4/ 2 /1988 "},      "7/15/5748\n",     0},  // blanks around the numbers
+      {{" 4/ 2/ 1988"},       "7/15/5748\n",     0},  // blanks before the numbers
       {{"+4/+2/+1988"},       "7/15/5748\n",     0},
       {{"04/02/01988"},       "7/15/5748\n",     0},
   });
 }
 
 TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
-  const std::string longDate = "4/2/1988" + std::string(3000, ' ');
   const std::string longYear = "4/2/" + std::string(3000, '9');
   expectRuns({
       // usage: no parameter, two with a date, a year that is not a number
@@ -69,6 +68,7 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
       {{"4/2/x"},             civhebUsage, 1},
       {{"4/2/1988x"},         civhebUsage, 1},  // text after the year
       {{"4/2/1988 x"},        civhebUsage, 1},
+      {{"4/2/1988 "},         civhebUsage, 1},  // a blank after the year
       {{"4/2/19 88"},         civhebUsage, 1},
       {{"4/2/1988\xc3\xa9"},  civhebUsage, 1},  // non-ASCII bytes
       {{"4/-2/1988"},         civhebUsage, 1},  // the sign separates: year "2/1988"
@@ -81,8 +81,11 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
       {{"1/1/99999"},         "** The year must not be greater than 3239\n", 1},
       {{"7//5748"},           "** The year must not be greater than 3239\n", 1},
       {{longYear},            "** The year must not be greater than 3239\n", 1},
+      {{"13/32/1500"},        "** The year must not be less than 1583\n", 1},  // year first
       // the month
       {{"0/1/2000"},          "** Month must be between 1 and 12.\n", 1},
+      {{"13/32/2000"},        "** Month must be between 1 and 12.\n", 1},  // then the month
+      {{"4 /2/1988"},         "** Month must be between 1 and 12.\n", 1},
       {{"13/1/2000"},         "** Month must be between 1 and 12.\n", 1},
       {{"99999/1/2000"},      "** Month must be between 1 and 12.\n", 1},
       {{"x/1/2000"},          "** Month must be between 1 and 12.\n", 1},
@@ -96,9 +99,24 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
       {{"1/x/2000"},          "** Date must be between 1 and 31\n", 1},
       {{"1/99999/2000"},      "** Date must be between 1 and 31\n", 1},
       {{"1//2000"},           "** Date must be between 1 and 31\n", 1},
+      {{"4/2 /1988"},         "** Date must be between 1 and 30\n", 1},
   });
-  // Only the first 255 characters count: the trailing blanks are dropped.
-  expectRuns({{{longDate}, "7/15/5748\n", 0}});
+}
+
+// Only the first 255 characters of the parameter count: a year field that
+// ends at the 255th character is read whole, whatever follows it, and one
+// character more is cut off.
+TEST(CivhebProgram, ReadsAtMost255CharactersOfTheParameter) {
+  const std::string prefix = "4/2/";
+  const std::string fits = prefix + std::string(247, '0') + "1988";  // 255 characters
+  const std::string cut = prefix + std::string(248, '0') + "1988";   // 256: "...198"
+  ASSERT_EQ(fits.size(), 255u);
+  expectRuns({
+      {{fits},                "7/15/5748\n", 0},
+      {{fits + "x/1/2"},      "7/15/5748\n", 0},
+      {{fits + std::string(5000, 'x')}, "7/15/5748\n", 0},
+      {{cut},                 "** The year must not be less than 1583\n", 1},
+  });
 }
 
 TEST(CivhebProgram, TodayInBothForms) {
@@ -118,6 +136,9 @@ TEST(CivhebProgram, TodayInBothForms) {
   expectRuns({{{"t"}, "Thu, Adar 20, 5784\n", 0}}, options);
   options.fakeTime = "2023-09-16 08:00:00";
   expectRuns({{{"t"}, "Sat, Tishri 1, 5784\n", 0}}, options);
+  // Today is checked like a date given on the command line.
+  options.fakeTime = "3300-01-01 12:00:00";
+  expectRuns({{{"t"}, "** The year must not be greater than 3239\n", 1}}, options);
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ TEST(ConvertIntegerTest, WholeNumbersOnly) {
       {"+7",           true,  7},
       {"-7",           true,  -7},
       {"   12",        true,  12},      // leading blanks skipped
-      {"12   ",        true,  12},      // and trailing ones
-      {"\t12\t",       true,  12},
+      {"\t12",         true,  12},
+      {"  -12",        true,  -12},
+      {"12   ",        false, 0},       // but a blank after the digits is no number
+      {"\t12\t",       false, 0},
+      {"+ 7",          false, 0},
       {"32767",        true,  32767},
       {"32768",        true,  32767},   // saturates instead of wrapping
       {"99999",        true,  32767},

@@ -37,7 +37,7 @@ TEST(HebcivProgram, ConvertsOneYearOrARun) {
       {{"7/15/5748", "1"},        "4/2/1988\n",                              0},
       {{"7-15-5748"},             "4/2/1988\n",                              0},
       {{"7,15,5748"},             "4/2/1988\n",                              0},
-      {{" 7 / 15 / 5748 ", " 3 "},"4/2/1988\n4/20/1989\n4/10/1990\n",        0},
+      {{" 7/ 15/ 5748", " 3"},  "4/2/1988\n4/20/1989\n4/10/1990\n",        0},  // blanks before
       {{"1/1/5748"},              "9/24/1987\n",                             0},
       {{"12/29/5760"},            "9/29/2000\n",                             0},  // last of 385 days
       {{"4/10/5760"},             "12/19/1999\n",                            0},
@@ -58,7 +58,7 @@ TEST(HebcivProgram, ThirtiethDaysRollOverOnlyWhereTheMonthCanBeShort) {
   expectRuns({
       // 30 Heshvan: 5748 and 5749 have 29 days, 5750 has 30
       {{"2/30/5748", "3"},        "11/22/1987\n11/10/1988\n11/28/1989\n",    0},
-      // 30 Kislev: 5748 and 5749 have 29 days, 5750 has 30
+      // 30 Kislev: 5749 has 29 days, 5748 and 5750 have 30
       {{"3/30/5748", "3"},        "12/21/1987\n12/9/1988\n12/28/1989\n",     0},
       // 30 Adar of a common year is 1 Nisan; 30 Adar I of 5749 exists
       {{"6/30/5748", "2"},        "3/19/1988\n3/7/1989\n",                   0},
@@ -75,7 +75,6 @@ TEST(HebcivProgram, ThirtiethDaysRollOverOnlyWhereTheMonthCanBeShort) {
 }
 
 TEST(HebcivProgram, AnswersEachFaultWithItsMessage) {
-  const std::string longDate = "7/15/5748" + std::string(3000, ' ');
   expectRuns({
       // usage
       {{},                        hebcivUsage, 1},
@@ -84,11 +83,14 @@ TEST(HebcivProgram, AnswersEachFaultWithItsMessage) {
       {{"7/15/5748", ""},         hebcivUsage, 1},
       {{"7/15/5748", "3x"},       hebcivUsage, 1},
       {{"7/15/5748", "1 2"},      hebcivUsage, 1},
+      {{"7/15/5748", "3 "},       hebcivUsage, 1},  // a blank after the count
       // the year, with the bell
       {{"1/1/5343"},              "** Year must not be less than 5344\a\n", 1},
       {{"7/15"},                  "** Year must not be less than 5344\a\n", 1},
       {{"7/15/x"},                "** Year must not be less than 5344\a\n", 1},
       {{"7/15/5748x"},            "** Year must not be less than 5344\a\n", 1},
+      {{"7/15/5748 "},            "** Year must not be less than 5344\a\n", 1},
+      {{"14/0/5343"},             "** Year must not be less than 5344\a\n", 1},  // year first
       {{"7/15/57\xc3\xa9"},       "** Year must not be less than 5344\a\n", 1},
       {{""},                      "** Year must not be less than 5344\a\n", 1},
       {{"/"},                     "** Year must not be less than 5344\a\n", 1},
@@ -106,12 +108,30 @@ TEST(HebcivProgram, AnswersEachFaultWithItsMessage) {
       {{"14/1/5749"},             "** Month must be between 1 and 13\n", 1},
       {{"99999/1/5748"},          "** Month must be between 1 and 12\n", 1},
       {{"x/1/5748"},              "** Month must be between 1 and 12\n", 1},
+      {{"7 /15/5748"},            "** Month must be between 1 and 12\n", 1},
+      {{"14/0/5748"},             "** Month must be between 1 and 12\n", 1},  // then the month
       {{"+7/15/5748"},            "4/2/1988\n", 0},
       // the day
       {{"1/0/5748"},              "** Input date must not be less than 1.\a\n", 1},
       {{"1/x/5748"},              "** Input date must not be less than 1.\a\n", 1},
       {{"1/99999/5748"},          "** Input date must not be greater than 30.\a\n", 1},
-      {{longDate},                "4/2/1988\n", 0},
+      {{"7/15 /5748"},            "** Input date must not be less than 1.\a\n", 1},
+  });
+}
+
+// Only the first 255 characters of each parameter count: a field that ends
+// at the 255th character is read whole, whatever follows it, and one
+// character more is cut off.
+TEST(HebcivProgram, ReadsAtMost255CharactersOfEachParameter) {
+  const std::string fits = "7/15/" + std::string(246, '0') + "5748";  // 255 characters
+  const std::string cut = "7/15/" + std::string(247, '0') + "5748";   // 256: "...574"
+  const std::string count = std::string(254, '0') + "2";               // 255 characters
+  ASSERT_EQ(fits.size(), 255u);
+  expectRuns({
+      {{fits},                          "4/2/1988\n", 0},
+      {{fits + std::string(5000, 'x')}, "4/2/1988\n", 0},
+      {{cut},                           "** Year must not be less than 5344\a\n", 1},
+      {{"7/15/5748", count + "9x"},     "4/2/1988\n4/20/1989\n", 0},
   });
 }
 
