@@ -1,5 +1,5 @@
-// The printer channel: a printer device written without waiting, or a
-// file that collects what would have been printed.
+// The printer channel: a printer device, never waited for without end,
+// or a file that collects what would have been printed.
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -20,8 +22,9 @@ bool isDevicePath(const std::string& path) {
   return path.starts_with(DeviceFolder);  // never create a file among the devices
 }
 
-// A device is opened so that a printer that is off or busy fails the
-// write at once; a file is created when missing and added to.
+// A device is opened so that no open or write of it can block: a printer
+// that is off fails at once, a busy one is tried again (writeAll); a file
+// is created when missing and added to.
 int openChannel(const std::string& path) {
   if (isDevicePath(path)) return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -34,12 +37,29 @@ bool ensureOpen(PrinterChannel& printer) {
   return printer.descriptor >= 0;
 }
 
-bool writeAll(int descriptor, std::string_view bytes) {
+// A busy printer, whose buffer is full, takes no more for a while. It is
+// tried again every little while, so that a long job on a slow printer
+// goes through, until it has taken nothing for busyWaitMs: then it is not
+// ready. (Not every printer driver can be polled, so it is not asked.)
+constexpr auto RetryPause = std::chrono::milliseconds(50);
+
+bool writeAll(int descriptor, std::string_view bytes, int busyWaitMs) {
+  using Clock = std::chrono::steady_clock;
+  auto giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
   while (!bytes.empty()) {
     ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;  // includes EAGAIN: the printer is not taking data
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (Clock::now() >= giveUp) return false;  // errno stays EAGAIN
+      std::this_thread::sleep_for(RetryPause);
+      continue;
+    }
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
+    giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
   }
   return true;
 }
@@ -52,11 +72,13 @@ std::string printerPath() {
 }
 
 // A failed write closes the channel, so the next write tries the printer
-// afresh.
+// afresh; errno then tells why it failed.
 bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
   if (!ensureOpen(printer)) return false;
-  if (writeAll(printer.descriptor, bytes)) return true;
+  if (writeAll(printer.descriptor, bytes, printer.busyWaitMs)) return true;
+  const int reason = errno;
   printerClose(printer);
+  errno = reason;
   return false;
 }
 

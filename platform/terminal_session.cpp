@@ -99,6 +99,10 @@ void installSignalHandlers() {
   sigemptyset(&action.sa_mask);
   for (int i = 0; i < HandledSignalCount; ++i)
     sigaction(HandledSignals[i], &action, &session.previousActions[i]);
+  // A file grown past the shell's size limit is then an ordinary write
+  // error ("File too large") that the program reports, not a signal that
+  // would end it with the terminal still taken over.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void restoreSignalHandlers() {

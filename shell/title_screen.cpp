@@ -29,10 +29,12 @@ constexpr std::string_view CreditLines[] = {
     "",
     "          Please report faults on the project's issue tracker.",
     "",
-    "          The dates follow the published rules of the fixed Hebrew",
-    "          calendar: the molad, the four postponements of the new year",
-    "          and the 19-year cycle of leap years; and the published rules",
-    "          of the Gregorian calendar, taken back before its introduction.",
+    "          The calculations follow public references: the fixed rules",
+    "          of the Hebrew calendar in the Laws of the Sanctification of",
+    "          the New Moon (the molad, the four postponements of the new",
+    "          year, the 19-year cycle); the Gregorian calendar of the reform",
+    "          of 1582, taken back before it; and, for the time of sunset,",
+    "          the Almanac for Computers of the U.S. Naval Observatory.",
 };
 
 std::string centred(std::string_view text) {

@@ -1,9 +1,11 @@
 // Main-menu item 8: prints the manual as it is on disk now, line by line,
 // each cut to 80 characters and ended by CR LF.
+#include <cerrno>
 #include <fstream>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
 #include "shell/menu_operations.h"
@@ -18,24 +20,44 @@ namespace {
 PrinterChannel documentationPrinter;
 
 constexpr std::size_t IgnoredAnswerLength = 40;
+constexpr const char* PrinterStopped = "Printing stopped: the printer is not ready.";
 
 void reportAndWait(const std::string& message) {
   writeText(message);
   waitForKey();
 }
 
-bool printLines(std::ifstream& manual) {
+// How a printing that had begun ended.
+enum class PrintingEnd { Done, ManualUnreadable, PrinterFailed };
+
+PrintingEnd printLines(std::ifstream& manual) {
   std::string line;
   while (std::getline(manual, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!printerWriteLine(documentationPrinter, line.substr(0, PrintLineWidth))) return false;
+    if (!printerWriteLine(documentationPrinter, line.substr(0, PrintLineWidth)))
+      return PrintingEnd::PrinterFailed;
   }
-  return !manual.bad();
+  return manual.bad() ? PrintingEnd::ManualUnreadable : PrintingEnd::Done;
+}
+
+// The reason of a failure that the system did not name.
+int reasonOr(int errorNumber, int fallback) { return errorNumber != 0 ? errorNumber : fallback; }
+
+// Printing that had begun and could not go on: what stopped it, then the
+// file or device with the system's reason.
+void reportStop(const std::string& headline, const std::string& fileName, int errorNumber) {
+  writeLine(headline);
+  reportFileError(fileName, reasonOr(errorNumber, EIO));
+  waitForKey();
 }
 
 void printManual(const std::string& name) {
   std::ifstream manual(name, std::ios::binary);
-  if (!manual) return reportAndWait("Can't read " + name + " ");
+  if (!manual) {
+    writeLine("Can't print the manual.");
+    reportFileError(name, reasonOr(errno, EIO));
+    return waitForKey();
+  }
   writeLine("Printing " + name);
   writeLine("Turn on printer and press ENTER to begin.");
   readLine(IgnoredAnswerLength);
@@ -44,10 +66,19 @@ void printManual(const std::string& name) {
     writeLine("Check that printer is ready...");
     return waitForKey();
   }
-  const bool printed = printLines(manual);
-  if (!printerClose(documentationPrinter) || !printed) {
-    writeLine("Printing stopped: the printer is not ready.");
-    waitForKey();
+  errno = 0;
+  const PrintingEnd end = printLines(manual);
+  const int reason = errno;
+  errno = 0;
+  const bool closed = printerClose(documentationPrinter);
+  const int closeReason = errno;
+  switch (end) {
+    case PrintingEnd::ManualUnreadable:
+      return reportStop("Printing stopped: the manual could not be read.", name, reason);
+    case PrintingEnd::PrinterFailed:
+      return reportStop(PrinterStopped, documentationPrinter.path, reason);
+    case PrintingEnd::Done:
+      if (!closed) reportStop(PrinterStopped, documentationPrinter.path, closeReason);
   }
 }
 

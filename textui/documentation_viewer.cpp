@@ -50,8 +50,11 @@ std::size_t lineCount() { return documentationLineCount(); }
 bool atFirstPage() { return viewer.topLine == 0; }
 bool atLastPage() { return viewer.topLine + PageRows >= lineCount(); }
 
+// The line as it stands in the file: every byte drawn as its glyph, a
+// control character too, so that none of them moves the cursor or rings.
 void writeDocLine(std::size_t index) {
-  if (index < lineCount()) writeText(documentationLines[index].text);
+  if (index < lineCount())
+    for (char c : documentationLines[index].text) writeGlyph(static_cast<unsigned char>(c));
   clrEol();
 }
 

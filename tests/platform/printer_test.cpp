@@ -1,9 +1,15 @@
 // The printer channel written to a file, and a printer that is not there.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/printer.h"
 #include "support/scratch_dir.h"
@@ -91,6 +97,68 @@ TEST_F(PrinterTest, ADeviceThatRefusesWritesIsNotReady) {
   setenv("OZEK_PRINTER", "/dev/full", 1);
   PrinterChannel printer;
   EXPECT_FALSE(printerWrite(printer, "\r"));
+  EXPECT_EQ(printer.descriptor, -1);
+}
+
+// A printer on a pipe (a FIFO stands for the device): its reader is the
+// printer, taking data as slowly as it likes, or not at all.
+class BusyPrinterTest : public PrinterTest {
+ protected:
+  void SetUp() override {
+    PrinterTest::SetUp();
+    fifo_ = scratch_.file("printer.fifo");
+    ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
+    reader_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader_, 0);
+    setenv("OZEK_PRINTER", fifo_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (drainer_.joinable()) drainer_.join();
+    if (reader_ >= 0) close(reader_);
+    PrinterTest::TearDown();
+  }
+
+  // Reads everything, in small bites with pauses, until the writer closes.
+  void drainSlowly() {
+    drainer_ = std::thread([this] {
+      char bite[4096];
+      for (;;) {
+        ssize_t got = read(reader_, bite, sizeof bite);
+        if (got > 0) received_ += static_cast<std::size_t>(got);
+        if (got == 0) break;  // the writer has closed
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+  }
+
+  std::string fifo_;
+  int reader_ = -1;
+  std::thread drainer_;
+  std::atomic<std::size_t> received_{0};
+};
+
+// More than a pipe holds: the writer must wait for the reader to catch up.
+const std::string LongJob(256 * 1024, 'x');
+
+TEST_F(BusyPrinterTest, ASlowPrinterGetsAWholeLongJob) {
+  PrinterChannel printer;
+  ASSERT_TRUE(printerWrite(printer, "\r"));
+  drainSlowly();
+  EXPECT_TRUE(printerWrite(printer, LongJob));
+  EXPECT_TRUE(printerClose(printer));
+  drainer_.join();
+  EXPECT_EQ(received_, 1 + LongJob.size());
+}
+
+TEST_F(BusyPrinterTest, APrinterThatTakesNothingMoreFailsWithinTheBusyWait) {
+  PrinterChannel printer;
+  printer.busyWaitMs = 300;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(printerWrite(printer, LongJob));
+  EXPECT_EQ(errno, EAGAIN);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_LT(waited, std::chrono::seconds(5));
   EXPECT_EQ(printer.descriptor, -1);
 }
 

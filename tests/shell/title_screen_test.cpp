@@ -53,8 +53,12 @@ TEST_P(TitleScreenTest, IsFramedWithTheTitleCentredAndTheVersionOnRow6) {
     ASSERT_FALSE(title.empty()) << "row " << row;
     for (std::size_t i = 0; i < title.size(); ++i) {
       const bool blank = title[i] == ' ';
-      if (!blank) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(title[i]))) << "row " << row;
-      if (!blank && i + 1 < title.size()) EXPECT_EQ(title[i + 1], ' ') << "row " << row;
+      if (!blank) {
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(title[i]))) << "row " << row;
+      }
+      if (!blank && i + 1 < title.size()) {
+        EXPECT_EQ(title[i + 1], ' ') << "row " << row;
+      }
     }
     EXPECT_LE(std::abs(leftMargin(row) - rightMargin(row)), 1) << "row " << row;
   }
@@ -70,8 +74,9 @@ TEST_P(TitleScreenTest, CreditsNameTheYearsWhereToReportFaultsAndTheRules) {
   EXPECT_NE(credits.find("5344 to 7000"), std::string::npos) << credits;
   EXPECT_NE(credits.find("1583 to 3239"), std::string::npos);
   EXPECT_NE(credits.find("issue tracker"), std::string::npos);
-  EXPECT_NE(credits.find("Hebrew"), std::string::npos);
-  EXPECT_NE(credits.find("Gregorian calendar"), std::string::npos);
+  EXPECT_NE(credits.find("Sanctification of the New Moon"), std::string::npos);
+  EXPECT_NE(credits.find("Gregorian calendar of the reform of 1582"), std::string::npos);
+  EXPECT_NE(credits.find("Almanac for Computers"), std::string::npos);
 }
 
 TEST_P(TitleScreenTest, WaitsOnRow25InTheNormalColours) {

@@ -5,7 +5,11 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -125,7 +129,19 @@ TEST_F(PrinterTest, APrinterThatStopsDuringPrintingIsReported) {
     print("\rx");
   }
   EXPECT_TRUE(shownAtAKey("Printing stopped: the printer is not ready.")) << boxAtKeys_.back();
+  EXPECT_TRUE(shownAtAKey(printerFile_ + ": " + std::strerror(EFBIG))) << boxAtKeys_.back();
   EXPECT_LE(readFileBytes(printerFile_).size(), 20u);
+  expectClearedFullScreen();
+}
+
+TEST_F(PrinterTest, AManualThatCannotBeReadIsNamedWithTheReasonAndNothingIsPrinted) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  writeManual("one\r\n");
+  std::filesystem::permissions(scratch_.file("ozek.txt"), std::filesystem::perms::none);
+  print("x");
+  EXPECT_TRUE(shownAtAKey("Can't print the manual.")) << boxAtKeys_.back();
+  EXPECT_TRUE(shownAtAKey("ozek.txt: " + std::string(std::strerror(EACCES)))) << boxAtKeys_.back();
+  EXPECT_FALSE(std::filesystem::exists(printerFile_));
   expectClearedFullScreen();
 }
 

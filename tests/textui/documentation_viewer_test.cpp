@@ -188,4 +188,16 @@ TEST_F(DocumentationTest, EveryCallStartsAtTheFirstPage) {
   expectPage(1, 100);
 }
 
+TEST_F(DocumentationTest, TheViewerShowsControlCharactersOfALineAsTheirGlyphs) {
+  // A stray carriage return (a line ended by CR CR LF), a bell, a
+  // backspace and a tab are shown, not obeyed.
+  loadManual("text\r\r\nbell\a back\b tab\there\r\n" + numberedManual(30));
+  runViewer("");
+  EXPECT_EQ(pageRow(1), "text\r" + std::string(71, ' '));
+  std::string second = "bell\a back\b tab\there";
+  second.resize(76, ' ');
+  EXPECT_EQ(pageRow(2), second);
+  EXPECT_EQ(bellCount(), 0);
+}
+
 }  // namespace
