@@ -28,6 +28,7 @@ constexpr double cosSunsetZenith = -0.0145439;   // zenith 90 degrees 50 minutes
 constexpr double siderealPerDay = 0.0172028;     // 0.06571 hours
 constexpr double meanTimeOffset = 1.73364;       // 6.622 hours
 constexpr double hoursPerRadian = 3.81972;       // 24 / 6.28319
+constexpr double manyTurns = 1000 * fullTurn;     // far beyond any angle of a real place
 
 // arcsin as the arctangent of c / sqrt(1 - c^2), exact at the ends.
 double arcsine(double c) {
@@ -85,6 +86,11 @@ double dayOfYear(double year, double month, double day) {
 }
 
 double normaliseAngle(double x) {
+  // A parameter line of astronomical size (a longitude of 1e20, say) gives
+  // an angle from which one turn at a time would never be taken off; such
+  // an angle loses its whole turns at once. Ordinary angles, a few turns at
+  // most, go by the loops alone.
+  if (std::fabs(x) > manyTurns) x = std::fmod(x, fullTurn);
   while (x < 0) x += fullTurn;
   while (x >= fullTurn) x -= fullTurn;
   return x;

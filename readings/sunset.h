@@ -14,7 +14,8 @@
 // makes a leap year here, so 1 March 2100 is day 61.
 double dayOfYear(double year, double month, double day);
 
-// Returns: x brought into 0 up to 6.28319 by whole turns.
+// Returns: x brought into 0 up to 6.28319 by whole turns, also when x is
+// so large that a damaged parameter file must have given it.
 double normaliseAngle(double x);
 
 // Returns: the local time of sunset in hours (0 up to 24), or nothing when

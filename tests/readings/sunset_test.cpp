@@ -87,6 +87,20 @@ TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
   }
 }
 
+// A damaged file gives a wrong time or none, but the screen goes on: a
+// longitude of 1e20 degrees used to keep the program turning for ever.
+TEST_F(SunsetTest, AnAbsurdlyLargeValueStillEnds) {
+  for (const char* parameters : {"Far\n40.45\n1e20\n5\nEST\n", "Far\n40.45\n1e14\n5\nEST\n",
+                                 "Far\n1e300\n73.59\n1e300\nEST\n"}) {
+    resetConsoleForTest();
+    useParameters(parameters);
+    showSunsetOn(2025, 12, 20);
+    std::string line = trimmedRow(1);
+    EXPECT_TRUE(line.empty() || line.rfind("Sunset in Far is at: ", 0) == 0) << parameters << ": " << line;
+    EXPECT_EQ(trimmedRow(2), "") << parameters;
+  }
+}
+
 TEST_F(SunsetTest, AnEditedFileIsUsedAtTheNextSunset) {
   useParameters(newYork);
   showSunsetOn(2024, 3, 20);
@@ -149,6 +163,12 @@ TEST(NormaliseAngle, BringsIntoOneTurn) {
   EXPECT_NEAR(normaliseAngle(6.28319), 0, 1e-12);
   EXPECT_NEAR(normaliseAngle(7), 7 - 6.28319, 1e-12);
   EXPECT_NEAR(normaliseAngle(-13), 3 * 6.28319 - 13, 1e-12);
+  // Angles far too large to lose one turn at a time still end in one turn.
+  for (double huge : {1e20, -1e20, 1e300, 6.28319e6 + 1}) {
+    double angle = normaliseAngle(huge);
+    EXPECT_GE(angle, 0) << huge;
+    EXPECT_LT(angle, 6.28319) << huge;
+  }
 }
 
 // Every day of a leap year at New York: a sunset between 4 and 8 in the
