@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A report to a file at a real terminal: item 2 for the Jewish year 5784,
-# sent to the file y5784.sav, whose lines are then compared with the
-# calendar of that year.
+# Reports at a real terminal: item 2 for the Jewish year 5784, sent to the
+# file y5784.sav, whose lines are then compared with the calendar of that
+# year; then item 3 sent to the printer (a file named by OZEK_PRINTER) for
+# a run of years that passes 7000, which ends ozek with status 1 and the
+# message on the terminal, the dates before the stop printed with CR LF.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -13,7 +15,7 @@ cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
 printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
 
 session=ozek-report-$$
-tmux_start "$session" 80 25
+TMUX_E2E_ENV="OZEK_PRINTER=$work/printer.out" tmux_start "$session" 80 25
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
 tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
@@ -78,4 +80,33 @@ Erev RoshHash Elul 29, Wed, Oct  2, 2024
 LINES
 cmp "$report" "$work/expected.sav" ||
   { diff "$work/expected.sav" "$report" >&2; e2e_fail "the report file differs"; }
+tmux_keys "$session" "clear; '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
+tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown again"
+tmux_keys "$session" 3
+tmux_wait_for "$session" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "no year prompt (item 3)"
+tmux_keys "$session" -l 6998
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
+tmux_keys "$session" -l 13
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
+tmux_keys "$session" -l 29
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no year count prompt"
+tmux_keys "$session" -l 5
+tmux_keys "$session" Enter
+tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 ||
+  e2e_fail "no destination question (item 3)"
+tmux_keys "$session" p
+tmux_wait_for "$session" "Be sure the printer is ready." 5 || e2e_fail "no printer reminder"
+tmux_keys "$session" x
+tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "the run past 7000 did not end ozek with status 1"
+tmux_capture "$session" | grep -qF "Year out of range.." || e2e_fail "no range message on the terminal"
+
+# Elul 29 of 6998, 6999 and 7000; 7001 is out of range. The printer got
+# the test carriage return first.
+printf '\rThe dates corresponding to Elul 29, 6998 are:\r\n\r\nFri, Oct  1, 3238\r\nMon, Sep 19, 3239\r\nSun, Oct  7, 3240\r\n' \
+  >"$work/expected.prn"
+cmp "$work/printer.out" "$work/expected.prn" ||
+  { od -c "$work/printer.out" >&2; e2e_fail "the printer did not get the dates before the stop"; }
 echo "PASS"

@@ -225,6 +225,20 @@ TEST_F(JewishToGregorianTest, FortyDatesOnTheScreenPauseAfterTheEighteenthAndThi
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
 }
 
+TEST_F(JewishToGregorianTest, FortyDatesInAFileDoNotPause) {
+  // Only the final key is given: a pause would run out of keys.
+  queueKeys("5784\r1\r1\r40\r" + toFile("forty") + "x");
+
+  jewishToGregorian();
+
+  const std::vector<std::string> lines = splitLines(readFileBytes("forty.sav"));
+  ASSERT_EQ(lines.size(), 2u + 40u + 1u);
+  EXPECT_EQ(lines[2], "Sat, Sep 16, 2023");
+  EXPECT_EQ(lines[19], "Sat, Sep  8, 2040");  // the 18th: Tishri 1, 5801
+  EXPECT_EQ(lines[41], "Thu, Oct  5, 2062");  // the 40th: Tishri 1, 5823
+  EXPECT_EQ(queuedKeyCount(), 0u);
+}
+
 TEST_F(JewishToGregorianTest, ShortListOnTheScreenStandsInItsFrame) {
   queueKeys("5783\r2\r30\r4\rsx");
 
