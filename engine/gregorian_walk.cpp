@@ -4,6 +4,7 @@
 #include "engine/date_arithmetic.h"
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
+#include "engine/new_year_date.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ bool isOnOrAfterNewYear(std::int16_t month, std::int16_t day) {
   if (CalendarState.newYearMonth > month) onOrAfter = false;
   if (CalendarState.newYearMonth == month && CalendarState.newYearDay > day) onOrAfter = false;
   return onOrAfter;
+}
+
+std::int16_t findJewishYearOfDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+  CalendarState.jewishYear = static_cast<std::int16_t>(year + 3761);
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  if (isOnOrAfterNewYear(month, day)) return year;
+  // Before Tishri 1: the date belongs to the year that began the autumn before.
+  CalendarState.jewishYear = static_cast<std::int16_t>(year + 3760);
+  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  return static_cast<std::int16_t>(year - 1);
 }
 
 JewishDate walkToJewishDate(std::int16_t startYear, std::int16_t targetYear,

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/console_parts.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ struct KeyboardRecord {
 
 KeyboardRecord keyboard;
 
-constexpr int EnterKey = 13;
-constexpr int BackspaceKey = 8;
-constexpr int ExtendedKeyLead = 0;
 constexpr int FirstPrintable = 32;
 
 int nextScriptedKey() {
@@ -41,10 +39,10 @@ std::string readLine(std::size_t maxLength) {
   std::string line;
   for (;;) {
     int key = readKey();
-    if (key == EnterKey) break;
+    if (key == EnterCode) break;
     if (key == ExtendedKeyLead) {
       readKey();  // the scan code: no editing key of ours
-    } else if (key == BackspaceKey) {
+    } else if (key == BackspaceCode) {
       if (line.empty()) {
         writeChar('\a');
       } else {

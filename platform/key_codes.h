@@ -13,6 +13,7 @@ enum ScanCode : int {
   ScanF11 = 133, ScanF12 = 134,
 };
 
+constexpr int ExtendedKeyLead = 0;  // the first code of an extended key
 constexpr int EnterCode = 13;
 constexpr int BackspaceCode = 8;
 constexpr int EscapeCode = 27;

@@ -8,7 +8,6 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
-#include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sunset.h"
@@ -23,9 +22,6 @@ namespace {
 constexpr int doubleLine = 1;
 constexpr char bell = '\a';
 
-// The Jewish year that begins in the autumn of a Gregorian year.
-constexpr std::int16_t jewishYearOffset = 3761;
-
 // The frame and window of the month list and the day prompt.
 constexpr WindowRect monthFrame{18, 5, 61, 23};
 constexpr WindowRect monthWindow{20, 6, 60, 22};
@@ -37,8 +33,6 @@ constexpr WindowRect resultFrame{10, 6, 70, 16};
 constexpr WindowRect resultWindow{11, 7, 69, 15};
 
 constexpr std::int16_t monthsPerYear = 12;
-constexpr std::int16_t february = 2;
-constexpr std::int16_t leapDay = 29;
 
 void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
   drawFrame(doubleLine, frame.left, frame.top, frame.right, frame.bottom);
@@ -52,28 +46,13 @@ void writeMonthList(bool leap) {
     writeText(") ");
     writeText(GregMonthNames[month]);
     writeText("     ");
-    writeInt(GregMonthTable[leap ? 1 : 0][month]);
+    writeInt(GregMonthTable[leap][month]);
     writeLine(" days");
   }
 }
 
 bool isValidDay(std::int16_t year, std::int16_t month, std::int16_t day) {
-  if (month == february && day == leapDay && isGregorianLeap(year)) return true;
-  return day >= 1 && day <= GregMonthTable[0][month];
-}
-
-// jewishYear and the new-year fields for the Jewish year that holds the
-// entered date; walkStartYear the Gregorian year of its Tishri 1.
-void findJewishYearOfDate(std::int16_t year) {
-  CalendarState.jewishYear = static_cast<std::int16_t>(year + jewishYearOffset);
-  CalendarState.enteredJewishYear = CalendarState.jewishYear;
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-  walkStartYear = year;
-  if (isOnOrAfterNewYear(CalendarState.enteredGregMonth, CalendarState.enteredGregDay)) return;
-  // Before Tishri 1: the date belongs to the year that began the autumn before.
-  CalendarState.jewishYear = static_cast<std::int16_t>(year + jewishYearOffset - 1);
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-  walkStartYear = static_cast<std::int16_t>(year - 1);
+  return day >= 1 && day <= GregMonthTable[isGregorianLeap(year)][month];
 }
 
 // "Mar 15, 2024 corresponds to: Fri, AdarII 5, 5784"
@@ -153,7 +132,11 @@ void gregorianToJewish() {
   promptGregorianDay();
   fullScreenWindow();
 
-  findJewishYearOfDate(year);
+  // The year offered next is the one that begins in the autumn of the
+  // entered year, also for a date before its Tishri 1.
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + 3761);
+  walkStartYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
+                                       CalendarState.enteredGregDay);
   const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,
                                            CalendarState.enteredGregDay);
   CalendarState.gregYear = year;

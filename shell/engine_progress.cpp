@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
 #include "platform/console.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr std::int16_t firstSupportedYear = 5343;
-constexpr std::int16_t lastSupportedYear = 7000;
 constexpr int progressRow = 22;
 
 int windowWidth() {

@@ -8,14 +8,13 @@
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/printer.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
 namespace {
 
-constexpr int EnterKey = 13;
-constexpr int ExtendedKeyLead = 0;
 constexpr int promptRow = 4;  // the last row of the prompt box
 
 // One key press in upper case; an extended key gives 0 (its scan code is
@@ -38,7 +37,7 @@ char askDestination() {
     setHighlightColour();
     writeText("S\b");
     int key = readUpperKey();
-    if (key == EnterKey) key = 'S';
+    if (key == EnterCode) key = 'S';
     if (key >= ' ' && key < 127) writeChar(static_cast<char>(key));
     setNormalColour();
     if (key == 'S' || key == 'P' || key == 'F') return static_cast<char>(key);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "shell/menu_operations.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr int PageRows = 20;
-
-// Scan codes of the keys the viewer knows.
-constexpr std::int16_t UpKey = 72;
-constexpr std::int16_t DownKey = 80;
-constexpr std::int16_t PageUpKey = 73;
-constexpr std::int16_t PageDownKey = 81;
-constexpr std::int16_t HomeKey = 71;
-constexpr std::int16_t EndKey = 79;
-constexpr std::int16_t QuitKey = 68;  // F10
 
 // The key help on row 25: each key's name, then what it does.
 struct KeyHelp {
@@ -135,13 +127,13 @@ bool actOnKey(std::int16_t code) {
     return true;
   }
   switch (code) {
-    case UpKey: lineUp(); break;
-    case DownKey: lineDown(); break;
-    case PageUpKey: pageUp(); break;
-    case PageDownKey: pageDown(); break;
-    case HomeKey: firstPage(); break;
-    case EndKey: lastPage(); break;
-    case QuitKey: return false;
+    case ScanUp: lineUp(); break;
+    case ScanDown: lineDown(); break;
+    case ScanPageUp: pageUp(); break;
+    case ScanPageDown: pageDown(); break;
+    case ScanHome: firstPage(); break;
+    case ScanEnd: lastPage(); break;
+    case ScanF10: return false;
     default: alertTone();
   }
   return true;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/sound.h"
 #include "shell/program_settings.h"
 
@@ -69,8 +70,6 @@ void putAt(int column, int row, unsigned char glyph) {
 
 // ---- Keys -----------------------------------------------------------------
 
-constexpr int EnterKey = 13;
-constexpr int ExtendedKeyLead = 0;
 
 // One key press, its scan code read too when it is an extended key, so
 // that no half of it is left for the next prompt.
@@ -138,7 +137,7 @@ void readNumber(std::int16_t& value) {
     writeInt(value);
     gotoXY(startColumn, startRow);
     int key = readKey();
-    if (key == EnterKey) break;
+    if (key == EnterCode) break;
     for (;;) {
       clrEol();
       if (!isDigitKey(key) || running * 10 + (key - '0') > LargestEntry) {
@@ -148,7 +147,7 @@ void readNumber(std::int16_t& value) {
       running = running * 10 + (key - '0');
       writeChar(static_cast<char>(key));
       key = readKey();
-      if (key == EnterKey) {
+      if (key == EnterCode) {
         value = static_cast<std::int16_t>(running);
         setNormalColour();
         return;

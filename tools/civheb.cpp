@@ -8,7 +8,6 @@
 #include "engine/gregorian_walk.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
-#include "engine/new_year_date.h"
 #include "platform/system_date.h"
 #include "tools/converter_arguments.h"
 
@@ -52,17 +51,8 @@ std::string checkDate(const GregorianDate& date) {
 // The Jewish year is the one whose Tishri 1 is the last on or before the
 // date: the one beginning in the date's autumn, or else the one before.
 JewishDate convertDate(const GregorianDate& date) {
-  CalendarState.jewishYear = date.year + 3761;
-  CalendarState.gregYear = date.year;
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-  std::int16_t startYear = date.year;
-  if (!isOnOrAfterNewYear(date.month, date.day)) {
-    CalendarState.jewishYear = date.year + 3760;
-    CalendarState.gregYear = date.year - 1;
-    findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay,
-                    CalendarState.newYearMonth);
-    startYear = date.year - 1;
-  }
+  const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
+  CalendarState.gregYear = startYear;
   return walkToJewishDate(startYear, date.year, date.month, date.day);
 }
 
