@@ -1,0 +1,38 @@
+#pragma once
+// Reading a text file line by line with a bound on what a line may cost:
+// at most a given number of characters of each line is kept and the rest
+// is skipped as it is read, so a file with an endless line (or no line end
+// at all) takes no more memory than a small one. Only regular files are
+// read (see regular_file.h).
+#include <array>
+#include <cstddef>
+#include <string>
+
+// The most a line of the program's text files keeps.
+inline constexpr std::size_t TextLineCapacity = 255;
+
+struct BoundedLineReader {
+  int descriptor = -1;
+  std::array<char, 8192> buffer{};
+  std::size_t start = 0;  // the next unread byte of buffer
+  std::size_t end = 0;    // one past the last byte read into buffer
+  int error = 0;          // the reason a read failed, 0 while none has
+
+  BoundedLineReader() = default;
+  BoundedLineReader(const BoundedLineReader&) = delete;
+  BoundedLineReader& operator=(const BoundedLineReader&) = delete;
+  ~BoundedLineReader();
+};
+
+// Opens path for reading, from its first line. Returns: 0, or the error
+// number (a FIFO, a device or a folder is refused; see regular_file.h).
+int openBoundedLines(BoundedLineReader& reader, const std::string& path);
+
+// The next line, without its line end ("\n" or "\r\n"), cut to capacity
+// characters. A last line without a line end counts as a line.
+// Returns: false at the end of the file or after a read error
+// (reader.error then holds the reason).
+bool readBoundedLine(BoundedLineReader& reader, std::string& line,
+                     std::size_t capacity = TextLineCapacity);
+
+void closeBoundedLines(BoundedLineReader& reader);
