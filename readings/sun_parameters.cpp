@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "platform/bounded_lines.h"
 #include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/file_search.h"
+#include "platform/regular_file.h"
 #include "shell/program_settings.h"
 #include "textui/toolkit.h"
 
@@ -25,39 +28,28 @@ constexpr std::string_view sunFileName = "ozek.sun";
 // north, 73 degrees 59 minutes west, five hours behind Greenwich.
 constexpr std::string_view defaultSunLines[] = {"New York", "40.45", "73.59", "5", "EST"};
 
-constexpr std::size_t parameterTextCapacity = 255;  // the place and zone names
-
 constexpr double radiansPerDegree = 0.0174533;
 constexpr double radiansPerHour = 0.261799;  // 15 degrees
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 // Writes the default file; returns 0 or the error number of the failure.
+// A FIFO, a device or a folder that holds the name is left alone.
 int createDefaultSunFile() {
-  std::string name(sunFileName);
-  std::FILE* raw = std::fopen(name.c_str(), "w");
-  if (raw == nullptr) return errno;
+  const std::string name(sunFileName);
+  int descriptor = -1;
+  if (int error = openRegularFile(name, O_WRONLY | O_CREAT | O_TRUNC, descriptor)) return error;
+  std::FILE* file = ::fdopen(descriptor, "w");
+  if (file == nullptr) {
+    int error = errno;
+    ::close(descriptor);
+    return error;
+  }
   bool written = true;
   for (std::string_view line : defaultSunLines)
-    written = written && std::fprintf(raw, "%.*s\n", static_cast<int>(line.size()), line.data()) >= 0;
+    written = written && std::fprintf(file, "%.*s\n", static_cast<int>(line.size()), line.data()) >= 0;
   int error = written ? 0 : errno;
-  if (std::fclose(raw) != 0 && error == 0) error = errno;
+  if (std::fclose(file) != 0 && error == 0) error = errno;
   if (error != 0) std::remove(name.c_str());  // leave no half-written file to be found next time
   return error;
-}
-
-// One line without its line end ("\r\n" or "\n"); false at the end of the
-// file or on a read error (told apart with ferror).
-bool readTextLine(std::FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::fgetc(file)) != EOF && c != '\n') line += static_cast<char>(c);
-  if (c == EOF && line.empty()) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -128,17 +120,16 @@ void loadSunParameters() {
 }
 
 int readSunParameters() {
-  errno = 0;
-  FileHandle file(std::fopen(sunFilePath.c_str(), "r"));
-  if (!file) return errno != 0 ? errno : ENOENT;
+  BoundedLineReader file;  // the place and zone names keep up to 255 characters
+  if (int error = openBoundedLines(file, sunFilePath)) return error;
   std::string lines[5];
   for (std::string& line : lines)
-    if (!readTextLine(file.get(), line)) break;  // missing lines read as empty
-  if (std::ferror(file.get())) return errno != 0 ? errno : EIO;
-  SunParameters.placeName = lines[0].substr(0, parameterTextCapacity);
+    if (!readBoundedLine(file, line)) break;  // missing lines read as empty
+  if (file.error != 0) return file.error;
+  SunParameters.placeName = lines[0];
   SunParameters.latitude = dmsToDegrees(readParameterNumber(lines[1])) * radiansPerDegree;
   SunParameters.longitude = dmsToDegrees(readParameterNumber(lines[2])) * radiansPerDegree;
   SunParameters.zoneOffset = readParameterNumber(lines[3]) * radiansPerHour;
-  SunParameters.zoneName = lines[4].substr(0, parameterTextCapacity);
+  SunParameters.zoneName = lines[4];
   return 0;
 }

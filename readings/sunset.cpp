@@ -4,10 +4,11 @@
 #include "readings/sunset.h"
 
 #include <cmath>
-#include <cstring>
+#include <string>
 
 #include "engine/calendar_state.h"
 #include "platform/console.h"
+#include "platform/regular_file.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -138,7 +139,7 @@ void showSunset() {
     writeText("Can't read ");
     writeText(sunFilePath);
     writeText(": ");
-    writeLine(std::strerror(error));
+    writeLine(fileErrorReason(error));
     setNormalColour();
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The manual, ozek.txt: read whole at start-up and kept in memory for the
-// viewer (main-menu item 7); printed from the disk file by item 8. Both
-// items are declared with the other menu operations.
+// The manual, ozek.txt: read line by line at start-up (lines ended by LF
+// or CR LF, a last line without a line end counted too) and kept in memory
+// for the viewer (main-menu item 7); printed from the disk file by item 8.
+// Both items are declared with the other menu operations.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,10 +26,6 @@ extern std::vector<DocLine> documentationLines;
 // stops the program with "Can't find OZEK.TXT" when it is not there or
 // cannot be read.
 void loadDocumentation();
-
-// The lines of a text as the manual is split into them: ended by LF or
-// CR LF, a last line without a line end counted too.
-std::vector<std::string> splitManualLines(std::string_view text);
 
 // The number of the manual's own lines (without the terminating line).
 std::size_t documentationLineCount();

@@ -1,9 +1,9 @@
 // Main-menu item 8: prints the manual as it is on disk now, line by line,
 // each cut to 80 characters and ended by CR LF.
 #include <cerrno>
-#include <fstream>
 #include <string>
 
+#include "platform/bounded_lines.h"
 #include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/file_search.h"
@@ -30,14 +30,15 @@ void reportAndWait(const std::string& message) {
 // How a printing that had begun ended.
 enum class PrintingEnd { Done, ManualUnreadable, PrinterFailed };
 
-PrintingEnd printLines(std::ifstream& manual) {
+PrintingEnd printLines(BoundedLineReader& manual) {
   std::string line;
-  while (std::getline(manual, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!printerWriteLine(documentationPrinter, line.substr(0, PrintLineWidth)))
-      return PrintingEnd::PrinterFailed;
+  while (readBoundedLine(manual, line, PrintLineWidth))
+    if (!printerWriteLine(documentationPrinter, line)) return PrintingEnd::PrinterFailed;
+  if (manual.error != 0) {
+    errno = manual.error;
+    return PrintingEnd::ManualUnreadable;
   }
-  return manual.bad() ? PrintingEnd::ManualUnreadable : PrintingEnd::Done;
+  return PrintingEnd::Done;
 }
 
 // The reason of a failure that the system did not name.
@@ -52,10 +53,10 @@ void reportStop(const std::string& headline, const std::string& fileName, int er
 }
 
 void printManual(const std::string& name) {
-  std::ifstream manual(name, std::ios::binary);
-  if (!manual) {
+  BoundedLineReader manual;
+  if (int error = openBoundedLines(manual, name)) {
     writeLine("Can't print the manual.");
-    reportFileError(name, reasonOr(errno, EIO));
+    reportFileError(name, error);
     return waitForKey();
   }
   writeLine("Printing " + name);

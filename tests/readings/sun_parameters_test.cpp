@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 
 #include "platform/program_end.h"
+#include "platform/regular_file.h"
 #include "readings/sun_parameters.h"
+#include "support/memory_limit.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 
@@ -113,11 +116,43 @@ TEST_F(SunParameterFileTest, LinesAfterTheFifthAreIgnored) {
 }
 
 TEST_F(SunParameterFileTest, AFileThatCannotBeReadReportsItsError) {
-  sunFilePath = scratch.file("gone.sun");
-  EXPECT_EQ(readSunParameters(), ENOENT);
+  // A FIFO without a writer, a link to an endless device and a folder are
+  // refused at once, and the values of the last reading stay.
   std::filesystem::create_directory(scratch.file("folder.sun"));
-  sunFilePath = scratch.file("folder.sun");
-  EXPECT_EQ(readSunParameters(), EISDIR);
+  ASSERT_EQ(::mkfifo(scratch.file("fifo.sun").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", scratch.file("zero.sun"));
+  struct Case {
+    const char* name;
+    int error;
+  };
+  for (const Case& c : {Case{"gone.sun", ENOENT}, Case{"folder.sun", EISDIR},
+                        Case{"fifo.sun", NotRegularFile}, Case{"zero.sun", NotRegularFile}}) {
+    SunParameters.placeName = "Earlier";
+    sunFilePath = scratch.file(c.name);
+    EXPECT_EQ(readSunParameters(), c.error) << c.name;
+    EXPECT_EQ(SunParameters.placeName, "Earlier") << c.name;
+  }
+}
+
+TEST_F(SunParameterFileTest, LongNamesKeep255CharactersAndTheLinesAfterThemCount) {
+  const std::string place = "P" + std::string(400, 'p');
+  SunParametersRecord read = readFile(place + "\r\n40.45\r\n73.59\r\n5\r\n" + std::string(300, 'z') + "\r\n");
+  EXPECT_EQ(read.placeName, place.substr(0, 255));
+  EXPECT_DOUBLE_EQ(read.latitude, dmsToDegrees(40.45) * radiansPerDegree);
+  EXPECT_DOUBLE_EQ(read.zoneOffset, 5 * radiansPerHour);
+  EXPECT_EQ(read.zoneName, std::string(255, 'z'));
+}
+
+TEST_F(SunParameterFileTest, AHugeFileWithoutALineEndIsReadInBoundedMemory) {
+  writeFileBytes(scratch.file("ozek.sun"), "Big");
+  std::filesystem::resize_file(scratch.file("ozek.sun"), std::uintmax_t{1} << 28);  // sparse
+  LimitedRun run = runWithMemoryLimit(64u << 20, [] {
+    return readSunParameters() == 0 &&
+           SunParameters.placeName == "Big" + std::string(252, '\0') &&
+           SunParameters.zoneName.empty();
+  });
+  if (run == LimitedRun::Unsupported) GTEST_SKIP() << "no memory limit here";
+  EXPECT_EQ(run, LimitedRun::Passed);
 }
 
 class LoadSunParametersTest : public SunParameterFileTest {};
@@ -156,18 +191,39 @@ TEST_F(LoadSunParametersTest, FindsTheFileAlongThePathAndPrefersTheCurrentDirect
 }
 
 TEST_F(LoadSunParametersTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) {
-  // A directory of that name is not a parameter file and cannot be replaced.
-  std::filesystem::create_directory(scratch.file("ozek.sun"));
-  queueKeys("x");
-  try {
-    loadSunParameters();
-    FAIL() << "the program went on";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
+  // A folder, a FIFO (which nobody reads: opening it to write would wait
+  // for ever) or a link to a device of that name is not a parameter file;
+  // it is not found, and it is neither written nor replaced.
+  struct Case {
+    const char* kind;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"folder", "Is a directory"}, Case{"fifo", "Not a regular file"},
+                        Case{"device", "Not a regular file"}}) {
+    const std::string name = scratch.file("ozek.sun");
+    std::filesystem::remove_all(name);
+    const std::string kind = c.kind;
+    if (kind == "folder") std::filesystem::create_directory(name);
+    if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
+    if (kind == "device") std::filesystem::create_symlink("/dev/null", name);
+    resetConsoleForTest();
+    queueKeys("x");
+    try {
+      loadSunParameters();
+      ADD_FAILURE() << c.kind << ": the program went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 1) << c.kind;
+    }
+    const std::string screen = screenDump();
+    EXPECT_NE(screen.find(std::string("|ozek.sun: ") + c.reason + "\n"), std::string::npos) << screen;
+    const auto status = std::filesystem::symlink_status(name).type();
+    EXPECT_EQ(status, kind == "folder"   ? std::filesystem::file_type::directory
+                      : kind == "fifo" ? std::filesystem::file_type::fifo
+                                       : std::filesystem::file_type::symlink)
+        << c.kind;
   }
-  std::string screen = screenDump();
-  EXPECT_NE(screen.find("ozek.sun"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("Is a directory"), std::string::npos) << screen;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Reading the manual into memory at start-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/program_end.h"
+#include "support/memory_limit.h"
 #include "support/paths.h"
 #include "documentation_fixture.h"
 
@@ -72,6 +75,23 @@ TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
   }
   EXPECT_EQ(trimmedRow(1), "Can't find OZEK.TXT");
   EXPECT_EQ(whereY(), 2) << "followed by a line end";
+}
+
+TEST_F(DocumentationTest, AHugeLineCostsNoMoreMemoryThanAShortOne) {
+  // 256 MiB of one line (sparse, so it costs no disk), then two lines.
+  writeManual("first");
+  std::filesystem::resize_file(scratch_.file("ozek.txt"), std::uintmax_t{1} << 28);
+  {
+    std::ofstream tail(scratch_.file("ozek.txt"), std::ios::binary | std::ios::app);
+    tail << "\r\nsecond\r\nthird";
+  }
+  LimitedRun run = runWithMemoryLimit(64u << 20, [] {
+    loadDocumentation();
+    return loadedTexts() == std::vector<std::string>{"first" + std::string(70, '\0'), "second",
+                                                     "third", "DUMMY"};
+  });
+  if (run == LimitedRun::Unsupported) GTEST_SKIP() << "no memory limit here";
+  EXPECT_EQ(run, LimitedRun::Passed);
 }
 
 }  // namespace
