@@ -4,10 +4,11 @@
 #include "textui/notes_editor.h"
 
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
+#include "platform/regular_file.h"
 #include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
@@ -35,7 +36,7 @@ void savePage(NotesEditorState& editor) {
   int error = saveNotesFile(editor.fileName, editor.page);
   showCurrentLine(editor);
   if (error != 0)
-    showNotesMessage(editor, std::string("The notes were not saved (") + std::strerror(error) +
+    showNotesMessage(editor, std::string("The notes were not saved (") + fileErrorReason(error) +
                                  "). F4 tries again.");
 }
 

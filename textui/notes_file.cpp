@@ -1,5 +1,5 @@
 // Reading, creating and saving the notes file, record by record, without
-// ever leaving it half written.
+// ever leaving it half written where the folder allows a temporary copy.
 #include "textui/notes_file.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -69,6 +71,19 @@ int copyTail(int from, int to, off_t offset) {
   }
 }
 
+// Writes all of bytes at offset with positioned writes.
+int writeAt(int fd, const unsigned char* bytes, std::size_t count, off_t offset) {
+  while (count > 0) {
+    ssize_t written = ::pwrite(fd, bytes, count, offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return lastError();
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+    offset += written;
+  }
+  return 0;
+}
+
 int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastError(); }
 
 // A link is saved through to the file it names, so that the link stays.
@@ -118,6 +133,20 @@ int replaceContents(const std::string& target, int original, const NotesPage& pa
   return error;
 }
 
+// The records rewritten in the file itself, for a file that cannot be
+// replaced: the page in one positioned write at the start, the rest of
+// the file untouched, then flushed to the disk.
+int rewriteInPlace(int original, const NotesPage& page) {
+  unsigned char bytes[NotesPageBytes];
+  pageToBytes(page, bytes);
+  if (int error = writeAt(original, bytes, sizeof bytes, 0)) return error;
+  return ::fsync(original) == 0 ? 0 : lastError();
+}
+
+// A folder the user cannot write refuses the temporary copy (or its move
+// into place).
+bool folderRefused(int error) { return error == EACCES || error == EPERM; }
+
 }  // namespace
 
 std::string noteText(const NoteRecord& record) {
@@ -143,8 +172,8 @@ int createNotesFile(const std::string& path) {
 }
 
 int readNotesFile(const std::string& path, NotesPage& page) {
-  int fd = ::open(path.c_str(), O_RDWR);
-  if (fd < 0) return lastError();
+  int fd = -1;
+  if (int error = openRegularFile(path, O_RDWR, fd)) return error;
   unsigned char bytes[NotesPageBytes] = {};
   int error = readAt(fd, bytes, sizeof bytes, 0);
   ::close(fd);
@@ -156,9 +185,18 @@ int saveNotesFile(const std::string& path, const NotesPage& page) {
   const std::string target = realFileName(path);
   // Opened for writing first: a file that was made read-only is refused
   // here rather than replaced.
-  int original = ::open(target.c_str(), O_RDWR);
-  if (original < 0) return lastError();
-  int error = replaceContents(target, original, page);
-  ::close(original);
+  int original = -1;
+  if (int error = openRegularFile(target, O_RDWR, original)) return error;
+  // A file of several names keeps them all only when it is written in
+  // place; so does a file whose folder takes no new files.
+  struct stat status {};
+  int error = ::fstat(original, &status) != 0 ? lastError() : 0;
+  if (error == 0 && status.st_nlink > 1) {
+    error = rewriteInPlace(original, page);
+  } else if (error == 0) {
+    error = replaceContents(target, original, page);
+    if (folderRefused(error)) error = rewriteInPlace(original, page);
+  }
+  if (int closeError = closeChecked(original); error == 0) error = closeError;
   return error;
 }

@@ -38,11 +38,15 @@ void setNoteText(NoteRecord& record, std::string_view text);
 // written is removed.
 int createNotesFile(const std::string& path);
 
-// Reads the first 20 records; the file must be open for reading and
-// writing, so that a file the user cannot change is refused at once.
+// Reads the first 20 records; the file must be a regular file open for
+// reading and writing, so that a file the user cannot change (or a FIFO or
+// a device of that name) is refused at once.
 int readNotesFile(const std::string& path, NotesPage& page);
 
 // Writes the page as records 1 to 20, the rest of the file kept byte for
 // byte. The new contents go to a temporary copy beside the file, which then
 // takes the file's place, so a save that fails leaves the file as it was.
+// A file with more than one link, or in a folder that takes no new files,
+// is rewritten in place instead: the first 1420 bytes in one positioned
+// write, flushed to the disk.
 int saveNotesFile(const std::string& path, const NotesPage& page);

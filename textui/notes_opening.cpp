@@ -1,11 +1,11 @@
 // Opening the notes editor: the file is looked for in the current
 // directory and along the PATH, offered for creation when it is missing,
 // and read; a file that cannot be used is reported and left alone.
-#include <cstring>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/file_search.h"
+#include "platform/regular_file.h"
 #include "shell/program_settings.h"
 #include "textui/notes_editor.h"
 #include "textui/toolkit.h"
@@ -16,7 +16,7 @@ constexpr int MessageColumn = 10;
 constexpr int MessageRow = 8;
 
 std::string withReason(const std::string& text, int errorNumber) {
-  return text + " (" + std::strerror(errorNumber) + ")";
+  return text + " (" + fileErrorReason(errorNumber) + ")";
 }
 
 void reportAndWait(const std::string& text) {

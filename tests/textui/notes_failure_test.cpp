@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
 #include "textui/notes_fixture.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +195,98 @@ TEST_F(NotesFailure, NameTakenByADirectoryIsReportedWhenCreating) {
   EXPECT_TRUE(rowHas(25, StrikeAnyKeyRow));
   EXPECT_TRUE(fs::is_directory(notesPath()));
   EXPECT_EQ(entriesIn(notesPath()), 0u);
+}
+
+TEST_F(NotesFailure, AFifoOrADeviceIsNeverOpenedAsTheNotesFile) {
+  // Not found by the search, so the editor offers to create the file,
+  // which the name refuses; nothing waits for the FIFO's other end.
+  ASSERT_EQ(::mkfifo(notesPath().c_str(), 0600), 0);
+  runEditor("Y" + EnterKey + "x");
+  EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS (File exists)", 10)) << rowText(10);
+  EXPECT_TRUE(fs::is_fifo(notesPath()));
+
+  // Named directly, as when the file was replaced after it was found.
+  NotesPage page;
+  EXPECT_EQ(readNotesFile(notesPath(), page), NotRegularFile);
+  EXPECT_EQ(saveNotesFile(notesPath(), page), NotRegularFile);
+  fs::create_symlink("/dev/zero", scratch.file("zero.nts"));
+  EXPECT_EQ(readNotesFile(scratch.file("zero.nts"), page), NotRegularFile);
+  EXPECT_EQ(saveNotesFile(scratch.file("zero.nts"), page), NotRegularFile);
+}
+
+// Thirty records, each naming itself, so any record moved or lost shows.
+std::string thirtyRecords() {
+  std::string bytes;
+  for (int record = 1; record <= 30; ++record) bytes += noteRecord("record " + std::to_string(record), '#');
+  return bytes;
+}
+
+std::string firstLineRetyped(const std::string& before, const std::string& text) {
+  std::string expected = before;
+  expected.replace(0, NoteRecordSize, retyped(recordOf(before, 1), text));
+  return expected;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(NotesFailure, AWritableFileInAFolderThatCannotBeWrittenIsSavedInPlace) {
+  const std::string before = thirtyRecords();
+  writeFileBytes(notesPath(), before);
+  ::chmod(notesPath().c_str(), 0666);
+  const ino_t inode = inodeOf(notesPath());
+  openScratchTo(scratch, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+  EXPECT_TRUE(inUnprivilegedProcess([] {
+    queueKeys("in place" + EnterKey + F4Key + F10Key);
+    editNotes();
+    return queuedKeyCount() == 0 && rowText(24) == std::string(80, ' ');
+  }));
+  openScratchTo(scratch, fs::perms::owner_all);
+  EXPECT_EQ(readFileBytes(notesPath()), firstLineRetyped(before, "in place"));
+  EXPECT_EQ(inodeOf(notesPath()), inode);
+  EXPECT_EQ(entriesIn(scratch.path()), 1u);
+}
+
+TEST_F(NotesFailure, AHardLinkedFileIsSavedInPlaceAndStaysShared) {
+  const std::string before = thirtyRecords();
+  writeFileBytes(notesPath(), before);
+  fs::create_directory(scratch.file("other"));
+  const std::string otherName = scratch.file("other/notes.copy");
+  fs::create_hard_link(notesPath(), otherName);
+
+  runEditor("linked" + EnterKey + F4Key + F10Key);
+  EXPECT_EQ(readFileBytes(otherName), firstLineRetyped(before, "linked"));
+  EXPECT_EQ(inodeOf(notesPath()), inodeOf(otherName));
+  EXPECT_EQ(fs::hard_link_count(notesPath()), 2u);
+  EXPECT_EQ(entriesIn(scratch.path()), 2u) << "a temporary copy was left behind";
+}
+
+TEST_F(NotesFailure, AFailedSaveInPlaceShowsTheMessageAndKeepsThePage) {
+  const std::string before = notesFileBytes(10, {{1, "short file"}});  // 710 bytes
+  writeFileBytes(notesPath(), before);
+  fs::create_hard_link(notesPath(), scratch.file("second.nts"));
+  FileSizeLimit limit;
+  bool refused = false;
+
+  useScript({
+      {"kept" + EnterKey, {}},
+      {F4Key, [&] { limit.apply(1000); }},
+      {DownKey, [&] {
+         limit.lift();
+         refused = rowHas(24, NotSaved + " (File too large). F4 tries again.");
+       }},
+      {UpKey + F4Key + F10Key, {}},
+  });
+  editNotes();
+
+  EXPECT_TRUE(refused) << rowText(24);
+  std::string expected = firstLineRetyped(before, "kept");
+  expected.resize(NotesPageBytes, '\0');  // the ten missing records, empty
+  EXPECT_EQ(readFileBytes(scratch.file("second.nts")), expected);
 }
 
 TEST_F(NotesFailure, DirectoryThatCannotBeWrittenIsReportedWhenCreating) {
