@@ -2,10 +2,8 @@
 // file, with the printer test and the overwrite question.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <fcntl.h>
+#include <utility>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
@@ -93,30 +91,11 @@ Existing existingFile(const std::string& name) {
   return S_ISREG(status.st_mode) ? Existing::RegularFile : Existing::Other;
 }
 
-// Opens a regular file for the report, created or emptied. A directory,
-// a device or any other special file is refused; O_NONBLOCK keeps a FIFO
-// from holding the program while it is found out.
-bool openReportFile(const std::string& name) {
-  int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0666);
-  if (descriptor < 0) return false;
-  struct stat status {};
-  bool usable = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                ::ftruncate(descriptor, 0) == 0;
-  if (!usable) {
-    ::close(descriptor);
-    return false;
-  }
-  int flags = ::fcntl(descriptor, F_GETFL);
-  if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-  OutputSink.fileDescriptor = descriptor;
-  return true;
-}
-
 void startSink(OutputKind kind, std::string name) {
   OutputSink.name = std::move(name);
   OutputSink.kind = kind;
   OutputSink.failed = false;
+  OutputSink.error = 0;
   OutputSink.pending.clear();
   OutputSink.printer = PrinterChannel{};
   OutputSink.open = true;
@@ -131,9 +110,13 @@ bool openPrinterSink() {
   return false;
 }
 
+// The report goes to a temporary file beside the name, which takes the
+// name when the report is complete (closeOutput).
 bool openFileSink(const std::string& name) {
-  if (!openReportFile(name)) return false;
+  FileReplacement file;
+  if (beginReplacement(file, name) != 0) return false;
   startSink(OutputKind::File, name);
+  OutputSink.file = std::move(file);
   return true;
 }
 

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -86,51 +85,20 @@ int writeAt(int fd, const unsigned char* bytes, std::size_t count, off_t offset)
 
 int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastError(); }
 
-// A link is saved through to the file it names, so that the link stays.
-std::string realFileName(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
-
-std::string directoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The temporary copy carries the file's permissions and, where allowed,
-// its owner, so the saved file looks as it did.
-int matchAttributes(int copy, const struct stat& original) {
-  if (::fchmod(copy, original.st_mode & 07777) != 0) return lastError();
-  // Only a privileged user can give the copy another owner; an ordinary
-  // user usually owns the file anyway, so a refusal is no failure.
-  [[maybe_unused]] int ownerKept = ::fchown(copy, original.st_uid, original.st_gid);
-  return 0;
-}
-
-int writeCopy(int copy, int original, const struct stat& status, const NotesPage& page) {
+// The new contents in a temporary file beside the original, moved into
+// its place once complete.
+int replaceContents(const std::string& path, int original, const NotesPage& page) {
+  FileReplacement copy;
+  if (int error = beginReplacement(copy, path)) return error;
   unsigned char bytes[NotesPageBytes];
   pageToBytes(page, bytes);
-  if (int error = matchAttributes(copy, status)) return error;
-  if (int error = writeAll(copy, bytes, sizeof bytes)) return error;
-  if (int error = copyTail(original, copy, static_cast<off_t>(NotesPageBytes))) return error;
-  return ::fsync(copy) == 0 ? 0 : lastError();
-}
-
-// The new contents in a temporary file beside the original, renamed over
-// it once complete.
-int replaceContents(const std::string& target, int original, const NotesPage& page) {
-  struct stat status {};
-  if (::fstat(original, &status) != 0) return lastError();
-  std::string copyName = directoryOf(target) + "/.ozek.nts.XXXXXX";
-  int copy = ::mkstemp(copyName.data());
-  if (copy < 0) return lastError();
-  int error = writeCopy(copy, original, status, page);
-  int closeError = closeChecked(copy);
-  if (error == 0) error = closeError;
-  if (error == 0 && ::rename(copyName.c_str(), target.c_str()) != 0) error = lastError();
-  if (error != 0) ::unlink(copyName.c_str());
-  return error;
+  int error = writeAll(copy.descriptor, bytes, sizeof bytes);
+  if (error == 0) error = copyTail(original, copy.descriptor, static_cast<off_t>(NotesPageBytes));
+  if (error != 0) {
+    abandonReplacement(copy);
+    return error;
+  }
+  return finishReplacement(copy);
 }
 
 // The records rewritten in the file itself, for a file that cannot be
@@ -182,11 +150,10 @@ int readNotesFile(const std::string& path, NotesPage& page) {
 }
 
 int saveNotesFile(const std::string& path, const NotesPage& page) {
-  const std::string target = realFileName(path);
   // Opened for writing first: a file that was made read-only is refused
   // here rather than replaced.
   int original = -1;
-  if (int error = openRegularFile(target, O_RDWR, original)) return error;
+  if (int error = openRegularFile(path, O_RDWR, original)) return error;
   // A file of several names keeps them all only when it is written in
   // place; so does a file whose folder takes no new files.
   struct stat status {};
@@ -194,7 +161,7 @@ int saveNotesFile(const std::string& path, const NotesPage& page) {
   if (error == 0 && status.st_nlink > 1) {
     error = rewriteInPlace(original, page);
   } else if (error == 0) {
-    error = replaceContents(target, original, page);
+    error = replaceContents(path, original, page);
     if (folderRefused(error)) error = rewriteInPlace(original, page);
   }
   if (int closeError = closeChecked(original); error == 0) error = closeError;

@@ -1,6 +1,6 @@
 // The open report destination: writing pieces and line ends, flushing,
-// closing, and reporting a write error instead of losing the report
-// silently.
+// closing (a file report moved into place only when complete), and
+// reporting a write error instead of losing the report silently.
 #include "textui/output_sink.h"
 
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/file_error.h"
+#include "platform/regular_file.h"
 
 OutputSinkRecord OutputSink;
 
@@ -22,8 +22,9 @@ std::string_view lineEnd() { return OutputSink.kind == OutputKind::File ? "\n" :
 bool writeAllToFile(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -35,10 +36,37 @@ std::string errorName() {
   return OutputSink.kind == OutputKind::Printer ? printerPath() : OutputSink.name;
 }
 
-void reportWriteError(int errorNumber) {
+// Keeps the first error; the rest of the report is dropped.
+void noteWriteError(int errorNumber) {
+  if (OutputSink.failed) return;
   OutputSink.failed = true;
+  OutputSink.error = errorNumber;
   OutputSink.pending.clear();
-  reportFileError(errorName(), errorNumber);
+}
+
+// The name and the reason on one line inside the report's frame, from
+// column 3 of sinkErrorRow, cut to fit: nothing scrolls, the frame stays
+// whole, and the cursor and window are left as they were.
+void showWriteError() {
+  constexpr int column = 3;
+  constexpr std::size_t room = ScreenColumns - 2 * (column - 1);
+  const WindowRect saved = currentWindow();
+  const int x = whereX(), y = whereY();
+  window(1, 1, ScreenColumns, ScreenRows);
+  gotoXY(column, sinkErrorRow);
+  writeText((errorName() + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
+  window(saved.left, saved.top, saved.right, saved.bottom);
+  gotoXY(x, y);
+}
+
+// Ends a file report: the complete file takes its name, or, after an
+// error, the temporary file is removed and the name left as it was.
+void finishFile() {
+  if (OutputSink.failed) {
+    abandonReplacement(OutputSink.file);
+  } else if (int error = finishReplacement(OutputSink.file)) {
+    noteWriteError(error);
+  }
 }
 
 // Hands the text kept so far to the file or the printer.
@@ -46,12 +74,12 @@ void writePending() {
   if (OutputSink.pending.empty() || OutputSink.failed) return;
   errno = 0;
   bool written = OutputSink.kind == OutputKind::File
-                     ? writeAllToFile(OutputSink.fileDescriptor, OutputSink.pending)
+                     ? writeAllToFile(OutputSink.file.descriptor, OutputSink.pending)
                      : printerWrite(OutputSink.printer, OutputSink.pending);
   if (written) {
     OutputSink.pending.clear();
   } else {
-    reportWriteError(errno != 0 ? errno : EIO);
+    noteWriteError(errno != 0 ? errno : EIO);
   }
 }
 
@@ -98,15 +126,13 @@ void closeOutput() {
   flushOutput();
   OutputSink.open = false;
   if (OutputSink.kind == OutputKind::File) {
-    int descriptor = OutputSink.fileDescriptor;
-    OutputSink.fileDescriptor = -1;
-    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(errno);
+    finishFile();
   } else if (OutputSink.kind == OutputKind::Printer) {
     errno = 0;
-    if (!printerClose(OutputSink.printer) && !OutputSink.failed)
-      reportWriteError(errno != 0 ? errno : EIO);
+    if (!printerClose(OutputSink.printer)) noteWriteError(errno != 0 ? errno : EIO);
   }
   OutputSink.pending.clear();
+  if (OutputSink.failed) showWriteError();
 }
 
 OutputSinkGuard::~OutputSinkGuard() { closeOutput(); }

@@ -4,13 +4,18 @@
 // through the functions below whatever the destination, and laid out for
 // the screen when outputIsScreen().
 //
-// Line ends: CR LF on the screen and the printer, "\n" in a file. A write
-// error on the printer or a file is reported once, on one screen line, and
-// the rest of that report is dropped.
+// Line ends: CR LF on the screen and the printer, "\n" in a file. A file
+// report is written to a temporary file beside the file named, which takes
+// that name only when the report is complete: a report that fails leaves
+// no partial file, and an earlier file of that name stays as it was. After
+// a write error on the printer or a file the rest of that report is
+// dropped, and when the sink is closed the error (the name and the
+// system's reason) is shown on one line inside the report's frame.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "platform/file_replacement.h"
 #include "platform/printer.h"
 
 inline constexpr std::size_t outputNameCapacity = 12;
@@ -21,8 +26,9 @@ struct OutputSinkRecord {
   std::string name = "con";  // "con", "lpt1" or the file name, at most 12 characters
   OutputKind kind = OutputKind::Screen;
   bool open = false;
-  bool failed = false;       // a write error was reported; later writes are dropped
-  int fileDescriptor = -1;   // the file of a File sink
+  bool failed = false;       // a write error happened; later writes are dropped
+  int error = 0;             // its error number, shown when the sink is closed
+  FileReplacement file;      // the temporary file of a File sink and the name it is for
   std::string pending;       // file text not yet written out
   PrinterChannel printer;    // the device of a Printer sink
 };
@@ -43,8 +49,12 @@ void sinkEndLine();
 void sinkWriteLine(std::string_view text);  // the text, then a line end
 
 void flushOutput();
-// Flushes and closes the sink; a sink that is not open is left alone.
+// Flushes and closes the sink; a sink that is not open is left alone. A
+// complete file report takes its name now.
 void closeOutput();
+
+// The screen row, inside the report's frame, where a write error is shown.
+inline constexpr int sinkErrorRow = 23;
 
 // Closes the sink if a report leaves early (the program ending in the
 // middle of a report), so that what was written reaches the file.

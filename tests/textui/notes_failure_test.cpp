@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/regular_file.h"
+#include "support/file_size_limit.h"
 #include "textui/notes_fixture.h"
 
 namespace fs = std::filesystem;
@@ -134,31 +135,6 @@ TEST_F(NotesFailure, FileMadeReadOnlyMeanwhileIsNotReplacedAndF4TriesAgain) {
   EXPECT_EQ(readFileBytes(notesPath()), expected);
   EXPECT_EQ(entriesIn(scratch.path()), 1u) << "a temporary copy was left behind";
 }
-
-// A disk that fills up during the save, made by a limit on file size.
-class FileSizeLimit {
- public:
-  void apply(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-    applied_ = true;
-  }
-  void lift() {
-    if (!applied_) return;
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-    applied_ = false;
-  }
-  ~FileSizeLimit() { lift(); }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-  bool applied_ = false;
-};
 
 TEST_F(NotesFailure, SaveOnAFullDiskLeavesTheFileAsItWasAndKeepsThePage) {
   std::string before;

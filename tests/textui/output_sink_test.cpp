@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "textui/output_sink.h"
@@ -228,15 +229,47 @@ TEST_F(OutputSinkTest, TwelveTypedCharactersNameTheFileWithoutItsEnding) {
   EXPECT_TRUE(std::filesystem::is_regular_file("abcdefghijkl"));
 }
 
-TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsEmptiedBeforeTheReport) {
-  writeFileBytes("ABC.sav", "an older report that is longer\n");
+TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsReplacedOnceTheReportIsComplete) {
+  const std::string older = "an older report that is longer\n";
+  writeFileBytes("ABC.sav", older);
+  ::chmod("ABC.sav", 0640);
   auto keys = recordKeys("fABC\rqY");
   chooseOutput();
   EXPECT_EQ(toneCount(), 2);  // for the q
   EXPECT_EQ(boxRows(keys->screens[5]).back(), "File already exists. Overwrite it (Y/N)?");
   sinkWriteLine("new");
+  sinkWriteLine(std::string(5000, 'x'));  // past the point where written text is handed on
+  flushOutput();
+  EXPECT_EQ(readFileBytes("ABC.sav"), older) << "replaced before the report was complete";
   closeOutput();
-  EXPECT_EQ(readFileBytes("ABC.sav"), "new\n");
+  EXPECT_EQ(readFileBytes("ABC.sav"), "new\n" + std::string(5000, 'x') + "\n");
+  struct stat status {};
+  ASSERT_EQ(::stat("ABC.sav", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u) << "the permissions of the report replaced";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1)
+      << "a temporary copy was left behind";
+}
+
+TEST_F(OutputSinkTest, ANewReportHasTheUsualPermissionsAndALinkIsWrittenThrough) {
+  const mode_t mask = ::umask(022);
+  queueKeys("fnew\r");
+  chooseOutput();
+  sinkWriteLine("first");
+  closeOutput();
+  ::umask(mask);
+  struct stat status {};
+  ASSERT_EQ(::stat("new.sav", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+
+  std::filesystem::create_directory("kept");
+  writeFileBytes("kept/real.sav", "old\n");
+  std::filesystem::create_symlink("kept/real.sav", "link.sav");
+  queueKeys("flink\rY");
+  chooseOutput();
+  sinkWriteLine("through the link");
+  closeOutput();
+  EXPECT_TRUE(std::filesystem::is_symlink("link.sav"));
+  EXPECT_EQ(readFileBytes("kept/real.sav"), "through the link\n");
 }
 
 TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAgain) {
@@ -284,27 +317,38 @@ TEST_F(OutputSinkTest, NameWithAFolderWritesIntoThatFolder) {
   EXPECT_EQ(readFileBytes("sub/r.sav"), "in the folder\n");
 }
 
-TEST_F(OutputSinkTest, WriteErrorIsReportedOnOneLineAndTheRestDropped) {
+TEST_F(OutputSinkTest, WriteErrorIsShownOnceWhenClosedAndTheRestDropped) {
   queueKeys("fbig\r");
   chooseOutput();
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ::getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 16;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  sinkWriteLine(std::string(40, 'x'));
-  flushOutput();
+  gotoXY(7, 4);
+  FileSizeLimit limit;
+  limit.apply(16);
+  sinkWriteLine(std::string(5000, 'x'));  // handed on, and refused, at once
   sinkWriteLine("more");
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "") << "shown before the report ended";
   closeOutput();
-  ::setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, SIG_DFL);
+  limit.lift();
 
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  big.sav: File too large") << screenDump();
   int reports = 0;
   for (int row = 1; row <= 25; ++row)
-    if (trimmedRow(row).rfind("big.sav: ", 0) == 0) ++reports;
+    if (trimmedRow(row).find("big.sav: ") != std::string::npos) ++reports;
   EXPECT_EQ(reports, 1) << screenDump();
+  EXPECT_EQ(whereX(), 7) << "the cursor was moved";
+  EXPECT_EQ(whereY(), 4);
   EXPECT_FALSE(OutputSink.open);
+  EXPECT_FALSE(std::filesystem::exists("big.sav"));
+}
+
+TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsShownTheSameWay) {
+  usePrinter("/dev/full");
+  OutputSink = OutputSinkRecord{};
+  OutputSink.kind = OutputKind::Printer;
+  OutputSink.name = "lpt1";
+  OutputSink.open = true;
+  sinkWriteLine("lost");
+  closeOutput();
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  /dev/full: No space left on device") << screenDump();
 }
 
 TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {

@@ -1,0 +1,92 @@
+// A temporary file made with mkstemp in the target's folder, renamed over
+// the target when complete.
+#include "platform/file_replacement.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int lastError() { return errno != 0 ? errno : EIO; }
+
+// The file a link names, so that the link itself stays; the path itself
+// when it names no file yet.
+std::string realFileName(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The permissions of the file replaced, or of a new file; the owner too
+// where that is allowed (only a privileged user may give a file away, and
+// an ordinary user usually owns it anyway, so a refusal is no failure).
+int matchAttributes(int descriptor, const std::string& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) {
+    return ::fchmod(descriptor, newFileMode()) == 0 ? 0 : lastError();
+  }
+  if (::fchmod(descriptor, status.st_mode & 07777) != 0) return lastError();
+  [[maybe_unused]] int ownerKept = ::fchown(descriptor, status.st_uid, status.st_gid);
+  return 0;
+}
+
+void closeAndRemove(FileReplacement& replacement) {
+  if (replacement.descriptor >= 0) ::close(replacement.descriptor);
+  if (!replacement.temporary.empty()) ::unlink(replacement.temporary.c_str());
+  replacement.descriptor = -1;
+  replacement.temporary.clear();
+}
+
+}  // namespace
+
+int beginReplacement(FileReplacement& replacement, const std::string& target) {
+  abandonReplacement(replacement);
+  replacement.target = realFileName(target);
+  std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
+  int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor < 0) return lastError();
+  replacement.descriptor = descriptor;
+  replacement.temporary = name;
+  if (int error = matchAttributes(descriptor, replacement.target)) {
+    closeAndRemove(replacement);
+    return error;
+  }
+  return 0;
+}
+
+int finishReplacement(FileReplacement& replacement) {
+  if (replacement.descriptor < 0) return EBADF;
+  int error = ::fsync(replacement.descriptor) == 0 ? 0 : lastError();
+  if (::close(replacement.descriptor) != 0 && error == 0) error = lastError();
+  replacement.descriptor = -1;
+  if (error == 0 && ::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0)
+    error = lastError();
+  if (error != 0) {
+    closeAndRemove(replacement);
+    return error;
+  }
+  replacement.temporary.clear();
+  return 0;
+}
+
+void abandonReplacement(FileReplacement& replacement) { closeAndRemove(replacement); }
