@@ -1,8 +1,11 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
@@ -21,6 +24,26 @@ namespace {
 constexpr std::size_t searchPathLimit = 79;
 constexpr std::int16_t jewishYearAhead = 3760;
 
+// The years the prompts accept: Jewish 5344..7000, Gregorian 1583..3239.
+constexpr int firstJewishDefault = firstSupportedYear + 1;
+constexpr int lastJewishDefault = lastSupportedYear;
+constexpr int firstGregDefault = firstSupportedYear - jewishYearAhead;      // 1583
+constexpr int lastGregDefault = lastSupportedYear - (jewishYearAhead + 1);  // 3239
+
+// The year and the Jewish year offered first. A year whose Jewish year
+// does not fit 16 bits (a clock far in the future or the past) is offered
+// as the nearest supported year, never wrapped; any other year as it is.
+void setYearDefaults(int year) {
+  const int jewishYear = year + jewishYearAhead;
+  using Limits = std::numeric_limits<std::int16_t>;
+  const bool fits = year > Limits::min() && year < Limits::max() && jewishYear <= Limits::max();
+  CalendarState.enteredGregYear =
+      static_cast<std::int16_t>(fits ? year : std::clamp(year, firstGregDefault, lastGregDefault));
+  // Year plus 3760 even after Tishri 1 has passed in the autumn.
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(
+      fits ? jewishYear : std::clamp(jewishYear, firstJewishDefault, lastJewishDefault));
+}
+
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 }  // namespace
@@ -34,11 +57,9 @@ void initialiseDefaults() {
   setNormalColour();
   CalendarState.headingFlag = false;
   const SystemDate today = readSystemDate();
-  CalendarState.enteredGregYear = today.year;
+  setYearDefaults(today.year);
   CalendarState.enteredGregMonth = today.month;
   CalendarState.enteredGregDay = today.day;
-  // Year plus 3760 even after Tishri 1 has passed in the autumn.
-  CalendarState.enteredJewishYear = static_cast<std::int16_t>(today.year + jewishYearAhead);
   CalendarState.enteredJewishMonth = 1;
   CalendarState.enteredJewishDay = 1;
   CalendarState.yearCount = 1;

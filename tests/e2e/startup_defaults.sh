@@ -2,7 +2,9 @@
 # The defaults offered first come from the system date: started on
 # 15 March 1988 and on 1 October 1988 (after Tishri 1, 5749 on
 # 12 September 1988) the Jewish year offered is 5748 both times, and the
-# Gregorian year 1988.
+# Gregorian year 1988. Started in the year 40000, beyond what 16 bits
+# hold, the years offered are the last supported ones, 7000 and 3239,
+# not wrapped ones.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -48,4 +50,20 @@ check_date() {
 
 check_date "1988-03-15 12:00:00" spring
 check_date "1988-10-01 12:00:00" autumn
+
+far=ozek-defaults-$$-far
+start_on "40000-06-15 12:00:00" "$far"
+tmux_keys "$far" 2
+tmux_wait_for "$far" "Enter Jewish year between 5344 and 7000: 7000" 10 ||
+  e2e_fail "year 40000: item 2 does not offer 7000"
+tmux_keys "$far" Enter
+tmux_wait_for "$far" "Send output to Screen/Printer/File" 10 || e2e_fail "year 40000: 7000 refused"
+tmux_keys "$far" Enter
+tmux_wait_for "$far" "The Jewish year 7000 begins on" 10 || e2e_fail "year 40000: no report for 7000"
+tmux_stop "$far"
+start_on "40000-06-15 12:00:00" "$far-gregorian"
+tmux_keys "$far-gregorian" 1
+tmux_wait_for "$far-gregorian" "Enter a year between 1583 and 3239: 3239" 10 ||
+  e2e_fail "year 40000: item 1 does not offer 3239"
+tmux_stop "$far-gregorian"
 echo "PASS"
