@@ -2,8 +2,11 @@
 # ozek at a real 80x25 terminal, started in an empty folder: it creates the
 # default sunset file there, then menu item 4 turns Sep 16, 2023 into the
 # Jewish date with the week's readings and the sunset at New York. With the
-# sunset file deleted meanwhile, the box says so and the program goes on.
-# A default file that cannot be created ends ozek with status 1.
+# sunset file deleted meanwhile, or a FIFO or a link to /dev/zero put in its
+# place, the box says so and the program goes on; a file of 512 MiB without
+# a line end is read in a small address space. A default file that cannot
+# be created (a folder, a FIFO or a device in the way) ends ozek with
+# status 1 at once and leaves the name alone.
 set -u
 export LC_ALL=C.UTF-8  # the frame's characters count as one column each
 build_dir=$1
@@ -16,7 +19,9 @@ trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
 session=ozek-item4-$$
 tmux_start "$session" 80 25
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+# Started in a small address space: a file that ozek would read whole
+# does not fit.
+tmux_keys "$session" "cd '$work' && (ulimit -v 300000; exec '$build_dir/ozek' n); echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "Can't find the Sunset Parameter file OZEK.SUN. Creating default file." 10 \
   || e2e_fail "no message about the missing sunset file"
@@ -61,16 +66,42 @@ grep -qF "Can't read ozek.sun: No such file or directory" <<<"$screen" || e2e_fa
 grep -qF "Sabbath reading: Rosh Hashanah" <<<"$screen" || e2e_fail "the readings are missing"
 tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the unreadable file"
+
+# A FIFO nobody writes to and an endless device are refused at once.
+for kind in fifo zero; do
+  if [ $kind = fifo ]; then mkfifo "$work/ozek.sun"; else ln -s /dev/zero "$work/ozek.sun"; fi
+  enter_date
+  tmux_wait_for "$session" "Can't read ozek.sun: Not a regular file" 5 || e2e_fail "$kind: no line about it"
+  tmux_keys "$session" x
+  tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "$kind: no menu afterwards"
+  rm "$work/ozek.sun"
+done
+printf 'Big' >"$work/ozek.sun" && truncate -s 512M "$work/ozek.sun"
+enter_date
+tmux_wait_for "$session" "Sunset in Big" 10 || e2e_fail "the huge file was not read"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the huge file"
+rm "$work/ozek.sun"
 tmux_keys "$session" 9
 tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
 
-# A default file that cannot be created: here a folder stands in its way.
-mkdir "$work/ozek.sun"
-tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "Strike any key to continue..." 10 || e2e_fail "no message before creating the file"
-tmux_keys "$session" x
-tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"
-tmux_capture "$session" | grep -qF "ozek.sun: Is a directory" || e2e_fail "no line naming the file and the reason"
+# A default file that cannot be created: a folder, a FIFO that nobody
+# reads (opening it to write would wait for ever) or a link to a device
+# stands in its way.
+for kind in folder fifo zero; do
+  case $kind in
+    folder) mkdir "$work/ozek.sun"; reason="Is a directory" ;;
+    fifo) mkfifo "$work/ozek.sun"; reason="Not a regular file" ;;
+    zero) ln -s /dev/zero "$work/ozek.sun"; reason="Not a regular file" ;;
+  esac
+  tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+  tmux_wait_for "$session" "Strike any key to continue..." 10 || e2e_fail "$kind: no message before creating the file"
+  tmux_keys "$session" x
+  tmux_wait_for "$session" "ozek-ended=1" 5 || e2e_fail "$kind: ozek did not end with status 1 at once"
+  tmux_capture "$session" | grep -qF "ozek.sun: $reason" || e2e_fail "$kind: no line naming the file and the reason"
+  [ -d "$work/ozek.sun" ] || [ -p "$work/ozek.sun" ] || [ -L "$work/ozek.sun" ] || e2e_fail "$kind: the name was replaced"
+  rm -rf "$work/ozek.sun"
+done
 tmux_keys "$session" "echo shell-\$((40 + 2))" Enter
 tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable after ozek ended"
 echo "PASS"
