@@ -11,7 +11,6 @@
 #include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/file_search.h"
-#include "shell/program_settings.h"
 #include "textui/toolkit.h"
 
 SunParametersRecord SunParameters;

@@ -4,9 +4,9 @@
 #include "engine/calendar_state.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
+#include "screens/gregorian_to_jewish.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {

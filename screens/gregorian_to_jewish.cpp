@@ -12,7 +12,6 @@
 #include "readings/sabbath_readings.h"
 #include "readings/sunset.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 std::int16_t walkStartYear = 0;

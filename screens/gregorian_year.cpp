@@ -10,7 +10,6 @@
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 

@@ -8,7 +8,6 @@
 #include "platform/console.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "screens/report_lines.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 

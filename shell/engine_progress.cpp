@@ -6,7 +6,7 @@
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
 #include "platform/console.h"
-#include "shell/orderly_stop.h"
+#include "platform/orderly_stop.h"
 #include "textui/toolkit.h"
 
 namespace {

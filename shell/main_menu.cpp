@@ -4,7 +4,13 @@
 
 #include "platform/console.h"
 #include "platform/program_end.h"
-#include "shell/menu_operations.h"
+#include "screens/anniversaries.h"
+#include "screens/gregorian_to_jewish.h"
+#include "screens/gregorian_year.h"
+#include "screens/jewish_to_gregorian.h"
+#include "screens/jewish_year.h"
+#include "textui/documentation.h"
+#include "textui/notes_editor.h"
 #include "textui/toolkit.h"
 
 namespace {

@@ -8,8 +8,6 @@
 #include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 

@@ -6,7 +6,6 @@
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
-#include "shell/menu_operations.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 

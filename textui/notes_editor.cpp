@@ -8,7 +8,6 @@
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/sound.h"
-#include "shell/program_settings.h"
 
+bool monochromeMode = false;
 bool extendedKey = false;
 
 namespace {

@@ -4,6 +4,10 @@
 // the number entry field, the key reader, the alert tone and the cursor.
 #include <cstdint>
 
+// The monochrome colour schemes in place of the colour ones: the "m"
+// switch, or NO_COLOR.
+extern bool monochromeMode;
+
 // Colour schemes; each honours monochromeMode.
 void setNormalColour();
 void setHighlightColour();
