@@ -26,8 +26,7 @@ void readHeading() {
 
 // The Jewish year of the event from its Tishri 1, the first of the list.
 void startListAtEventYear() {
-  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - 3761);
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   monthNumberToSlot();
 }
 

@@ -59,7 +59,7 @@ void writeListTop(const std::string& title) {
 
 // The date of the month and day in the Jewish year in CalendarState.
 GregorianDate dateInYear(std::uint8_t slotsBefore) {
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   return gregorianDateOf(slotsBefore, CalendarState.enteredJewishDay);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sunset.h"
@@ -133,7 +134,7 @@ void gregorianToJewish() {
 
   // The year offered next is the one that begins in the autumn of the
   // entered year, also for a date before its Tishri 1.
-  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + 3761);
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + tishriYearOffset);
   walkStartYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
                                        CalendarState.enteredGregDay);
   const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,

@@ -125,7 +125,7 @@ void writeJewishYearReport() {
 
 void showJewishYear() {
   promptJewishYear();
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   writeJewishYearReport();
   fullScreenWindow();
 }

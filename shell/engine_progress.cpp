@@ -22,7 +22,7 @@ int windowWidth() {
 
 void checkYearRange(std::int16_t year) {
   if (year >= 0 && year < firstSupportedYear)
-    stopProgram("Can not process a year less than 5343.");
+    stopProgram("Can not process a year less than " + std::to_string(firstSupportedYear) + ".");
   if (year < 0 || year > lastSupportedYear) stopProgram("Year out of range..");
 }
 
