@@ -11,14 +11,10 @@
 
 namespace {
 
-constexpr int headingPromptRow = 4;
 constexpr std::size_t typedLineLimit = 255;  // what the console line input takes
 
 void readHeading() {
-  fullScreenWindow();
-  clrScr();
-  promptWindow();
-  gotoXY(1, headingPromptRow);
+  openPromptBox();
   writeLine("Enter a heading (press <ENTER> for no header).");
   headingText = readLine(typedLineLimit).substr(0, headingCapacity);
   fullScreenWindow();

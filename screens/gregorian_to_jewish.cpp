@@ -19,8 +19,6 @@ std::int16_t walkStartYear = 0;
 
 namespace {
 
-constexpr int doubleLine = 1;
-constexpr char bell = '\a';
 
 // The frame and window of the month list and the day prompt.
 constexpr WindowRect monthFrame{18, 5, 61, 23};
@@ -33,11 +31,6 @@ constexpr WindowRect resultFrame{10, 6, 70, 16};
 constexpr WindowRect resultWindow{11, 7, 69, 15};
 
 constexpr std::int16_t monthsPerYear = 12;
-
-void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
-  drawFrame(doubleLine, frame.left, frame.top, frame.right, frame.bottom);
-  window(inside.left, inside.top, inside.right, inside.bottom);
-}
 
 void writeMonthList(bool leap) {
   for (std::int16_t month = 1; month <= monthsPerYear; ++month) {
@@ -106,7 +99,7 @@ void selectGregorianMonth() {
     readNumber(CalendarState.enteredGregMonth);
     writeLine();
     if (CalendarState.enteredGregMonth >= 1 && CalendarState.enteredGregMonth <= monthsPerYear) return;
-    writeChar(bell);
+    writeBell();
     gotoXY(1, monthPromptRow - 1);
   }
 }
@@ -118,7 +111,7 @@ void promptGregorianDay() {
     readNumber(CalendarState.enteredGregDay);
     if (isValidDay(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
       return;
-    writeChar(bell);
+    writeBell();
   }
 }
 

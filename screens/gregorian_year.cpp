@@ -73,7 +73,7 @@ void writeGregorianYearReport() {
   closeOutput();
 
   writeClosingHint(j);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   waitForKey();
 }
 

@@ -117,7 +117,7 @@ void writeJewishYearReport() {
   sinkEndLine();
   writeHolidays();
   sinkEndLine();
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   closeOutput();
   fullScreenWindow();
   waitForKey();

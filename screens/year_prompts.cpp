@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int promptRow = 4;
-
 // A year prompt: the years it takes and the openings of its texts, which
 // end in the years themselves.
 struct YearPrompt {
@@ -34,15 +32,8 @@ const YearPrompt GregorianYearPrompt{firstAcceptedGregYear, lastAcceptedGregYear
 // Writes the complaint about a year out of range, with the bell.
 void refuseYear(const std::string& message) {
   writeText(message);
-  writeChar('\a');
+  writeBell();
   writeLine();
-}
-
-void openPromptBox() {
-  fullScreenWindow();
-  clrScr();
-  promptWindow();
-  gotoXY(1, promptRow);
 }
 
 // Asks in the prompt box, offering entered, until the year typed is within

@@ -57,14 +57,13 @@ constexpr MenuOperation MenuItems[] = {
 };
 
 constexpr char QuitKey = '9';
-constexpr char Bell = 7;
 
 void drawMenu() {
   fullScreenWindow();
   setNormalColour();
   clrScr();
   for (std::string_view line : MenuLines) writeLine(line);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   gotoXY(1, 25);
   setHighlightColour();
   showDayBeginsNote();
@@ -79,7 +78,7 @@ char readSelection() {
   for (;;) {
     const int key = readKey();
     if (key >= '1' && key <= QuitKey) return static_cast<char>(key);
-    writeChar(Bell);
+    writeBell();
   }
 }
 

@@ -59,6 +59,6 @@ void showTitleScreen() {
   writeLine();
   writeLine(VersionLine);
   for (std::string_view line : CreditLines) writeLine(line);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   waitForKey();
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-void ringBell() { writeChar('\a'); }
-
 NoteRecord& currentRecord(NotesEditorState& editor) {
   return editor.page.records[static_cast<std::size_t>(editor.currentLine - 1)];
 }
@@ -44,7 +42,7 @@ void actOnExtendedKey(NotesEditorState& editor, int scanCode) {
     case ScanDown: moveCurrentLine(editor, +1); break;
     case ScanF1:   clearCurrentLine(editor);    break;
     case ScanF4:   savePage(editor);            break;
-    default:           ringBell();
+    default:       writeBell();
   }
 }
 
