@@ -72,15 +72,27 @@ class Drain {
 
 void ignoreSignal(int) {}
 
-TEST(WriteAllTest, WritesEveryByteThroughAPipeThatTakesThemPieceByPiece) {
+struct PipeRun {
+  int error;
+  std::string received;
+};
+
+// writeAll of text into a pipe read on another thread.
+PipeRun writeThroughPipe(const std::string& text, bool interruptWriter) {
   Pipe pipe;
-  ASSERT_GE(pipe.readEnd, 0);
-  const std::string text = bigText();
-  Drain drain(pipe.readEnd, false);
-  EXPECT_EQ(writeAll(pipe.writeEnd, text), 0);
+  if (pipe.readEnd < 0) return {errno, {}};
+  Drain drain(pipe.readEnd, interruptWriter);
+  const int error = writeAll(pipe.writeEnd, text);
   ::close(pipe.writeEnd);
   pipe.writeEnd = -1;
-  EXPECT_EQ(drain.finish(), text);
+  return {error, drain.finish()};
+}
+
+TEST(WriteAllTest, WritesEveryByteThroughAPipeThatTakesThemPieceByPiece) {
+  const std::string text = bigText();
+  const PipeRun run = writeThroughPipe(text, false);
+  EXPECT_EQ(run.error, 0);
+  EXPECT_EQ(run.received, text);
 }
 
 // The writer is interrupted by a signal over and over while the pipe is
@@ -90,15 +102,11 @@ TEST(WriteAllTest, AWriteInterruptedByASignalGoesOn) {
   action.sa_handler = ignoreSignal;  // no SA_RESTART
   struct sigaction previous {};
   ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
-  Pipe pipe;
-  ASSERT_GE(pipe.readEnd, 0);
   const std::string text = bigText();
-  Drain drain(pipe.readEnd, true);
-  EXPECT_EQ(writeAll(pipe.writeEnd, text), 0);
-  ::close(pipe.writeEnd);
-  pipe.writeEnd = -1;
-  EXPECT_EQ(drain.finish(), text);
+  const PipeRun run = writeThroughPipe(text, true);
   sigaction(SIGUSR1, &previous, nullptr);
+  EXPECT_EQ(run.error, 0);
+  EXPECT_EQ(run.received, text);
 }
 
 // Given: a destination that fails. Then: its error number, and the bytes
