@@ -68,8 +68,8 @@ void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys);
 
 // The bell, character 7, at the cursor: what a refused key or entry gets.
 void writeBell();
-// The two-note tone of a refused key where the design wants more than the
-// bell.
+// The two-note tone that some prompts sound for a refused key in place of
+// the bell.
 void alertTone();
 void showCursor();
 void hideCursor();
