@@ -2,19 +2,20 @@
 // and reading its five lines whenever a sunset is shown.
 #include "readings/sun_parameters.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/bounded_lines.h"
 #include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
-#include "shell/program_settings.h"
+#include "platform/write_all.h"
 #include "textui/toolkit.h"
 
 SunParametersRecord SunParameters;
@@ -35,19 +36,12 @@ constexpr double radiansPerHour = 0.261799;  // 15 degrees
 // A FIFO, a device or a folder that holds the name is left alone.
 int createDefaultSunFile() {
   const std::string name(sunFileName);
+  std::string text;
+  for (std::string_view line : defaultSunLines) (text += line) += '\n';
   int descriptor = -1;
   if (int error = openRegularFile(name, O_WRONLY | O_CREAT | O_TRUNC, descriptor)) return error;
-  std::FILE* file = ::fdopen(descriptor, "w");
-  if (file == nullptr) {
-    int error = errno;
-    ::close(descriptor);
-    return error;
-  }
-  bool written = true;
-  for (std::string_view line : defaultSunLines)
-    written = written && std::fprintf(file, "%.*s\n", static_cast<int>(line.size()), line.data()) >= 0;
-  int error = written ? 0 : errno;
-  if (std::fclose(file) != 0 && error == 0) error = errno;
+  int error = writeAll(descriptor, text);
+  if (::close(descriptor) != 0 && error == 0) error = lastSystemError();
   if (error != 0) std::remove(name.c_str());  // leave no half-written file to be found next time
   return error;
 }

@@ -7,13 +7,15 @@
 
 #include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
+#include "platform/file_search.h"
+#include "platform/orderly_stop.h"
 #include "platform/program_end.h"
 #include "platform/system_date.h"
 #include "readings/sun_parameters.h"
 #include "shell/engine_progress.h"
 #include "shell/main_menu.h"
-#include "shell/orderly_stop.h"
 #include "shell/program_settings.h"
 #include "shell/title_screen.h"
 #include "textui/documentation.h"
@@ -22,26 +24,20 @@
 namespace {
 
 constexpr std::size_t searchPathLimit = 79;
-constexpr std::int16_t jewishYearAhead = 3760;
-
-// The years the prompts accept: Jewish 5344..7000, Gregorian 1583..3239.
-constexpr int firstJewishDefault = firstSupportedYear + 1;
-constexpr int lastJewishDefault = lastSupportedYear;
-constexpr int firstGregDefault = firstSupportedYear - jewishYearAhead;      // 1583
-constexpr int lastGregDefault = lastSupportedYear - (jewishYearAhead + 1);  // 3239
 
 // The year and the Jewish year offered first. A year whose Jewish year
 // does not fit 16 bits (a clock far in the future or the past) is offered
 // as the nearest supported year, never wrapped; any other year as it is.
 void setYearDefaults(int year) {
-  const int jewishYear = year + jewishYearAhead;
+  // The year under way in January, even after Tishri 1 has passed in the
+  // autumn.
+  const int jewishYear = year + januaryYearOffset;
   using Limits = std::numeric_limits<std::int16_t>;
   const bool fits = year > Limits::min() && year < Limits::max() && jewishYear <= Limits::max();
-  CalendarState.enteredGregYear =
-      static_cast<std::int16_t>(fits ? year : std::clamp(year, firstGregDefault, lastGregDefault));
-  // Year plus 3760 even after Tishri 1 has passed in the autumn.
+  CalendarState.enteredGregYear = static_cast<std::int16_t>(
+      fits ? year : std::clamp<int>(year, firstAcceptedGregYear, lastAcceptedGregYear));
   CalendarState.enteredJewishYear = static_cast<std::int16_t>(
-      fits ? jewishYear : std::clamp(jewishYear, firstJewishDefault, lastJewishDefault));
+      fits ? jewishYear : std::clamp<int>(jewishYear, firstAcceptedJewishYear, lastAcceptedJewishYear));
 }
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }

@@ -2,11 +2,15 @@
 // The manual, ozek.txt: read line by line at start-up (lines ended by LF
 // or CR LF, a last line without a line end counted too) and kept in memory
 // for the viewer (main-menu item 7); printed from the disk file by item 8.
-// Both items are declared with the other menu operations.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Menu item 7: the manual a page at a time until F10.
+void viewDocumentation();
+// Menu item 8: the manual from its file to the printer.
+void printDocumentation();
 
 // One line of the manual, cut to what the viewer shows.
 struct DocLine {

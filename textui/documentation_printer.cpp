@@ -8,8 +8,7 @@
 #include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
+#include "platform/write_all.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 
@@ -41,14 +40,11 @@ PrintingEnd printLines(BoundedLineReader& manual) {
   return PrintingEnd::Done;
 }
 
-// The reason of a failure that the system did not name.
-int reasonOr(int errorNumber, int fallback) { return errorNumber != 0 ? errorNumber : fallback; }
-
 // Printing that had begun and could not go on: what stopped it, then the
 // file or device with the system's reason.
 void reportStop(const std::string& headline, const std::string& fileName, int errorNumber) {
   writeLine(headline);
-  reportFileError(fileName, reasonOr(errorNumber, EIO));
+  reportFileError(fileName, errorNumber);
   waitForKey();
 }
 
@@ -69,10 +65,10 @@ void printManual(const std::string& name) {
   }
   errno = 0;
   const PrintingEnd end = printLines(manual);
-  const int reason = errno;
+  const int reason = lastSystemError();
   errno = 0;
   const bool closed = printerClose(documentationPrinter);
-  const int closeReason = errno;
+  const int closeReason = lastSystemError();
   switch (end) {
     case PrintingEnd::ManualUnreadable:
       return reportStop("Printing stopped: the manual could not be read.", name, reason);

@@ -10,6 +10,7 @@
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -29,17 +30,8 @@ void bytesToPage(const unsigned char* bytes, NotesPage& page) {
 
 // ---- Plain file operations, each giving 0 or the error number -------------
 
-int lastError() { return errno != 0 ? errno : EIO; }
-
-int writeAll(int fd, const unsigned char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return lastError();
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return 0;
+std::string_view asBytes(const unsigned char* bytes, std::size_t count) {
+  return std::string_view(reinterpret_cast<const char*>(bytes), count);
 }
 
 // Reads up to count bytes from offset; a file that ends sooner leaves the
@@ -48,7 +40,7 @@ int readAt(int fd, unsigned char* bytes, std::size_t count, off_t offset) {
   while (count > 0) {
     ssize_t got = ::pread(fd, bytes, count, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return lastError();
+    if (got < 0) return lastSystemError();
     if (got == 0) return 0;
     bytes += got;
     count -= static_cast<std::size_t>(got);
@@ -63,9 +55,9 @@ int copyTail(int from, int to, off_t offset) {
   for (;;) {
     ssize_t got = ::pread(from, chunk, sizeof chunk, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return lastError();
+    if (got < 0) return lastSystemError();
     if (got == 0) return 0;
-    if (int error = writeAll(to, chunk, static_cast<std::size_t>(got))) return error;
+    if (int error = writeAll(to, asBytes(chunk, static_cast<std::size_t>(got)))) return error;
     offset += got;
   }
 }
@@ -75,7 +67,7 @@ int writeAt(int fd, const unsigned char* bytes, std::size_t count, off_t offset)
   while (count > 0) {
     ssize_t written = ::pwrite(fd, bytes, count, offset);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return lastError();
+    if (written <= 0) return lastSystemError();
     bytes += written;
     count -= static_cast<std::size_t>(written);
     offset += written;
@@ -83,7 +75,7 @@ int writeAt(int fd, const unsigned char* bytes, std::size_t count, off_t offset)
   return 0;
 }
 
-int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastError(); }
+int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastSystemError(); }
 
 // The new contents in a temporary file beside the original, moved into
 // its place once complete.
@@ -92,7 +84,7 @@ int replaceContents(const std::string& path, int original, const NotesPage& page
   if (int error = beginReplacement(copy, path)) return error;
   unsigned char bytes[NotesPageBytes];
   pageToBytes(page, bytes);
-  int error = writeAll(copy.descriptor, bytes, sizeof bytes);
+  int error = writeAll(copy.descriptor, asBytes(bytes, sizeof bytes));
   if (error == 0) error = copyTail(original, copy.descriptor, static_cast<off_t>(NotesPageBytes));
   if (error != 0) {
     abandonReplacement(copy);
@@ -108,7 +100,7 @@ int rewriteInPlace(int original, const NotesPage& page) {
   unsigned char bytes[NotesPageBytes];
   pageToBytes(page, bytes);
   if (int error = writeAt(original, bytes, sizeof bytes, 0)) return error;
-  return ::fsync(original) == 0 ? 0 : lastError();
+  return ::fsync(original) == 0 ? 0 : lastSystemError();
 }
 
 // A folder the user cannot write refuses the temporary copy (or its move
@@ -130,9 +122,9 @@ void setNoteText(NoteRecord& record, std::string_view text) {
 
 int createNotesFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fd < 0) return lastError();
+  if (fd < 0) return lastSystemError();
   const unsigned char empty[NotesPageBytes] = {};
-  int error = writeAll(fd, empty, sizeof empty);
+  int error = writeAll(fd, asBytes(empty, sizeof empty));
   int closeError = closeChecked(fd);
   if (error == 0) error = closeError;
   if (error != 0) ::unlink(path.c_str());
@@ -157,7 +149,7 @@ int saveNotesFile(const std::string& path, const NotesPage& page) {
   // A file of several names keeps them all only when it is written in
   // place; so does a file whose folder takes no new files.
   struct stat status {};
-  int error = ::fstat(original, &status) != 0 ? lastError() : 0;
+  int error = ::fstat(original, &status) != 0 ? lastSystemError() : 0;
   if (error == 0 && status.st_nlink > 1) {
     error = rewriteInPlace(original, page);
   } else if (error == 0) {

@@ -13,12 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
 #include "report_fixture.h"
 #include "screens/jewish_to_gregorian.h"
-#include "shell/menu_operations.h"
+#include "screens/gregorian_year.h"
+#include "screens/jewish_year.h"
 #include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,14 @@ const ReportCase reportCases[] = {
     {"DateList", "5784\r1\r1\r40\r", jewishToGregorian, false},
 };
 
+// Shown by name in the names of the cases.
+void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.name; }
+
 enum class Failure { FileSizeLimit, FullDisk };
+
+void PrintTo(Failure failure, std::ostream* out) {
+  *out << (failure == Failure::FullDisk ? "FullDisk" : "FileSizeLimit");
+}
 
 const char* const earlierReport = "an earlier report, to be kept\n";
 
