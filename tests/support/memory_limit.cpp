@@ -15,6 +15,7 @@
 #endif
 #endif
 
+#ifndef OZEK_TEST_UNDER_ASAN
 namespace {
 
 // The address space the process uses now, from /proc/self/status.
@@ -33,6 +34,7 @@ std::size_t currentAddressSpace() {
 }
 
 }  // namespace
+#endif
 
 LimitedRun runWithMemoryLimit(std::size_t extraBytes, const std::function<bool()>& check) {
 #ifdef OZEK_TEST_UNDER_ASAN
