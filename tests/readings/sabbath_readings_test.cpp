@@ -14,6 +14,7 @@
 #include "readings/reading_tables.h"
 #include "readings/sabbath_readings.h"
 #include "readings_fixture.h"
+#include "support/test_names.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -64,6 +65,10 @@ void expectLines(const std::vector<ReadingLine>& lines) {
   EXPECT_EQ(textAttribute(), normalAttribute());
 }
 
+std::string caseName(const ::testing::TestParamInfo<ReadingsCase>& info) {
+  return dateTestName(info.param.year, info.param.month, info.param.day);
+}
+
 class SabbathReadingsTest : public ScreenTest, public ::testing::WithParamInterface<ReadingsCase> {};
 
 TEST_P(SabbathReadingsTest, WritesTheLinesOfTheWeek) {
@@ -110,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {replaced, "Shekalim, II Kings 12:1-17"},
                       {also, "Sab RH, add Isa 16:1 & 24"}}},
         // Toledot, whose range ends at Gen 28:9.
-        ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}));
+        ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}),
+    caseName);
 
 // One Sabbath of each kind of year: schedule, then the Saturday of the week.
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{torah, "Va-Yeshev, Gen 37:1-40:23"},
                       {torahAnd, "Hanukkah 1, Num 7:1-17"},
                       {prophets, "Amos 2:6-3:8"},
-                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}}));
+                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}}),
+    caseName);
 
 TEST(ReadingCode, SplitsIntoItsReferences) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "readings/sunset.h"
 #include "readings_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/test_names.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -74,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Standard time all year: an hour before the summer clock.
         SunsetCase{&newYork, 2024, 6, 21, "New York", " 7:31pm EST"},
         // East of Greenwich and south of the equator: negative values.
-        SunsetCase{&sydney, 2024, 3, 20, "Sydney", " 6:06pm AEST"}));
+        SunsetCase{&sydney, 2024, 3, 20, "Sydney", " 6:06pm AEST"}),
+    [](const auto& info) {
+      return testNameOf(info.param.place) + "_" +
+             dateTestName(info.param.year, info.param.month, info.param.day);
+    });
 
 TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
   useParameters(farNorth);

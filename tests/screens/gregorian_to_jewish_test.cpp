@@ -10,6 +10,7 @@
 #include "report_fixture.h"
 #include "screens/gregorian_to_jewish.h"
 #include "shell/menu_operations.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{2024, 10, 3, "Thu, Tishri 1, 5785",        5785,  1,    0},
         DateCase{2000, 2, 29, "Tue, Adar 23, 5760",         5760,  6,  171},
         DateCase{1583, 1, 1,  "Sat, Tevet 7, 5343",         5343,  4,   96},
-        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}));
+        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}),
+    [](const auto& info) { return dateTestName(info.param.year, info.param.month, info.param.day); });
 
 // The month list and the day prompt, in the window of the month list.
 class GregorianPromptsTest : public ReportTest {
@@ -210,6 +212,8 @@ struct DayCase {
   int bells;
 };
 
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.year << "-" << c.month << ", keys " << testNameOf(c.keys); }
+
 class GregorianDayPrompt : public GregorianPromptsTest, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(GregorianDayPrompt, AcceptsOnlyADayOfTheMonth) {
@@ -232,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{2024, 2, "30\r29\r",        29, 1},
         DayCase{2023, 2, "29\r1\r",          1, 1},
         DayCase{2023, 4, "31\r0\r30\r",     30, 2},
-        DayCase{2023, 12, "31\r",           31, 0}));
+        DayCase{2023, 12, "31\r",           31, 0}),
+    [](const auto& info) {
+      return std::to_string(info.param.year) + "_" + std::to_string(info.param.month) + "_keys_" +
+             testNameOf(info.param.keys);
+    });
 
 }  // namespace
