@@ -396,8 +396,9 @@ TEST(ReadingTables, EverySaturdayReadsThePortionsInOrder) {
     ReadingReferences torah = splitReadingCode(s.torah);
     for (std::uint16_t portion : {torah.first, torah.second}) {
       if (portion == 0 || portion > lastPortion) continue;
-      if (previous != 0)
+      if (previous != 0) {
         ASSERT_EQ(portion, previous % portionsReadOnSabbaths + 1) << describe(s);
+      }
       previous = portion;
     }
   }
@@ -527,8 +528,10 @@ std::string_view ownerOf(std::string_view prophets) {
 }
 
 // In every week of every schedule, the portion's own Prophets reading
-// goes with a Torah reading of that Sabbath: with one of two portions
-// read together, with the festival on a festival.
+// goes with the Torah reading of that Sabbath: with the festival on a
+// festival; of two portions read together, with the later one, but with
+// Nizzavim when it is read with Va-Yelekh (the last of the seven Sabbaths
+// of consolation).
 TEST(ReadingTables, TheProphetsReadingBelongsToTheWeeksTorahReading) {
   for (std::uint8_t schedule = 0; schedule < fallbackSchedule; ++schedule) {
     for (std::int16_t week = 1; week <= lastWeekOfSchedule[schedule]; ++week) {
@@ -537,9 +540,10 @@ TEST(ReadingTables, TheProphetsReadingBelongsToTheWeeksTorahReading) {
       std::string_view owner = ownerOf(ProphetsNames[prophets.first]);
       std::string where = "schedule " + std::to_string(schedule) + ", week " + std::to_string(week);
       ASSERT_FALSE(owner.empty()) << where << ": " << ProphetsNames[prophets.first] << " is no portion's reading";
-      bool read = titleOf(TorahNames[torah.first]) == owner ||
-                  (torah.second != 0 && torah.second <= lastFestival && titleOf(TorahNames[torah.second]) == owner);
-      EXPECT_TRUE(read) << where << ": " << ProphetsNames[prophets.first] << " belongs to " << owner;
+      const bool twoPortions = torah.second != 0 && torah.second <= lastPortion;
+      const bool nizzavimWithVaYelekh = titleOf(TorahNames[torah.first]) == "Nizzavim" && twoPortions;
+      const std::uint16_t readFor = twoPortions && !nizzavimWithVaYelekh ? torah.second : torah.first;
+      EXPECT_EQ(titleOf(TorahNames[readFor]), owner) << where << ": " << ProphetsNames[prophets.first];
     }
   }
 }
@@ -556,7 +560,13 @@ enum SabbathMark : unsigned {
   FirstHanukkah = 1u << 7,    // a Saturday in Hanukkah, up to its seventh day
   SecondHanukkah = 1u << 8,   // its eighth day, the second Saturday in it
   Shuva = 1u << 9,            // between Rosh Hashanah and Yom Kippur
+  Repeated = 1u << 10,        // a reading named twice: no day has that
 };
+
+void addMark(unsigned& marks, unsigned mark) {
+  if (marks & mark) marks |= Repeated;
+  marks |= mark;
+}
 
 bool isRoshHodesh(std::int16_t slot, std::int16_t day) { return day == 30 || (day == 1 && slot != 1); }
 
@@ -590,13 +600,13 @@ unsigned marksOfTheTorah(std::uint16_t code, int& hanukkahDay) {
   for (std::uint16_t added : {r.second, static_cast<std::uint16_t>(r.extra ? r.extra + torahExtraBase : 0)}) {
     if (added <= lastFestival) continue;
     std::string_view title = titleOf(TorahNames[added]);
-    if (title == "Rosh Hodesh") marks |= RoshHodesh;
-    else if (title == "Shekalim") marks |= Shekalim;
-    else if (title == "Zakhor") marks |= Zakhor;
-    else if (title == "Parah") marks |= Parah;
-    else if (title == "Hahodesh") marks |= Hahodesh;
-    else if (title.starts_with("Hanukkah ")) hanukkahDay = title.back() - '0';
-    else ADD_FAILURE() << "unknown additional reading " << TorahNames[added];
+    if (title == "Rosh Hodesh") addMark(marks, RoshHodesh);
+    else if (title == "Shekalim") addMark(marks, Shekalim);
+    else if (title == "Zakhor") addMark(marks, Zakhor);
+    else if (title == "Parah") addMark(marks, Parah);
+    else if (title == "Hahodesh") addMark(marks, Hahodesh);
+    else if (title.starts_with("Hanukkah ") && hanukkahDay == 0) hanukkahDay = title.back() - '0';
+    else marks |= Repeated;  // a second day of Hanukkah, or no additional reading at all
   }
   return marks;
 }
@@ -633,8 +643,12 @@ unsigned marksOfProphetsName(std::string_view name) {
 unsigned marksOfTheProphets(std::uint16_t code) {
   ReadingReferences r = splitReadingCode(code);
   unsigned marks = marksOfProphetsName(ProphetsNames[r.first]) & Shuva;
-  if (r.second != 0) marks |= marksOfProphetsName(ProphetsNames[r.second]);
-  if (r.extra != 0) marks |= marksOfProphetsName(ProphetsNames[r.extra + prophetsExtraBase]);
+  for (std::uint16_t added : {r.second, static_cast<std::uint16_t>(r.extra ? r.extra + prophetsExtraBase : 0)}) {
+    if (added == 0) continue;
+    const unsigned addedMarks = marksOfProphetsName(ProphetsNames[added]);
+    if (marks & addedMarks) marks |= Repeated;
+    marks |= addedMarks;
+  }
   return marks;
 }
 
@@ -656,6 +670,40 @@ TEST(ReadingTables, TheProphetsReadingIsReplacedOnlyOnItsDay) {
   for (const Sabbath& s : everySabbath()) {
     int dayOfHanukkah = 0;
     ASSERT_EQ(marksOfTheProphets(s.prophets), marksOfTheDate(s, dayOfHanukkah)) << describe(s);
+  }
+}
+
+// Where a portion read alone gives its Prophets reading up for another
+// portion's: Pinhas from the 17th of Tammuz takes the first of the three
+// readings of rebuke (that of Mattot); on a Sabbath with no special
+// reading, Pekudei takes Va-Yakhel's, Aharei Mot takes Kedoshim's, and
+// Kedoshim then takes the one of Aharei Mot in return.
+TEST(ReadingTables, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
+  std::string_view previousReplacement;
+  std::uint16_t previousPortion = 0;
+  for (const Sabbath& s : everySabbath()) {
+    ReadingReferences torah = splitReadingCode(s.torah);
+    ReadingReferences prophets = splitReadingCode(s.prophets);
+    const bool alone = torah.first <= lastPortion && (torah.second == 0 || torah.second > lastFestival);
+    const std::string_view portion = alone ? titleOf(TorahNames[torah.first]) : std::string_view{};
+    int dayOfHanukkah = 0;
+    const bool special = marksOfTheDate(s, dayOfHanukkah) != 0;
+    const std::int16_t tammuz17 = static_cast<std::int16_t>(firstDayOffset(s.yearType, 11) + 16);
+
+    std::string_view expected;
+    if (portion == "Pinhas" && s.offset >= tammuz17) expected = "Jer 1:1-2:3";
+    else if (portion == "Pekudei" && !special) expected = "I Kings 7:40-50";
+    else if (portion == "Aharei Mot" && !special) expected = "Amos 9:7-15";
+    else if (portion == "Kedoshim" && !special && titleOf(TorahNames[previousPortion]) == "Aharei Mot" &&
+             previousReplacement == "Amos 9:7-15")
+      expected = "Ezek 22:1-19";
+
+    const bool byAPortion = prophets.second != 0 && prophets.second <= lastPortion &&
+                            ProphetsNames[prophets.second] != ProphetsNames[52];  // Shuva is a special reading
+    const std::string_view replacement = byAPortion ? ProphetsNames[prophets.second] : std::string_view{};
+    ASSERT_EQ(replacement, expected) << describe(s);
+    previousReplacement = replacement;
+    previousPortion = alone ? torah.first : 0;
   }
 }
 
