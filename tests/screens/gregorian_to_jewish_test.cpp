@@ -10,7 +10,6 @@
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/gregorian_to_jewish.h"
-#include "shell/menu_operations.h"
 #include "support/test_names.h"
 
 namespace {
