@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
+#include "engine/year_offsets.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
 #include "readings/sabbath_readings.h"
@@ -344,9 +346,9 @@ std::int16_t firstDayOffset(std::int16_t yearType, std::int16_t slot) {
 
 std::vector<Sabbath> collectSabbaths() {
   std::vector<Sabbath> sabbaths;
-  for (std::int16_t year = 5343; year <= 7000; ++year) {
+  for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
     CalendarState.jewishYear = year;
-    CalendarState.gregYear = static_cast<std::int16_t>(year - 3761);
+    CalendarState.gregYear = static_cast<std::int16_t>(year - tishriYearOffset);
     findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
     const std::int16_t type = CalendarState.yearType;
     const std::int16_t weekday = CalendarState.newYearWeekday;
@@ -356,7 +358,7 @@ std::vector<Sabbath> collectSabbaths() {
       Sabbath s{};
       std::int16_t shownWeekday = 0;
       dayToGregorian(offset, s.gregYear, s.gregMonth, s.gregDay, shownWeekday);
-      if (s.gregYear < 1583 || s.gregYear > 3239) continue;
+      if (s.gregYear < firstAcceptedGregYear || s.gregYear > lastAcceptedGregYear) continue;
       s.jewishYear = year;
       s.yearType = type;
       s.offset = offset;
@@ -414,8 +416,8 @@ TEST(ReadingTables, EveryDayShowsTheReadingsOfItsSaturday) {
     std::int16_t year, offset;
     std::uint16_t torah, prophets;
   };
-  std::vector<Day> days;  // every day of years 5343..7000, in order
-  for (std::int16_t year = 5343; year <= 7000; ++year) {
+  std::vector<Day> days;  // every day of the supported years, in order
+  for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
     findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
     const std::uint8_t schedule = readingSchedule(CalendarState.newYearWeekday, CalendarState.yearType);
     for (std::int16_t offset = 0; offset < jewishYearLength(CalendarState.yearType); ++offset) {
@@ -424,7 +426,7 @@ TEST(ReadingTables, EveryDayShowsTheReadingsOfItsSaturday) {
     }
   }
   // The first Saturday, from the weekday of the first Tishri 1.
-  findNewYearDate(5343, CalendarState.newYearDay, CalendarState.newYearMonth);
+  findNewYearDate(firstSupportedYear, CalendarState.newYearDay, CalendarState.newYearMonth);
   std::size_t saturday = static_cast<std::size_t>(6 - CalendarState.newYearWeekday);
   for (; saturday < days.size(); saturday += 7) {
     for (std::size_t day = saturday >= 6 ? saturday - 6 : 0; day < saturday; ++day) {
