@@ -20,8 +20,11 @@ session=ozek-item4-$$
 tmux_start "$session" 80 25
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 # Started in a small address space: a file that ozek would read whole
-# does not fit.
-tmux_keys "$session" "cd '$work' && (ulimit -v 300000; exec '$build_dir/ozek' n); echo \"ozek-ended=\$?\"" Enter
+# does not fit. (AddressSanitizer needs a huge one; a build with it runs
+# without the limit.)
+memory_limit="ulimit -v 300000;"
+grep -qs '^OZEK_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt" && memory_limit=
+tmux_keys "$session" "cd '$work' && ($memory_limit exec '$build_dir/ozek' n); echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "Can't find the Sunset Parameter file OZEK.SUN. Creating default file." 10 \
   || e2e_fail "no message about the missing sunset file"

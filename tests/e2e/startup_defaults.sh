@@ -2,9 +2,9 @@
 # The defaults offered first come from the system date: started on
 # 15 March 1988 and on 1 October 1988 (after Tishri 1, 5749 on
 # 12 September 1988) the Jewish year offered is 5748 both times, and the
-# Gregorian year 1988. Started in the year 40000, beyond what 16 bits
-# hold, the years offered are the last supported ones, 7000 and 3239,
-# not wrapped ones.
+# Gregorian year 1988. Started 38000 years from now, in a year beyond
+# what 16 bits hold, the years offered are the last supported ones, 7000
+# and 3239, not wrapped ones.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -22,9 +22,12 @@ trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
 printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 
 # A fresh ozek started on that date, up to its menu.
+# A date is the start of the clock; "+Ny" is the clock N years ahead
+# (libfaketime takes no date with a five-digit year).
 start_on() {
-  local when=$1 session=$2
-  tmux_start "$session" 80 25 bash -c "cd '$work' && exec env LD_PRELOAD='$faketime_library' FAKETIME='@$when' ASAN_OPTIONS=verify_asan_link_order=0 '$build_dir/ozek' n"
+  local when=$1 session=$2 clock="@$1"
+  [[ $when == +* ]] && clock=$when
+  tmux_start "$session" 80 25 bash -c "cd '$work' && exec env LD_PRELOAD='$faketime_library' FAKETIME='$clock' ASAN_OPTIONS=verify_asan_link_order=0 '$build_dir/ozek' n"
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$when: no menu"
 }
 
@@ -59,18 +62,18 @@ check_date "1988-03-15 12:00:00" spring
 check_date "1988-10-01 12:00:00" autumn
 
 far=ozek-defaults-$$-far
-start_on "40000-06-15 12:00:00" "$far"
+start_on "+38000y" "$far"
 tmux_keys "$far" 2
 tmux_wait_for "$far" "Enter Jewish year between 5344 and 7000: 7000" 10 ||
-  e2e_fail "year 40000: item 2 does not offer 7000"
+  e2e_fail "year 40000 and more: item 2 does not offer 7000"
 tmux_keys "$far" Enter
-tmux_wait_for "$far" "Send output to Screen/Printer/File" 10 || e2e_fail "year 40000: 7000 refused"
+tmux_wait_for "$far" "Send output to Screen/Printer/File" 10 || e2e_fail "year 40000 and more: 7000 refused"
 tmux_keys "$far" Enter
-tmux_wait_for "$far" "The Jewish year 7000 begins on" 10 || e2e_fail "year 40000: no report for 7000"
+tmux_wait_for "$far" "The Jewish year 7000 begins on" 10 || e2e_fail "year 40000 and more: no report for 7000"
 tmux_stop "$far"
-start_on "40000-06-15 12:00:00" "$far-gregorian"
+start_on "+38000y" "$far-gregorian"
 tmux_keys "$far-gregorian" 1
 tmux_wait_for "$far-gregorian" "Enter a year between 1583 and 3239: 3239" 10 ||
-  e2e_fail "year 40000: item 1 does not offer 3239"
+  e2e_fail "year 40000 and more: item 1 does not offer 3239"
 tmux_stop "$far-gregorian"
 echo "PASS"
