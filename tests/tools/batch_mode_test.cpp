@@ -38,9 +38,8 @@ std::vector<std::string> wordsOf(const std::string& line) {
 
 // Batch mode answers each line as one call with the line's words would:
 // the outputs in the order of the lines, the status 1 when any call failed.
-void expectSameAsOneCallPerLine(const std::string& program, const std::vector<std::string>& lines) {
-  RunOptions options;
-  options.fakeTime = "2024-03-15 12:00:00";  // for "t": both runs see the same day
+void expectSameAsOneCallPerLine(const std::string& program, const std::vector<std::string>& lines,
+                                const RunOptions& options = {}) {
   std::string input, expected;
   int expectedStatus = 0;
   for (const std::string& line : lines) {
@@ -63,6 +62,8 @@ const std::string longCivhebDate = "4/2/" + std::string(247, '0') + "1988";
 const std::string longHebcivDate = "7/15/" + std::string(246, '0') + "5748";
 
 TEST(BatchMode, CivhebAnswersEachLineAsOneCall) {
+  RunOptions sameDay;  // for "t": both runs see the same day
+  sameDay.fakeTime = "2024-03-15 12:00:00";
   expectSameAsOneCallPerLine("civheb", {
       "4/2/1988",
       "1988-04-02",
@@ -83,7 +84,7 @@ TEST(BatchMode, CivhebAnswersEachLineAsOneCall) {
       longCivhebDate + std::string(5000, 'x'),
       "4/2/" + std::string(248, '0') + "1988",  // the year cut to 198
       "12/31/3239",
-  });
+  }, sameDay);
 }
 
 TEST(BatchMode, HebcivAnswersEachLineAsOneCall) {
