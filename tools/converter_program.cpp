@@ -26,20 +26,6 @@ int runCall(const ConverterProgram& program, const std::vector<std::string>& arg
   return program.run(args, out);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string> splitAtBlanks(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && isBlank(line[at])) ++at;
-    const std::size_t begin = at;
-    while (at < line.size() && !isBlank(line[at])) ++at;
-    if (at > begin) words.emplace_back(line.substr(begin, at - begin));
-  }
-  return words;
-}
-
 int runBatch(const ConverterProgram& program, BatchInput& input, ConverterOutput& output) {
   int status = 0;
   BatchLine line;
