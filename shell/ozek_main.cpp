@@ -7,8 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/orderly_stop.h"
 #include "platform/terminal.h"
-#include "shell/orderly_stop.h"
 #include "shell/ozek_help.h"
 #include "shell/startup.h"
 
