@@ -176,9 +176,10 @@ TEST(CivhebProgram, TodayInBothForms) {
   // Today is checked like a date given on the command line.
   options.fakeTime = "3300-01-01 12:00:00";
   expectRuns({{{"t"}, "** The year must not be greater than 3239\n", 1}}, options);
-  // A year beyond 16 bits is beyond the range, never wrapped: 40000 would
-  // wrap below 1583, 67123 to 1587.
-  for (const char* time : {"40000-01-01 12:00:00", "67123-06-01 12:00:00"}) {
+  // A year beyond 16 bits is beyond the range, never wrapped: about 40000
+  // would wrap below 1583, about 67120 (years of 365 days from now) into
+  // the years converted.
+  for (const char* time : {"+38000y", "+65140y"}) {
     options.fakeTime = time;
     expectRuns({
         {{"t"},  "** The year must not be greater than 3239\n", 1},
