@@ -4,10 +4,6 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 
-bool isGregorianLeap(std::int16_t year) {
-  return year % 4 == 0 && !(year % 100 == 0 && year % 400 != 0);
-}
-
 std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day) {
   // A date in Adar II of a common year is the same day of Adar.
   if (!isJewishLeap(CalendarState.jewishYear) && slotsBefore == adarSlot) slotsBefore = adarSlot - 1;

@@ -39,11 +39,18 @@ inline constexpr std::array<GregMonthRow, 2> GregMonthTable = {{
     {0,  31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},  // leap
 }};
 
-// The number of days of a year of the type: the sum of its row.
-constexpr std::int16_t jewishYearLength(std::int16_t yearType) {
-  std::int16_t days = 0;
-  for (std::int16_t length : MonthLengthTable[yearType]) days += length;
+// The number of days of a year of each type: the sum of its row.
+inline constexpr std::array<std::int16_t, 7> yearLengthByType = [] {
+  std::array<std::int16_t, 7> days{};
+  for (std::size_t type = 0; type < MonthLengthTable.size(); ++type)
+    for (std::int16_t length : MonthLengthTable[type])
+      days[type] = static_cast<std::int16_t>(days[type] + length);
   return days;
+}();
+
+// Preconditions: 1 <= yearType <= 6.
+constexpr std::int16_t jewishYearLength(std::int16_t yearType) {
+  return yearLengthByType[static_cast<std::size_t>(yearType)];
 }
 
 static_assert(jewishYearLength(1) == 353 && jewishYearLength(2) == 354 &&
