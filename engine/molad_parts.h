@@ -1,8 +1,8 @@
 #pragma once
-// Times of the week counted in whole parts from Sunday midnight (1080
-// parts an hour). A count of lunar months times the mean month, reduced
-// to the week, gives a molad in a few operations. These counts are the
-// engine's only integers wider than 16 bits, and never negative.
+// Times of the week counted in whole parts (1080 parts an hour). A count
+// of lunar months times the mean month, split into days and parts and the
+// days reduced to the week, gives a molad in a few operations. These counts
+// are the engine's only integers wider than 16 bits, and never negative.
 #include <cstdint>
 
 #include "engine/molad_time.h"
@@ -21,38 +21,48 @@ constexpr std::uint32_t partsOfWeek(const MoladTime& m) {
       ((m.weekday * hoursPerDay + m.hour) * minutesPerHour + m.minute) * partsPerMinute + m.part);
 }
 
-// Preconditions: parts < partsPerWeek.
-// Returns: the time of the week that many parts after Sunday midnight.
-constexpr MoladTime moladFromParts(std::uint32_t parts) {
-  const std::uint32_t ofDay = parts % partsPerDay;    // [0, 25919]
-  const std::uint32_t ofHour = ofDay % partsPerHour;  // [0, 1079]
-  return {static_cast<std::int16_t>(parts / partsPerDay),       // [0, 6]
-          static_cast<std::int16_t>(ofDay / partsPerHour),      // [0, 23]
-          static_cast<std::int16_t>(ofHour / partsPerMinute),   // [0, 59]
-          static_cast<std::int16_t>(ofHour % partsPerMinute)};  // [0, 17]
+// A time of the week as its day and the parts of that day from midnight.
+struct MoladDay {
+  std::int16_t weekday;      // [0, 6]
+  std::uint32_t partsOfDay;  // [0, 25919]
+};
+
+// Returns: the time of the week that many parts after a Sunday midnight.
+constexpr MoladDay moladDayOf(std::uint32_t parts) {
+  const std::uint32_t days = parts / partsPerDay;
+  return {static_cast<std::int16_t>(days % daysPerWeek), parts - days * partsPerDay};
 }
 
-// Returns: the interval of that many lunar months, reduced to the week,
-// in parts.
+constexpr MoladTime moladTimeOf(const MoladDay& molad) {
+  const std::uint32_t ofHour = molad.partsOfDay % partsPerHour;  // [0, 1079]
+  return {molad.weekday,
+          static_cast<std::int16_t>(molad.partsOfDay / partsPerHour),  // [0, 23]
+          static_cast<std::int16_t>(ofHour / partsPerMinute),          // [0, 59]
+          static_cast<std::int16_t>(ofHour % partsPerMinute)};         // [0, 17]
+}
+
+// Returns: the molad that many lunar months after the molad of year 1.
+constexpr MoladDay moladAfterMonths(std::uint32_t months) {
+  const std::uint64_t parts = partsOfWeek(moladOfYearOne) + std::uint64_t{months} * partsPerLunarMonth;
+  const auto days = static_cast<std::uint32_t>(parts / partsPerDay);  // 12 million for year 32767
+  return {static_cast<std::int16_t>(days % daysPerWeek),
+          static_cast<std::uint32_t>(parts - std::uint64_t{days} * partsPerDay)};
+}
+
+// Returns: the interval of that many lunar months reduced to the week, in
+// parts.
 constexpr std::uint32_t partsOfMonths(std::uint32_t months) {
   return static_cast<std::uint32_t>(std::uint64_t{months} * partsPerLunarMonth % partsPerWeek);
-}
-
-// Returns: the molad that many lunar months after the molad of year 1, in
-// parts of the week.
-constexpr std::uint32_t moladPartsAfterMonths(std::uint32_t months) {
-  const std::uint64_t parts = partsOfWeek(moladOfYearOne) + std::uint64_t{months} * partsPerLunarMonth;
-  return static_cast<std::uint32_t>(parts % partsPerWeek);  // [0, 181439]
 }
 
 // The two counts agree: the molad of year 1 is 23 hours and 204 parts, and
 // every interval of molad_time.h is its number of lunar months.
 static_assert(partsOfWeek(moladOfYearOne) == 23 * partsPerHour + 204);
-static_assert(moladFromParts(partsOfMonths(12)) == commonYearInterval);
-static_assert(moladFromParts(partsOfMonths(13)) == leapYearInterval);
-static_assert(moladFromParts(partsOfMonths(235)) == interval19Years);
-static_assert(moladFromParts(partsOfMonths(2350)) == interval190Years);
-static_assert(moladFromParts(partsOfMonths(23500)) == interval1900Years);
-static_assert(moladFromParts(partsOfMonths(70500)) == interval5700Years);
-static_assert(moladFromParts(moladPartsAfterMonths(12)) ==
-              addMoladTime(moladOfYearOne, commonYearInterval));
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(12))) == commonYearInterval);
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(13))) == leapYearInterval);
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(235))) == interval19Years);
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(2350))) == interval190Years);
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(23500))) == interval1900Years);
+static_assert(moladTimeOf(moladDayOf(partsOfMonths(70500))) == interval5700Years);
+static_assert(moladTimeOf(moladAfterMonths(0)) == moladOfYearOne);
+static_assert(moladTimeOf(moladAfterMonths(12)) == addMoladTime(moladOfYearOne, commonYearInterval));

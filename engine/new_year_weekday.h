@@ -18,9 +18,9 @@ inline constexpr std::array<std::int16_t, 3> barredNewYearWeekdays = {0, 3, 5};
 
 // What computeNewYearWeekday finds for a year.
 struct NewYear {
-  std::uint32_t moladParts;  // molad of Tishri, in parts from Sunday midnight
-  std::int16_t weekday;      // weekday of Tishri 1, 0..6
-  std::int16_t cycleYear;    // the year mod 19, 0..18
+  MoladDay molad;          // molad of Tishri
+  std::int16_t weekday;    // weekday of Tishri 1, 0..6
+  std::int16_t cycleYear;  // the year mod 19, 0..18
 };
 
 namespace new_year_rules {
@@ -82,17 +82,6 @@ inline constexpr std::array<LimitsByWeekday, yearsPerCycle> postponementLimits =
   return table;
 }();
 
-// The molad of Tishri split for the rules: its day of the week and the
-// parts of that day from midnight.
-struct MoladDay {
-  std::int16_t weekday;      // [0, 6]
-  std::uint32_t partsOfDay;  // [0, 25919]
-};
-
-constexpr MoladDay moladDay(std::uint32_t moladParts) {
-  return {static_cast<std::int16_t>(moladParts / partsPerDay), moladParts % partsPerDay};
-}
-
 constexpr bool isBarred(std::int16_t weekday) {
   for (std::int16_t barred : barredNewYearWeekdays)
     if (weekday == barred) return true;
@@ -121,16 +110,15 @@ inline constexpr std::array<std::array<std::int16_t, 2>, daysPerWeek> weekdayAft
 constexpr NewYear newYearOf(std::int16_t year) {
   using namespace new_year_rules;
   const CyclePlace place = cyclePlaceOf(year);
-  const std::uint32_t moladParts = moladPartsAfterMonths(monthsBeforeYear(place));
-  const MoladDay molad = moladDay(moladParts);
+  const MoladDay molad = moladAfterMonths(monthsBeforeYear(place));
   const auto byWeekday = static_cast<std::size_t>(molad.weekday);
   const LimitsByWeekday& limits = postponementLimits[static_cast<std::size_t>(place.cycleYear)];
   const bool postponed = molad.partsOfDay >= limits[byWeekday];
-  return {moladParts, weekdayAfterRules[byWeekday][postponed], place.cycleYear};
+  return {molad, weekdayAfterRules[byWeekday][postponed], place.cycleYear};
 }
 
 // Returns: the molad of Tishri that newYear holds, as a time of the week.
-constexpr MoladTime moladOf(const NewYear& newYear) { return moladFromParts(newYear.moladParts); }
+constexpr MoladTime moladOf(const NewYear& newYear) { return moladTimeOf(newYear.molad); }
 
 // Preconditions: 1 <= year (the programs use 5343..7001).
 // Sets: CalendarState.moladOfTishri and CalendarState.newYearWeekday for

@@ -3,14 +3,6 @@
 #include "engine/calendar_state.h"
 #include "engine/leap_cycle.h"
 
-void leaveYearTypeState(NewYear thisYear, std::int16_t gap, std::int16_t yearType) {
-  CalendarState.moladOfTishri = moladOf(thisYear);
-  CalendarState.newYearWeekday = thisYear.weekday;
-  CalendarState.weekdayGap = gap;
-  CalendarState.yearType = yearType;
-  CalendarState.cycleYear = thisYear.cycleYear;  // as the leap test of the year leaves it
-}
-
 void computeYearType(std::int16_t year) {
   const NewYear thisYear = newYearOf(year);
   const NewYear nextYear = newYearOf(static_cast<std::int16_t>(year + 1));

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/engine_hooks.h"
 #include "engine/molad_time.h"
@@ -85,4 +86,10 @@ void gregorianShift(std::int16_t year);
 // Sets: the fields of CalendarState that computeYearType(year) sets, from
 // what it found: the new year of the year, the weekday gap to the next and
 // the year type.
-void leaveYearTypeState(NewYear thisYear, std::int16_t gap, std::int16_t yearType);
+inline void leaveYearTypeState(const NewYear& thisYear, std::int16_t gap, std::int16_t yearType) {
+  CalendarState.moladOfTishri = moladOf(thisYear);
+  CalendarState.newYearWeekday = thisYear.weekday;
+  CalendarState.weekdayGap = gap;
+  CalendarState.yearType = yearType;
+  CalendarState.cycleYear = thisYear.cycleYear;  // as the leap test of the year leaves it
+}
