@@ -9,7 +9,7 @@
 // is divisible by 16 as well: one division and a mask instead of three
 // divisions (the year walk tests one year a pass).
 constexpr bool isGregorianLeap(std::int16_t year) {
-  const int mask = year % 25 == 0 ? 15 : 3;
+  const int mask = year % 25 == 0 ? 15 : 3;  // the low bits that must be 0
   return (year & mask) == 0;
 }
 
