@@ -5,6 +5,7 @@
 #include "engine/engine_hooks.h"
 #include "engine/leap_cycle.h"
 #include "engine/new_year_weekday.h"
+#include "engine/year_offsets.h"
 #include "engine/year_type.h"
 
 namespace {
@@ -55,4 +56,10 @@ void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month) 
   setFromDayCount(total, day, month);  // the date of the last pass
 
   if (engineHooks.walkFinished != nullptr) engineHooks.walkFinished();
+}
+
+void startJewishYear(std::int16_t year) {
+  CalendarState.jewishYear = year;
+  CalendarState.gregYear = static_cast<std::int16_t>(year - tishriYearOffset);
+  findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
 }

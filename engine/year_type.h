@@ -22,6 +22,7 @@
 #include "engine/molad_time.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_weekday.h"
+#include "engine/year_offsets.h"
 
 inline constexpr std::int16_t yearTypeCount = 6;
 inline constexpr std::int16_t noYearType = 0;  // what no weekday gap of the kind of year gives
@@ -59,7 +60,7 @@ constexpr std::int16_t yearTypeOfGap(bool leap, std::int16_t gap) {
 // when the February it spans has a 29th.
 constexpr std::int16_t newYearShiftOf(std::int16_t year, std::int16_t yearType) {
   // That February falls in the Gregorian year after the one of Tishri 1.
-  const bool feb29 = isGregorianLeap(static_cast<std::int16_t>(year - 3760));
+  const bool feb29 = isGregorianLeap(static_cast<std::int16_t>(year - januaryYearOffset));
   return static_cast<std::int16_t>(jewishYearLength(yearType) -
                                    year_type_detail::daysPerCommonGregorianYear - feb29);
 }
