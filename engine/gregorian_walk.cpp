@@ -44,14 +44,20 @@ struct JewishCounter {
   std::int16_t slotLength;
 };
 
-// The empty Adar II of a common year is stepped over.
-void stepJewish(JewishCounter& j, const MonthLengthRow& lengths) {
-  if (++j.day <= j.slotLength) return;
+// Steps to the next day of the year; the empty Adar II of a common year
+// is stepped over. Returns: false, without a step, on the last day of the
+// year (29 Elul), which has no next day within it.
+bool stepJewishWithinYear(JewishCounter& j, const MonthLengthRow& lengths) {
+  if (++j.day <= j.slotLength) return true;
+  if (j.slot == monthSlotCount) {
+    --j.day;
+    return false;
+  }
   j.day = 1;
   ++j.slot;
   if (!isJewishLeap(CalendarState.jewishYear) && j.slot == adarIISlot) j.slot = nisanSlot;
-  if (j.slot > monthSlotCount) j.slot = 1;
   j.slotLength = lengths[static_cast<std::size_t>(j.slot)];
+  return true;
 }
 
 bool reached(const GregorianCounter& g, std::int16_t year, std::int16_t month, std::int16_t day) {
@@ -83,11 +89,9 @@ JewishDate walkToJewishDate(std::int16_t startYear, std::int16_t targetYear,
   JewishCounter j{1, 1, lengths[1]};
   // A target outside the year would never be reached; the walk stops at
   // the year's last day instead of running on.
-  const auto lastStep = static_cast<std::int16_t>(jewishYearLength(CalendarState.yearType) - 1);
   std::int16_t steps = 0;
-  while (!reached(g, targetYear, targetMonth, targetDay) && steps < lastStep) {
+  while (!reached(g, targetYear, targetMonth, targetDay) && stepJewishWithinYear(j, lengths)) {
     stepGregorian(g);
-    stepJewish(j, lengths);
     ++steps;
   }
   const auto weekday = static_cast<std::int16_t>((CalendarState.newYearWeekday + steps) % daysPerWeek);

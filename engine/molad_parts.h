@@ -44,9 +44,8 @@ constexpr MoladTime moladTimeOf(const MoladDay& molad) {
 // Returns: the molad that many lunar months after the molad of year 1.
 constexpr MoladDay moladAfterMonths(std::uint32_t months) {
   const std::uint64_t parts = partsOfWeek(moladOfYearOne) + std::uint64_t{months} * partsPerLunarMonth;
-  const auto days = static_cast<std::uint32_t>(parts / partsPerDay);  // 12 million for year 32767
-  return {static_cast<std::int16_t>(days % daysPerWeek),
-          static_cast<std::uint32_t>(parts - std::uint64_t{days} * partsPerDay)};
+  const auto ofWeek = static_cast<std::uint32_t>(parts % partsPerWeek);  // [0, 181439]
+  return {static_cast<std::int16_t>(ofWeek / partsPerDay), ofWeek % partsPerDay};
 }
 
 // Returns: the interval of that many lunar months reduced to the week, in
