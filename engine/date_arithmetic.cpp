@@ -5,12 +5,6 @@
 #include "engine/molad_time.h"
 #include "engine/month_tables.h"
 
-namespace {
-
-inline constexpr std::int16_t monthsPerYear = 12;
-
-}  // namespace
-
 std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day) {
   // A date in Adar II of a common year is the same day of Adar.
   if (!isJewishLeap(CalendarState.jewishYear) && slotsBefore == adarSlot) slotsBefore = adarSlot - 1;
@@ -33,7 +27,7 @@ void dayToGregorian(std::int16_t offset, std::int16_t& year, std::int16_t& month
   for (;;) {
     const auto excess = static_cast<std::int16_t>(d - lengths[static_cast<std::size_t>(month)]);
     if (excess <= 0) break;
-    month = static_cast<std::int16_t>(month % monthsPerYear + 1);
+    month = static_cast<std::int16_t>(month % gregMonthCount + 1);
     if (month == 1) year = nextYear;
     d = excess;
   }

@@ -10,8 +10,6 @@
 
 namespace {
 
-inline constexpr std::int16_t monthsPerYear = 12;
-
 // The Gregorian counter of the walk, with the length of its month: the
 // leap test and the table are looked at when the month changes, not on
 // every day, since only then can the length change.
@@ -29,7 +27,7 @@ std::int16_t gregorianMonthLength(std::int16_t year, std::int16_t month) {
 void stepGregorian(GregorianCounter& g) {
   if (++g.day <= g.monthLength) return;
   g.day = 1;
-  if (++g.month > monthsPerYear) {
+  if (++g.month > gregMonthCount) {
     g.month = 1;
     ++g.year;
   }

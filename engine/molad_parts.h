@@ -1,8 +1,9 @@
 #pragma once
 // Times of the week counted in whole parts (1080 parts an hour). A count
-// of lunar months times the mean month, split into days and parts and the
-// days reduced to the week, gives a molad in a few operations. These counts
-// are the engine's only integers wider than 16 bits, and never negative.
+// of lunar months times the mean month, reduced to the week, gives a molad
+// in a few operations. These counts are never negative, and with the count
+// of months (leap_cycle.h) the only numbers of the engine's arithmetic
+// wider than 16 bits.
 #include <cstdint>
 
 #include "engine/molad_time.h"

@@ -30,7 +30,8 @@ inline constexpr std::array<MonthLengthRow, 7> MonthLengthTable = {{
     {0, 30, 30, 30, 29, 30, 30, 29,  30, 29, 30, 29, 30, 29},  // 6 Full-Leap       385
 }};
 
-using GregMonthRow = std::array<std::int16_t, 13>;  // index 0 unused
+inline constexpr std::int16_t gregMonthCount = 12;
+using GregMonthRow = std::array<std::int16_t, gregMonthCount + 1>;  // index 0 unused
 
 // GregMonthTable[feb29][month]: row 0 a common year, row 1 a leap year.
 inline constexpr std::array<GregMonthRow, 2> GregMonthTable = {{

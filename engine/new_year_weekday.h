@@ -3,9 +3,10 @@
 // four postponement rules.
 //
 // The molad is the count of lunar months from the molad of year 1 times
-// the mean month, reduced to the week, in whole parts (molad_parts.h): a
-// few operations a year, so that the year walk of findNewYearDate, two
-// new years a pass, stays cheap. Defined here, inline, for that walk.
+// the mean month, reduced to the week, in whole parts (molad_parts.h), and
+// the rules are looked up in tables built from them: a few operations a
+// year, so that the year walk of findNewYearDate, one new year a pass,
+// stays cheap. Defined here, inline, for that walk.
 #include <array>
 #include <cstdint>
 

@@ -25,7 +25,7 @@
 #include "engine/year_offsets.h"
 
 inline constexpr std::int16_t yearTypeCount = 6;
-inline constexpr std::int16_t noYearType = 0;  // what no weekday gap of the kind of year gives
+inline constexpr std::int16_t noYearType = 0;  // for a weekday gap that no year has
 
 namespace year_type_detail {
 
