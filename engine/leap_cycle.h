@@ -83,6 +83,27 @@ constexpr std::uint32_t monthsBeforeYear(const CyclePlace& place) {
 // Preconditions: year >= 1.
 constexpr std::uint32_t monthsBeforeYear(std::int16_t year) { return monthsBeforeYear(cyclePlaceOf(year)); }
 
+// A year in the count of lunar months: the months from the molad of
+// Tishri of year 1 to its own, and its year mod 19.
+struct MonthCount {
+  std::uint32_t monthsBefore;
+  std::int16_t cycleYear;  // 0..18
+};
+
+// Preconditions: year >= 1.
+constexpr MonthCount monthCountOf(std::int16_t year) {
+  const CyclePlace place = cyclePlaceOf(year);
+  return {monthsBeforeYear(place), place.cycleYear};
+}
+
+// Returns: the count of the year after: its 12 or 13 months on, and the
+// next year of the cycle. The year walk steps its count so, a year a pass.
+constexpr MonthCount nextYearCount(const MonthCount& count) {
+  const std::uint32_t months = isLeapCycleYear(count.cycleYear) ? monthsPerLeapYear : monthsPerCommonYear;
+  const auto next = static_cast<std::int16_t>(count.cycleYear == yearsPerCycle - 1 ? 0 : count.cycleYear + 1);
+  return {count.monthsBefore + months, next};
+}
+
 static_assert(monthsBeforeYear(1) == 0 && monthsBeforeYear(2) == 12 && monthsBeforeYear(4) == 37);
 static_assert(monthsBeforeYear(19) == 222 && monthsBeforeYear(20) == monthsPerCycle);
 static_assert(cyclePlaceOf(19).cycleYear == 0 && cyclePlaceOf(20).cycleYear == 1 &&

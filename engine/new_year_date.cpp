@@ -35,17 +35,21 @@ void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month) 
 
   // total counts from the start of September over the whole walk; each
   // pass adds the shift of the year before. The new year of y + 1, which
-  // the type of y needs, is carried into the next pass as its own. Each
-  // pass finds what computeYearType(y) and gregorianShift(y) would; the
-  // state is left as the last pass, for the year itself, leaves it.
+  // the type of y needs, is carried into the next pass as its own, and so
+  // is the count of months it was found from. Each pass finds what
+  // computeYearType(y) and gregorianShift(y) would; the state is left as
+  // the last pass, for the year itself, leaves it.
   std::int16_t shift = 0;
   std::int16_t type = CalendarState.yearType;
   std::int16_t gap = 0;
-  NewYear thisYear = newYearOf(anchor->firstYear);
+  MonthCount count = monthCountOf(anchor->firstYear);
+  NewYear thisYear = newYearAt(count);
   for (std::int16_t y = anchor->firstYear;; ++y) {
-    const NewYear nextYear = newYearOf(static_cast<std::int16_t>(y + 1));
+    const bool leap = isLeapCycleYear(count.cycleYear);  // of y
+    count = nextYearCount(count);                         // of y + 1
+    const NewYear nextYear = newYearAt(count);
     gap = weekdayGapOf(thisYear.weekday, nextYear.weekday);
-    type = settledYearType(y, yearTypeOfGap(isLeapCycleYear(thisYear.cycleYear), gap), type);
+    type = settledYearType(y, yearTypeOfGap(leap, gap), type);
     total = static_cast<std::int16_t>(total + shift);
     shift = newYearShiftOf(y, type);
     if (y == year) break;

@@ -105,18 +105,21 @@ inline constexpr std::array<std::array<std::int16_t, 2>, daysPerWeek> weekdayAft
 
 }  // namespace new_year_rules
 
+// Returns: the molad of Tishri of the year at count and the weekday of
+// its Tishri 1; sets nothing.
+constexpr NewYear newYearAt(const MonthCount& count) {
+  using namespace new_year_rules;
+  const MoladDay molad = moladAfterMonths(count.monthsBefore);
+  const auto byWeekday = static_cast<std::size_t>(molad.weekday);
+  const LimitsByWeekday& limits = postponementLimits[static_cast<std::size_t>(count.cycleYear)];
+  const bool postponed = molad.partsOfDay >= limits[byWeekday];
+  return {molad, weekdayAfterRules[byWeekday][postponed], count.cycleYear};
+}
+
 // Preconditions: 1 <= year.
 // Returns: the molad of Tishri of the year and the weekday of its
 // Tishri 1; sets nothing.
-constexpr NewYear newYearOf(std::int16_t year) {
-  using namespace new_year_rules;
-  const CyclePlace place = cyclePlaceOf(year);
-  const MoladDay molad = moladAfterMonths(monthsBeforeYear(place));
-  const auto byWeekday = static_cast<std::size_t>(molad.weekday);
-  const LimitsByWeekday& limits = postponementLimits[static_cast<std::size_t>(place.cycleYear)];
-  const bool postponed = molad.partsOfDay >= limits[byWeekday];
-  return {molad, weekdayAfterRules[byWeekday][postponed], place.cycleYear};
-}
+constexpr NewYear newYearOf(std::int16_t year) { return newYearAt(monthCountOf(year)); }
 
 // Returns: the molad of Tishri that newYear holds, as a time of the week.
 constexpr MoladTime moladOf(const NewYear& newYear) { return moladTimeOf(newYear.molad); }

@@ -68,6 +68,19 @@ TEST_F(MoladTest, MoladAndNewYearWeekdayOfEveryYearEqualTheChunkByChunkSums) {
   }
 }
 
+// The year walk steps the count of months a year at a time instead of
+// counting it anew: both must agree for every year, across every cycle.
+TEST(MonthCountTest, SteppingAYearGivesTheCountOfTheNextYear) {
+  for (int year = 1; year < 32767; ++year) {
+    const MonthCount stepped = nextYearCount(monthCountOf(static_cast<std::int16_t>(year)));
+    const MonthCount counted = monthCountOf(static_cast<std::int16_t>(year + 1));
+    ASSERT_EQ(stepped.monthsBefore, counted.monthsBefore) << "year " << year;
+    ASSERT_EQ(stepped.cycleYear, counted.cycleYear) << "year " << year;
+    ASSERT_EQ(counted.monthsBefore, static_cast<std::uint32_t>((235 * (year + 1) - 234) / 19))
+        << "year " << year + 1;
+  }
+}
+
 TEST_F(MoladTest, AddMoladTimeCarriesEveryFieldIntoTheNext) {
   struct Case {
     MoladTime a, b, sum;
