@@ -25,7 +25,7 @@ std::int16_t gregorianMonthLength(std::int16_t year, std::int16_t month) {
 }
 
 void stepGregorian(GregorianCounter& g) {
-  if (++g.day <= g.monthLength) return;
+  if (++g.day <= g.monthLength) [[likely]] return;
   g.day = 1;
   if (++g.month > gregMonthCount) {
     g.month = 1;
@@ -46,7 +46,7 @@ struct JewishCounter {
 // is stepped over. Returns: false, without a step, on the last day of the
 // year (29 Elul), which has no next day within it.
 bool stepJewishWithinYear(JewishCounter& j, const MonthLengthRow& lengths) {
-  if (++j.day <= j.slotLength) return true;
+  if (++j.day <= j.slotLength) [[likely]] return true;
   if (j.slot == monthSlotCount) {
     --j.day;
     return false;
