@@ -58,4 +58,3 @@ constexpr MoladTime addMoladTime(const MoladTime& a, const MoladTime& b) {
 }
 
 static_assert(addMoladTime(moladOfYearOne, commonYearInterval) == MoladTime{5, 8, 0, 0});
-
