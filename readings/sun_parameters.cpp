@@ -1,5 +1,5 @@
 // The sunset parameter file ozek.sun: finding or creating it at start-up,
-// and reading its five lines whenever a sunset is shown.
+// and reading its lines whenever a sunset is shown.
 #include "readings/sun_parameters.h"
 
 #include <cerrno>
@@ -28,7 +28,6 @@ constexpr std::string_view defaultSunLines[] = {"New York", "40.45", "73.59", "5
 constexpr std::size_t parameterTextCapacity = 255;  // the place and zone names
 
 constexpr double radiansPerDegree = 0.0174533;
-constexpr double radiansPerHour = 0.261799;  // 15 degrees
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -90,6 +89,12 @@ bool isWholeNumber(std::string_view text, std::size_t position) {
   return position == text.size();
 }
 
+std::string withoutSurroundingBlanks(std::string_view line) {
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 double readParameterNumber(std::string_view line) {
@@ -131,7 +136,7 @@ int readSunParameters() {
   errno = 0;
   FileHandle file(std::fopen(sunFilePath.c_str(), "r"));
   if (!file) return errno != 0 ? errno : ENOENT;
-  std::string lines[5];
+  std::string lines[6];
   for (std::string& line : lines)
     if (!readTextLine(file.get(), line)) break;  // missing lines read as empty
   if (std::ferror(file.get())) return errno != 0 ? errno : EIO;
@@ -140,5 +145,6 @@ int readSunParameters() {
   SunParameters.longitude = dmsToDegrees(readParameterNumber(lines[2])) * radiansPerDegree;
   SunParameters.zoneOffset = readParameterNumber(lines[3]) * radiansPerHour;
   SunParameters.zoneName = lines[4].substr(0, parameterTextCapacity);
+  SunParameters.timeZone = withoutSurroundingBlanks(lines[5]).substr(0, parameterTextCapacity);
   return 0;
 }
