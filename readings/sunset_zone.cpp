@@ -1,8 +1,9 @@
 // The zone's clock at a sunset. The sunset is computed for a local date,
 // but its universal time of day may belong to the universal day before or
-// after (an evening in America is the next morning at Greenwich): the
-// moment taken is the one that falls on the entered date by the zone's own
-// clock, so that a change of clocks that night counts on the right side.
+// after (a summer evening in America is already the next day at
+// Greenwich): the moment taken is the one that falls on the entered date
+// by the zone's own clock, so that a change of clocks in the night before
+// counts on the right side.
 #include "readings/sunset_zone.h"
 
 #include "platform/time_zone.h"
