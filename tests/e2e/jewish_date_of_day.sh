@@ -2,7 +2,8 @@
 # ozek at a real 80x25 terminal, started in an empty folder: it creates the
 # default sunset file there, then menu item 4 turns Sep 16, 2023 into the
 # Jewish date with the week's readings and the sunset at New York. With the
-# sunset file deleted meanwhile, the box says so and the program goes on.
+# sunset file deleted meanwhile, the box says so and the program goes on;
+# written again with New York's zone, the sunset is on the summer clock.
 # A default file that cannot be created ends ozek with status 1.
 set -u
 export LC_ALL=C.UTF-8  # the frame's characters count as one column each
@@ -61,6 +62,16 @@ grep -qF "Can't read ozek.sun: No such file or directory" <<<"$screen" || e2e_fa
 grep -qF "Sabbath reading: Rosh Hashanah" <<<"$screen" || e2e_fail "the readings are missing"
 tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the unreadable file"
+
+# The file written anew with a sixth line naming New York's zone: the
+# sunset shows on the summer clock.
+printf 'New York\n40.45\n73.59\n5\nEST\nAmerica/New_York\n' >"$work/ozek.sun"
+enter_date
+tmux_capture "$session" | grep -qF "Sunset in New York is at:  7:04pm EDT" \
+  || e2e_fail "the sunset is not on New York's summer clock"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the zoned sunset"
+rm "$work/ozek.sun"
 tmux_keys "$session" 9
 tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
 
