@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// The PATH value, cut to 79 characters, set at start-up.
+extern std::string searchPath;
+
 // Looks for a file of that name (any letter case) in the current directory,
 // then in each directory of searchPath (separated by ':'), then in the
 // running program's directory and in the installed data directory. A

@@ -2,7 +2,8 @@
 // The printer: the device or file named by OZEK_PRINTER (default
 // /dev/usb/lp0), opened when first written, bytes passed unchanged. A
 // device that cannot be opened or written is a printer that is not ready:
-// the call returns false (errno tells why). A busy printer, one whose
+// the call returns false, and errno tells why (never 0; a write that takes
+// nothing is EIO, as for every writer, write_all.h). A busy printer, one whose
 // buffer is full, is tried again until it has taken nothing for
 // busyWaitMs; it is never waited for without end.
 #include <string>

@@ -3,12 +3,13 @@
 // silently.
 #include "textui/output_sink.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/console.h"
 #include "platform/file_error.h"
+#include "platform/write_all.h"
 
 OutputSinkRecord OutputSink;
 
@@ -17,19 +18,6 @@ namespace {
 constexpr std::size_t flushThreshold = 4096;
 
 std::string_view lineEnd() { return OutputSink.kind == OutputKind::File ? "\n" : "\r\n"; }
-
-// Writes all of bytes to the file; false with errno set on failure.
-bool writeAllToFile(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 std::string errorName() {
   return OutputSink.kind == OutputKind::Printer ? printerPath() : OutputSink.name;
@@ -41,17 +29,19 @@ void reportWriteError(int errorNumber) {
   reportFileError(errorName(), errorNumber);
 }
 
+// Returns: 0, or the error number of the write that failed.
+int writeToDestination(std::string_view bytes) {
+  if (OutputSink.kind == OutputKind::File) return writeAll(OutputSink.fileDescriptor, bytes);
+  return printerWrite(OutputSink.printer, bytes) ? 0 : lastSystemError();
+}
+
 // Hands the text kept so far to the file or the printer.
 void writePending() {
   if (OutputSink.pending.empty() || OutputSink.failed) return;
-  errno = 0;
-  bool written = OutputSink.kind == OutputKind::File
-                     ? writeAllToFile(OutputSink.fileDescriptor, OutputSink.pending)
-                     : printerWrite(OutputSink.printer, OutputSink.pending);
-  if (written) {
-    OutputSink.pending.clear();
+  if (int error = writeToDestination(OutputSink.pending)) {
+    reportWriteError(error);
   } else {
-    reportWriteError(errno != 0 ? errno : EIO);
+    OutputSink.pending.clear();
   }
 }
 
@@ -100,11 +90,9 @@ void closeOutput() {
   if (OutputSink.kind == OutputKind::File) {
     int descriptor = OutputSink.fileDescriptor;
     OutputSink.fileDescriptor = -1;
-    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(errno);
+    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(lastSystemError());
   } else if (OutputSink.kind == OutputKind::Printer) {
-    errno = 0;
-    if (!printerClose(OutputSink.printer) && !OutputSink.failed)
-      reportWriteError(errno != 0 ? errno : EIO);
+    if (!printerClose(OutputSink.printer) && !OutputSink.failed) reportWriteError(lastSystemError());
   }
   OutputSink.pending.clear();
 }
