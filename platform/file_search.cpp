@@ -80,6 +80,8 @@ std::string programFolder() {
 
 }  // namespace
 
+std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
+
 std::string findDataFile(std::string_view name, std::string_view searchPath) {
   if (name.empty() || name.find('/') != std::string_view::npos) return "";
   std::string found = nameOnDisk("", name);
@@ -87,7 +89,7 @@ std::string findDataFile(std::string_view name, std::string_view searchPath) {
   std::vector<std::string> folders = pathFolders(searchPath);
   std::string ownFolder = programFolder();
   if (!ownFolder.empty()) folders.push_back(ownFolder);
-  folders.push_back(OZEK_DATA_DIR);
+  folders.emplace_back(installedDataFolder());
   for (const std::string& folder : folders) {
     found = nameOnDisk(folder, name);
     if (!found.empty()) return pathIn(folder, found);

@@ -12,3 +12,7 @@ extern std::string searchPath;
 // directory never matches. Returns the name to open (the bare name when
 // found in the current directory), or an empty string.
 std::string findDataFile(std::string_view name, std::string_view searchPath);
+
+// The folder the package installs its manual and data files in, e.g.
+// /usr/local/share/ozek.
+std::string_view installedDataFolder();
