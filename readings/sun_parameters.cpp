@@ -1,5 +1,5 @@
 // The sunset parameter file ozek.sun: finding or creating it at start-up,
-// and reading its five lines whenever a sunset is shown.
+// and reading its lines whenever a sunset is shown.
 #include "readings/sun_parameters.h"
 
 #include <fcntl.h>
@@ -30,7 +30,6 @@ constexpr std::string_view sunFileName = "ozek.sun";
 constexpr std::string_view defaultSunLines[] = {"New York", "40.45", "73.59", "5", "EST"};
 
 constexpr double radiansPerDegree = 0.0174533;
-constexpr double radiansPerHour = 0.261799;  // 15 degrees
 
 // Writes the default file; returns 0 or the error number of the failure.
 // A FIFO, a device or a folder that holds the name is left alone.
@@ -76,6 +75,12 @@ bool isWholeNumber(std::string_view text, std::size_t position) {
   return position == text.size();
 }
 
+std::string withoutSurroundingBlanks(std::string_view line) {
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+}
+
 }  // namespace
 
 double readParameterNumber(std::string_view line) {
@@ -116,7 +121,7 @@ void loadSunParameters() {
 int readSunParameters() {
   BoundedLineReader file;  // the place and zone names keep up to 255 characters
   if (int error = openBoundedLines(file, sunFilePath)) return error;
-  std::string lines[5];
+  std::string lines[6];
   for (std::string& line : lines)
     if (!readBoundedLine(file, line)) break;  // missing lines read as empty
   if (file.error != 0) return file.error;
@@ -125,5 +130,6 @@ int readSunParameters() {
   SunParameters.longitude = dmsToDegrees(readParameterNumber(lines[2])) * radiansPerDegree;
   SunParameters.zoneOffset = readParameterNumber(lines[3]) * radiansPerHour;
   SunParameters.zoneName = lines[4];
+  SunParameters.timeZone = withoutSurroundingBlanks(lines[5]);
   return 0;
 }

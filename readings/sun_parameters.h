@@ -1,6 +1,8 @@
 #pragma once
 // The sunset parameters: the place and its time zone, from the text file
-// ozek.sun, one value a line. The file is found once at start-up (and
+// ozek.sun, one value a line; an optional sixth line names a zone of the
+// system's time zone database, so that the sunset shows on the clock
+// with its summer time. The file is found once at start-up (and
 // created with a default place when there is none); it is read anew for
 // every sunset shown, so an edit takes effect without a restart.
 #include <string>
@@ -12,7 +14,11 @@ struct SunParametersRecord {
   double longitude = 0;   // radians, west positive (line 3, degrees-minutes-seconds)
   double zoneOffset = 0;  // radians at 15 degrees an hour, positive west (line 4, hours)
   std::string zoneName;   // line 5
+  std::string timeZone;   // line 6 without blanks around it; empty when none
 };
+
+// Hours of a zone as an angle, at 15 degrees an hour.
+inline constexpr double radiansPerHour = 0.261799;
 
 // The values of the last readSunParameters.
 extern SunParametersRecord SunParameters;
@@ -26,7 +32,8 @@ extern std::string sunFilePath;
 // be written ends the program with status 1 (stopOnFileError).
 void loadSunParameters();
 
-// Reads the five lines of sunFilePath from the start into SunParameters.
+// Reads the six lines of sunFilePath from the start into SunParameters;
+// missing lines read as empty.
 // Returns: 0, or the system's error number when the file cannot be opened
 // or read (SunParameters is then left as it was).
 int readSunParameters();

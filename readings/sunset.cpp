@@ -9,6 +9,7 @@
 #include "engine/calendar_state.h"
 #include "platform/console.h"
 #include "platform/regular_file.h"
+#include "readings/sunset_zone.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -61,7 +62,7 @@ double rightAscensionOf(double trueLongitude) {
   return rightAscension;
 }
 
-void writeSunsetLine(const ClockTime& time) {
+void writeSunsetLine(const ClockTime& time, const std::string& zoneName) {
   writeText("Sunset in ");
   writeText(SunParameters.placeName);
   writeText(" is at: ");
@@ -72,8 +73,14 @@ void writeSunsetLine(const ClockTime& time) {
   writeInt(time.minutes);
   writeText(time.suffix);
   writeChar(' ');
-  writeLine(SunParameters.zoneName);
+  writeLine(zoneName);
   setNormalColour();
+}
+
+void writeUnknownZone(const std::string& zone) {
+  writeText("Unknown time zone \"");
+  writeText(zone);
+  writeLine("\" in ozek.sun");
 }
 
 }  // namespace
@@ -97,8 +104,8 @@ double normaliseAngle(double x) {
   return x;
 }
 
-std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
-                                  std::int16_t month, std::int16_t day) {
+std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
+                                          std::int16_t month, std::int16_t day) {
   double dayNumber = dayOfYear(year, month, day);
   double approxTime = dayNumber + (eveningStart + place.longitude) / fullTurn;
   double trueLongitude = trueLongitudeAt(approxTime);
@@ -113,9 +120,18 @@ std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t
   double hourAngle = quarterTurn - arcsine(cosHourAngle);
 
   double localMeanTime = hourAngle + rightAscension - siderealPerDay * approxTime - meanTimeOffset;
-  double universalTime = localMeanTime + place.longitude;
-  double localTime = normaliseAngle(universalTime - place.zoneOffset);
-  return localTime * hoursPerRadian;
+  return localMeanTime + place.longitude;
+}
+
+double localHours(double universalTime, double zoneOffset) {
+  return normaliseAngle(universalTime - zoneOffset) * hoursPerRadian;
+}
+
+std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
+                                  std::int16_t month, std::int16_t day) {
+  std::optional<double> universalTime = sunsetUniversalTime(place, year, month, day);
+  if (!universalTime) return std::nullopt;
+  return localHours(*universalTime, place.zoneOffset);
 }
 
 ClockTime toClockTime(double hours) {
@@ -143,9 +159,20 @@ void showSunset() {
     setNormalColour();
     return;
   }
-  std::optional<double> hours = sunsetHours(SunParameters, CalendarState.gregYear,
-                                            CalendarState.enteredGregMonth,
-                                            CalendarState.enteredGregDay);
-  if (!hours) return;
-  writeSunsetLine(toClockTime(*hours));
+  std::int16_t year = CalendarState.gregYear;
+  std::int16_t month = CalendarState.enteredGregMonth;
+  std::int16_t day = CalendarState.enteredGregDay;
+  std::optional<double> universalTime = sunsetUniversalTime(SunParameters, year, month, day);
+  if (!universalTime) return;
+  SunsetZone zone{SunParameters.zoneOffset, SunParameters.zoneName};
+  if (!SunParameters.timeZone.empty()) {
+    std::optional<SunsetZone> clockZone =
+        zoneAtSunset(SunParameters.timeZone, localHours(*universalTime, 0), year, month, day);
+    if (!clockZone) {
+      writeUnknownZone(SunParameters.timeZone);
+      return;
+    }
+    zone = *clockZone;
+  }
+  writeSunsetLine(toClockTime(localHours(*universalTime, zone.zoneOffset)), zone.zoneName);
 }

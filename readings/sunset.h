@@ -3,7 +3,8 @@
 // sunset parameter file, after the Almanac for Computers (U.S. Naval
 // Observatory) for the official zenith of 90 degrees 50 minutes, worked in
 // radians: a full turn of 6.28319 stands for 24 hours. The time is local
-// standard time of the file's fixed zone; no daylight saving is applied.
+// standard time of the file's fixed zone, unless the file names a zone of
+// the system's time zone database: then it is that zone's clock time.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,18 @@ double dayOfYear(double year, double month, double day);
 // so large that a damaged parameter file must have given it.
 double normaliseAngle(double x);
 
-// Returns: the local time of sunset in hours (0 up to 24), or nothing when
-// the sun does not reach the sunset zenith that day at that place.
+// Returns: the universal time of sunset as an angle (not brought into one
+// turn), or nothing when the sun does not reach the sunset zenith that day
+// at that place. place.zoneOffset plays no part.
+std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
+                                          std::int16_t month, std::int16_t day);
+
+// Returns: the hours (0 up to 24) on the clock of a zone zoneOffset
+// radians behind Greenwich at the universal time given as an angle.
+double localHours(double universalTime, double zoneOffset);
+
+// Returns: the local time of sunset in hours (0 up to 24) for the file's
+// fixed zone, or nothing when the sun does not set that day.
 std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
                                   std::int16_t month, std::int16_t day);
 
@@ -38,6 +49,7 @@ ClockTime toClockTime(double hours);
 // Reads the parameter file and writes at the cursor "Sunset in ", the
 // place, " is at: " and the time with the zone name, the time in the
 // highlight colours; nothing at all on a day without sunset. A file that
-// cannot be read gives one line saying so instead. Leaves the normal
-// colours set.
+// cannot be read, or one whose sixth line names a zone the database does
+// not know, gives one line saying so instead. Leaves the normal colours
+// set.
 void showSunset();

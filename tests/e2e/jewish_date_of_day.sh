@@ -4,9 +4,10 @@
 # Jewish date with the week's readings and the sunset at New York. With the
 # sunset file deleted meanwhile, or a FIFO or a link to /dev/zero put in its
 # place, the box says so and the program goes on; a file of 512 MiB without
-# a line end is read in a small address space. A default file that cannot
-# be created (a folder, a FIFO or a device in the way) ends ozek with
-# status 1 at once and leaves the name alone.
+# a line end is read in a small address space; written again with New
+# York's zone, the sunset is on the summer clock. A default file that
+# cannot be created (a folder, a FIFO or a device in the way) ends ozek
+# with status 1 at once and leaves the name alone.
 set -u
 export LC_ALL=C.UTF-8  # the frame's characters count as one column each
 build_dir=$1
@@ -84,6 +85,13 @@ enter_date
 tmux_wait_for "$session" "Sunset in Big" 10 || e2e_fail "the huge file was not read"
 tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the huge file"
+# The file written anew with a sixth line naming New York's zone: the
+# sunset shows on the summer clock.
+printf 'New York\n40.45\n73.59\n5\nEST\nAmerica/New_York\n' >"$work/ozek.sun"
+enter_date
+tmux_wait_for "$session" "Sunset in New York is at:  7:04pm EDT" 5 || e2e_fail "the sunset is not on New York's summer clock"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the zoned sunset"
 rm "$work/ozek.sun"
 tmux_keys "$session" 9
 tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"

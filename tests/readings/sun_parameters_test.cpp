@@ -111,8 +111,26 @@ TEST_F(SunParameterFileTest, MissingLinesReadAsEmptyOrZero) {
   EXPECT_EQ(place.zoneName, "");
 }
 
-TEST_F(SunParameterFileTest, LinesAfterTheFifthAreIgnored) {
-  EXPECT_EQ(readFile("A\n1\n2\n3\nZONE\nmore\n9\n").zoneName, "ZONE");
+TEST_F(SunParameterFileTest, TheSixthLineNamesAZoneAndLaterLinesAreIgnored) {
+  struct Case {
+    const char* contents;
+    const char* zoneName;
+    const char* timeZone;
+  };
+  const Case cases[] = {
+      {"A\n1\n2\n3\nZONE\nAmerica/New_York\nEurope/London\n", "ZONE", "America/New_York"},
+      {"A\n1\n2\n3\nZONE\r\n Asia/Jerusalem\t\r\n", "ZONE", "Asia/Jerusalem"},
+      {"A\n1\n2\n3\nZONE\nAustralia/Sydney", "ZONE", "Australia/Sydney"},  // no last line end
+      {"A\n1\n2\n3\nZONE\n", "ZONE", ""},
+      {"A\n1\n2\n3\nZONE\n\nAmerica/New_York\n", "ZONE", ""},
+      {"A\n1\n2\n3\nZONE\n \t \n", "ZONE", ""},
+      {"A\n1\n2\n3\n", "", ""},
+  };
+  for (const Case& c : cases) {
+    SunParametersRecord place = readFile(c.contents);
+    EXPECT_EQ(place.zoneName, c.zoneName) << c.contents;
+    EXPECT_EQ(place.timeZone, c.timeZone) << c.contents;
+  }
 }
 
 TEST_F(SunParameterFileTest, AFileThatCannotBeReadReportsItsError) {

@@ -1,6 +1,6 @@
 // The sunset line: the worked examples of New York, Sydney and a place
-// within the Arctic circle, the clock form of the time, and the whole year
-// at one place.
+// within the Arctic circle, the clock time of a zone named on the sixth
+// line, the clock form of the time, and the whole year at one place.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +20,17 @@ namespace {
 const std::string newYork = "New York\n40.45\n73.59\n5\nEST\n";
 const std::string sydney = "Sydney\n-33.52\n-151.13\n-10\nAEST\n";
 const std::string farNorth = "Tromso\n70.00\n-18.57\n-1\nCET\n";
+// The same places on the clock of their zones.
+const std::string newYorkClock = newYork + "America/New_York\n";
+const std::string sydneyClock = sydney + "Australia/Sydney\n";
+const std::string jerusalemClock = "Jerusalem\n31.47\n-35.13\n-2\nIST\nAsia/Jerusalem\n";
+const std::string losAngelesClock = "Los Angeles\n34.03\n118.15\n8\nPST\nAmerica/Los_Angeles\n";
+// No sixth line, an empty one, one of blanks: the fixed zone of lines 4 and 5.
+const std::string newYorkEmptySixth = newYork + "\n";
+const std::string newYorkBlankSixth = newYork + "  \t\r\n";
+// A seventh line is not read; blanks around the zone name are not part of it.
+const std::string newYorkSeventh = newYork + " America/New_York \nEurope/London\n";
+const std::string newYorkCrLf = "New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\nAmerica/New_York\r\n";
 
 class SunsetTest : public ScreenTest {
  protected:
@@ -86,6 +97,56 @@ INSTANTIATE_TEST_SUITE_P(
       return testNameOf(info.param.place) + "_" +
              dateTestName(info.param.year, info.param.month, info.param.day);
     });
+
+INSTANTIATE_TEST_SUITE_P(
+    ZoneClock, SunsetLineTest,
+    ::testing::Values(
+        // Summer time: the hour the fixed zone leaves out.
+        SunsetCase{&newYorkClock, 2024, 6, 21, "New York", " 8:31pm EDT"},
+        // Winter: exactly the fixed zone's result.
+        SunsetCase{&newYorkClock, 2025, 12, 20, "New York", " 4:31pm EST"},
+        SunsetCase{&newYorkClock, 2023, 9, 16, "New York", " 7:04pm EDT"},
+        // Clocks go forward on the morning of 10 March 2024, back on 3 November.
+        SunsetCase{&newYorkClock, 2024, 3, 9, "New York", " 5:57pm EST"},
+        SunsetCase{&newYorkClock, 2024, 3, 10, "New York", " 6:58pm EDT"},
+        SunsetCase{&newYorkClock, 2024, 11, 2, "New York", " 5:50pm EDT"},
+        SunsetCase{&newYorkClock, 2024, 11, 3, "New York", " 4:49pm EST"},
+        // The sunset of 10 March is at 2:58 on 11 March at Greenwich: the
+        // zone is taken on the local date, after the change, not a day early.
+        SunsetCase{&losAngelesClock, 2024, 3, 9, "Los Angeles", " 5:57pm PST"},
+        SunsetCase{&losAngelesClock, 2024, 3, 10, "Los Angeles", " 6:58pm PDT"},
+        SunsetCase{&jerusalemClock, 2024, 7, 1, "Jerusalem", " 7:49pm IDT"},
+        SunsetCase{&jerusalemClock, 2024, 12, 1, "Jerusalem", " 4:35pm IST"},
+        // Summer time begins on Friday 29 March 2024.
+        SunsetCase{&jerusalemClock, 2024, 3, 28, "Jerusalem", " 5:56pm IST"},
+        SunsetCase{&jerusalemClock, 2024, 3, 29, "Jerusalem", " 6:57pm IDT"},
+        SunsetCase{&sydneyClock, 2024, 12, 21, "Sydney", " 8:06pm AEDT"},
+        SunsetCase{&sydneyClock, 2024, 6, 21, "Sydney", " 4:54pm AEST"},
+        SunsetCase{&sydneyClock, 2024, 3, 20, "Sydney", " 7:06pm AEDT"},
+        // Summer time ends on Sunday 7 April 2024.
+        SunsetCase{&sydneyClock, 2024, 4, 6, "Sydney", " 6:43pm AEDT"},
+        SunsetCase{&sydneyClock, 2024, 4, 7, "Sydney", " 5:42pm AEST"},
+        // Before the zone's history: New York's local mean time, 4:56:02
+        // behind Greenwich, four minutes later than on the fixed zone's clock.
+        SunsetCase{&newYorkClock, 1800, 12, 20, "New York", " 4:36pm LMT"},
+        SunsetCase{&newYorkEmptySixth, 2024, 6, 21, "New York", " 7:31pm EST"},
+        SunsetCase{&newYorkBlankSixth, 2024, 6, 21, "New York", " 7:31pm EST"},
+        SunsetCase{&newYorkSeventh, 2024, 6, 21, "New York", " 8:31pm EDT"},
+        SunsetCase{&newYorkCrLf, 2024, 6, 21, "New York", " 8:31pm EDT"}));
+
+TEST_F(SunsetTest, AnUnknownZoneIsNamedInsteadOfATime) {
+  for (const char* zone : {"America/NewYork", "../../../usr/share/zoneinfo/America/New_York",
+                           "/usr/share/zoneinfo/America/New_York", ":America/New_York"}) {
+    resetConsoleForTest();
+    useParameters(newYork + zone + "\n");
+    showSunsetOn(2024, 6, 21);
+    EXPECT_EQ(trimmedRow(1), "Unknown time zone \"" + std::string(zone) + "\" in ozek.sun");
+    EXPECT_EQ(trimmedRow(2), "") << zone;
+    EXPECT_EQ(whereY(), 2);
+    EXPECT_EQ(whereX(), 1);
+    EXPECT_EQ(textAttribute(), normalAttribute());
+  }
+}
 
 TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
   useParameters(farNorth);
@@ -186,7 +247,7 @@ TEST(NormaliseAngle, BringsIntoOneTurn) {
 // evening, moving by less than two minutes from one day to the next.
 TEST(SunsetHours, FollowTheYearSmoothlyAtNewYork) {
   SunParametersRecord place{"New York", dmsToDegrees(40.45) * 0.0174533, dmsToDegrees(73.59) * 0.0174533,
-                            5 * 0.261799, "EST"};
+                            5 * 0.261799, "EST", ""};
   constexpr std::int16_t monthLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   double previous = -1;
   for (std::int16_t month = 1; month <= 12; ++month) {

@@ -1,0 +1,109 @@
+// Zone clocks from the system's time zone database. The C library reads a
+// zone file when TZ names it; the name is checked first, so that a name
+// from a parameter file can only ever pick a file of the database.
+#include "platform/time_zone.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr const char* defaultZoneDirectory = "/usr/share/zoneinfo";
+constexpr std::size_t longestZoneName = 255;
+
+bool isZoneNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '+';
+}
+
+// Where the C library looks for a zone name that is not a path.
+std::string zoneDirectory() {
+  const char* directory = std::getenv("TZDIR");
+  return directory != nullptr && *directory != '\0' ? directory : defaultZoneDirectory;
+}
+
+// Whether the database holds a zone file of that name: a regular file
+// that begins as every compiled zone file does. (The database folder also
+// holds text files, such as its list of leap seconds.)
+bool isZoneFile(std::string_view name) {
+  std::string path = zoneDirectory() + "/" + std::string(name);
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char magic[4] = {};
+  bool isZone = std::fread(magic, 1, sizeof magic, file) == sizeof magic &&
+                std::memcmp(magic, "TZif", sizeof magic) == 0;
+  std::fclose(file);
+  return isZone;
+}
+
+// Sets TZ for the life of the object; puts back the value before it (or
+// its absence) afterwards, so that the program's own clock is unchanged.
+class ZoneOverride {
+ public:
+  explicit ZoneOverride(const std::string& zone) {
+    if (const char* previous = std::getenv("TZ")) previous_ = previous;
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+  }
+  ~ZoneOverride() {
+    if (previous_)
+      setenv("TZ", previous_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  ZoneOverride(const ZoneOverride&) = delete;
+  ZoneOverride& operator=(const ZoneOverride&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+bool isPlainZoneName(std::string_view name) {
+  if (name.empty() || name.size() > longestZoneName) return false;
+  std::size_t partLength = 0;
+  for (char c : name) {
+    if (c == '/') {
+      if (partLength == 0) return false;  // a leading '/' or "//"
+      partLength = 0;
+    } else if (isZoneNameCharacter(c)) {
+      ++partLength;
+    } else {
+      return false;  // '.', ':', blanks, control characters
+    }
+  }
+  return partLength > 0;  // no trailing '/'
+}
+
+std::optional<ZoneClock> zoneClockAt(std::string_view name, std::int64_t universalSeconds) {
+  if (!isPlainZoneName(name) || !isZoneFile(name)) return std::nullopt;
+  ZoneOverride zone{std::string(name)};
+  std::time_t moment = static_cast<std::time_t>(universalSeconds);
+  std::tm local{};
+  if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
+  return ZoneClock{static_cast<std::int32_t>(local.tm_gmtoff),
+                   local.tm_zone != nullptr ? local.tm_zone : "",
+                   static_cast<std::int16_t>(local.tm_year + 1900),
+                   static_cast<std::int16_t>(local.tm_mon + 1), static_cast<std::int16_t>(local.tm_mday)};
+}
+
+std::int64_t universalMidnight(std::int16_t year, std::int16_t month, std::int16_t day) {
+  // Days counted in 400-year eras from 1 March of year 0, so that the leap
+  // day falls at the end of each counted year.
+  std::int64_t y = month <= 2 ? year - 1 : year;
+  std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  std::int64_t yearOfEra = y - era * 400;                                        // [0, 399]
+  std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
+  std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  constexpr std::int64_t daysTo1970 = 719468;
+  constexpr std::int64_t secondsPerDay = 86400;
+  return (era * 146097 + dayOfEra - daysTo1970) * secondsPerDay;
+}
