@@ -18,6 +18,7 @@ struct ConsoleRecord {
   int row = 1;
   unsigned char attribute = LightGray;
   bool cursorShown = true;
+  bool monochrome = false;
   int bells = 0;
   BellHandler bellHandler;
 };
@@ -187,6 +188,9 @@ std::string rowText(int row) {
 bool cursorVisible() { return console.cursorShown; }
 void setCursorVisible(bool visible) { console.cursorShown = visible; }
 
+void setMonochromeDisplay(bool monochrome) { console.monochrome = monochrome; }
+bool monochromeDisplay() { return console.monochrome; }
+
 void setBellHandler(BellHandler handler) { console.bellHandler = std::move(handler); }
 int bellCount() { return console.bells; }
 
@@ -200,5 +204,6 @@ void resetConsoleScreen() {
   console.window = WindowRect{1, 1, ScreenColumns, ScreenRows};
   clrScr();
   console.cursorShown = true;
+  console.monochrome = false;
   console.bells = 0;
 }

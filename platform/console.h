@@ -74,7 +74,13 @@ std::string rowText(int row);  // the 80 characters of a screen row
 bool cursorVisible();
 void setCursorVisible(bool visible);
 
-// Blank screen in light grey on black, the whole screen as window, cursor
+// The display the screen is shown on: in colour, or monochrome, where
+// text keeps the terminal's own colours and only normal, bright and
+// inverse (a light background) text are told apart.
+void setMonochromeDisplay(bool monochrome);
+bool monochromeDisplay();
+
+// Blank screen in light grey on black, a colour display, the whole screen as window, cursor
 // shown at (1, 1), no keys queued, no bells counted: the state at program
 // start. The key source, presenter and bell handler stay as they are.
 void resetConsole();

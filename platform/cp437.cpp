@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -24,7 +25,44 @@ constexpr std::array<char32_t, 256> Cp437Glyphs = {
     /* E_ */ 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     /* F_ */ 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,};
 
+// Characters 176 to 223: shades, the single and double box lines, blocks.
+// TeeRight is a vertical line with a branch to the right (as in 195).
+constexpr std::array<LineGlyph, 48> BoxLines = [] {
+  using enum LineGlyph;
+  return std::array<LineGlyph, 48>{
+      //  _0       _1          _2          _3          _4          _5          _6          _7
+      //  _8       _9          _A          _B          _C          _D          _E          _F
+      /* B_ */ Shade, Shade, Shade, Vertical, TeeLeft, TeeLeft, TeeLeft, TopRight,
+               TopRight, TeeLeft, Vertical, TopRight, BottomRight, BottomRight, BottomRight, TopRight,
+      /* C_ */ BottomLeft, TeeUp, TeeDown, TeeRight, Horizontal, Cross, TeeRight, TeeRight,
+               BottomLeft, TopLeft, TeeUp, TeeDown, TeeRight, Horizontal, Cross, TeeUp,
+      /* D_ */ TeeUp, TeeDown, TeeDown, BottomLeft, BottomLeft, TopLeft, TopLeft, Cross,
+               Cross, BottomRight, TopLeft, Block, Block, Block, Block, Block,
+  };
+}();
+constexpr int FirstBoxCharacter = 176;
+
+// The nearest ASCII of each glyph outside ASCII (the box characters are
+// drawn as lines and stand here only as '+').
+constexpr std::string_view AsciiOfControls = " oo*****oo******><|!PS-|^v><L-^v";
+constexpr std::string_view AsciiOfUpperHalf =
+    "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--%%!<>"
+    "###|++++++|+++++" "++++-++++++++-++" "+++++++++++#####"
+    "aBGpSsutFTOd8fen" "=+><()/~o..vn2# ";
+
 }  // namespace
+
+LineGlyph cp437LineGlyph(unsigned char character) {
+  if (character < FirstBoxCharacter || character >= FirstBoxCharacter + BoxLines.size()) return LineGlyph::None;
+  return BoxLines[character - FirstBoxCharacter];
+}
+
+char cp437Ascii(unsigned char character) {
+  if (character < 0x20) return AsciiOfControls[character];
+  if (character == 0x7F) return '^';
+  if (character < 0x80) return static_cast<char>(character);
+  return AsciiOfUpperHalf[character - 0x80];
+}
 
 char32_t cp437Glyph(unsigned char character) { return Cp437Glyphs[character]; }
 

@@ -8,3 +8,13 @@
 char32_t cp437Glyph(unsigned char character);
 // The character whose glyph that is, or -1 when the set has none.
 int cp437Character(char32_t glyph);
+
+// For a terminal that takes only ASCII: the lines, corners and shades of
+// frames, drawn with the terminal's own line-drawing characters, and the
+// nearest ASCII character of every other glyph.
+enum class LineGlyph {
+  None, Vertical, Horizontal, TopLeft, TopRight, BottomLeft, BottomRight,
+  TeeRight, TeeLeft, TeeUp, TeeDown, Cross, Shade, Block,
+};
+LineGlyph cp437LineGlyph(unsigned char character);
+char cp437Ascii(unsigned char character);

@@ -1,5 +1,8 @@
 // Showing the console's 80x25 cells on the terminal: code page 437 glyphs
-// as Unicode, the PC palette as terminal colours, the console's cursor.
+// as Unicode (or, on a terminal without UTF-8, as line drawing and ASCII),
+// the PC palette as terminal colours, the console's cursor. A terminal of
+// 24 rows shows the bottom row in place of the one above it whenever the
+// bottom row holds text.
 #include <curses.h>
 
 #include "platform/console.h"
@@ -18,11 +21,22 @@ enum class ColourDepth { None, Eight, Sixteen };
 
 struct RendererRecord {
   ColourDepth depth = ColourDepth::None;
-  bool fitted = true;  // the last picture had the whole 80x25 screen
-  // The cells as last handed to curses; only cells that changed since are
-  // drawn again, until a resize makes all of them stale.
+  bool unicode = true;  // the terminal takes UTF-8
+  // The cells as last handed to curses, by terminal row; only cells that
+  // changed since are drawn again, until a resize makes all of them stale.
   ScreenCell shown[ScreenRows][ScreenColumns]{};
   bool shownValid = false;
+};
+
+// Which console row each terminal row shows (0: none).
+struct RowMap {
+  int consoleRow[ScreenRows + 1] = {};
+  int terminalRows = 0;
+  int terminalRowOf(int row) const {
+    for (int t = 1; t <= terminalRows; ++t)
+      if (consoleRow[t] == row) return t;
+    return 0;
+  }
 };
 
 RendererRecord renderer;
@@ -51,13 +65,14 @@ void definePairs() {
 
 // Attributes for a cell's colour byte: a colour pair where the terminal
 // has colours, bold for the bright text colours where it has only eight,
-// and on a terminal without colours reverse video for any background.
+// and on a terminal without colours or a monochrome display the
+// terminal's own colours, with reverse video for any background.
 attr_t cellAttributes(unsigned char attribute, short& pair) {
   int text = attribute & 0x0F;
   int background = (attribute >> 4) & 0x07;
   attr_t attributes = (attribute & 0x80) ? A_BLINK : A_NORMAL;
   pair = 0;
-  if (renderer.depth == ColourDepth::None) {
+  if (renderer.depth == ColourDepth::None || monochromeDisplay()) {
     if (background != 0) attributes |= A_REVERSE;
     if (text & BrightBit) attributes |= A_BOLD;
     return attributes;
@@ -71,33 +86,101 @@ bool sameCell(const ScreenCell& a, const ScreenCell& b) {
   return a.character == b.character && a.attribute == b.attribute;
 }
 
-void drawCell(int column, int row) {
-  ScreenCell cell = cellAt(column, row);
-  ScreenCell& before = renderer.shown[row - 1][column - 1];
+chtype lineDrawing(LineGlyph line) {
+  switch (line) {
+    case LineGlyph::Vertical:    return ACS_VLINE;
+    case LineGlyph::Horizontal:  return ACS_HLINE;
+    case LineGlyph::TopLeft:     return ACS_ULCORNER;
+    case LineGlyph::TopRight:    return ACS_URCORNER;
+    case LineGlyph::BottomLeft:  return ACS_LLCORNER;
+    case LineGlyph::BottomRight: return ACS_LRCORNER;
+    case LineGlyph::TeeRight:    return ACS_LTEE;
+    case LineGlyph::TeeLeft:     return ACS_RTEE;
+    case LineGlyph::TeeUp:       return ACS_BTEE;
+    case LineGlyph::TeeDown:     return ACS_TTEE;
+    case LineGlyph::Cross:       return ACS_PLUS;
+    case LineGlyph::Shade:       return ACS_CKBOARD;
+    case LineGlyph::Block:       return ACS_BLOCK;
+    case LineGlyph::None:        break;
+  }
+  return ' ';
+}
+
+// Without UTF-8 no byte above 127 goes out: frames in the terminal's line
+// drawing, everything else as its nearest ASCII character.
+void putAsciiCell(int terminalRow, int column, unsigned char character, attr_t attributes, short pair) {
+  LineGlyph line = cp437LineGlyph(character);
+  chtype glyph = line != LineGlyph::None ? lineDrawing(line) : static_cast<chtype>(cp437Ascii(character));
+  mvaddch(terminalRow - 1, column - 1, glyph | attributes | COLOR_PAIR(pair));
+}
+
+void drawCell(int column, int terminalRow, int row) {
+  ScreenCell cell = row == 0 ? ScreenCell{} : cellAt(column, row);
+  ScreenCell& before = renderer.shown[terminalRow - 1][column - 1];
   if (renderer.shownValid && sameCell(before, cell)) return;
   before = cell;
   short pair = 0;
   attr_t attributes = cellAttributes(cell.attribute, pair);
+  if (!renderer.unicode) return putAsciiCell(terminalRow, column, cell.character, attributes, pair);
   wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.character)), L'\0'};
   cchar_t shown;
   setcchar(&shown, glyph, attributes, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &shown);
+  mvadd_wch(terminalRow - 1, column - 1, &shown);
 }
 
-void placeCursor(int shownColumns, int shownRows) {
+bool rowHoldsText(int row) {
+  for (int column = 1; column <= ScreenColumns; ++column) {
+    unsigned char character = cellAt(column, row).character;
+    if (character != ' ' && character != 0) return true;
+  }
+  return false;
+}
+
+// Blanks and the lines of a frame only.
+bool rowIsFrameOnly(int row) {
+  for (int column = 1; column <= ScreenColumns; ++column) {
+    unsigned char character = cellAt(column, row).character;
+    if (character != ' ' && character != 0 && cp437LineGlyph(character) == LineGlyph::None) return false;
+  }
+  return true;
+}
+
+// All 25 rows where they fit. On 24 rows the bottom row (key help, "Press
+// any key") takes the place of the one above it, which is normally the
+// bottom line of a frame; when that row holds text of its own too, the
+// view moves down one row instead. Fewer rows show the top of the screen.
+RowMap mapRows(int terminalRows) {
+  RowMap map;
+  map.terminalRows = terminalRows < ScreenRows ? terminalRows : ScreenRows;
+  int first = 1;
+  bool bottomInstead = false;
+  if (terminalRows == ScreenRows - 1 && rowHoldsText(ScreenRows)) {
+    if (rowIsFrameOnly(ScreenRows - 1))
+      bottomInstead = true;
+    else
+      first = 2;
+  }
+  for (int t = 1; t <= map.terminalRows; ++t) map.consoleRow[t] = first + t - 1;
+  if (bottomInstead) map.consoleRow[map.terminalRows] = ScreenRows;
+  return map;
+}
+
+void placeCursor(int shownColumns, const RowMap& map) {
   WindowRect area = currentWindow();
   int column = area.left + whereX() - 1;
-  int row = area.top + whereY() - 1;
-  bool inSight = column <= shownColumns && row <= shownRows;
+  int terminalRow = map.terminalRowOf(area.top + whereY() - 1);
+  bool inSight = column <= shownColumns && terminalRow != 0;
   curs_set(cursorVisible() && inSight ? 1 : 0);
-  if (inSight) move(row - 1, column - 1);
+  if (inSight) move(terminalRow - 1, column - 1);
 }
 
 }  // namespace
 
 void setUpTerminalColours() {
   renderer.depth = ColourDepth::None;
+  renderer.shownValid = false;
   if (!has_colors() || start_color() == ERR) return;
+  use_default_colors();  // pair 0: the terminal's own colours
   if (COLORS >= 16 && COLOR_PAIRS >= 8 * 16)
     renderer.depth = ColourDepth::Sixteen;
   else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8)
@@ -106,20 +189,16 @@ void setUpTerminalColours() {
   renderer.shownValid = false;
 }
 
-// A terminal smaller than the screen shows the part that fits.
+void setTerminalUnicode(bool unicode) { renderer.unicode = unicode; }
+
+// A terminal narrower than the screen shows the part that fits.
 void presentTerminalScreen() {
   int shownColumns = COLS < ScreenColumns ? COLS : ScreenColumns;
-  int shownRows = LINES < ScreenRows ? LINES : ScreenRows;
-  bool fitted = shownColumns == ScreenColumns && shownRows == ScreenRows;
-  if (fitted && !renderer.fitted) {
-    clearok(curscr, TRUE);
-    renderer.shownValid = false;
-  }
-  renderer.fitted = fitted;
-  for (int row = 1; row <= shownRows; ++row)
-    for (int column = 1; column <= shownColumns; ++column) drawCell(column, row);
-  renderer.shownValid = fitted;
-  placeCursor(shownColumns, shownRows);
+  RowMap map = mapRows(LINES);
+  for (int t = 1; t <= map.terminalRows; ++t)
+    for (int column = 1; column <= shownColumns; ++column) drawCell(column, t, map.consoleRow[t]);
+  renderer.shownValid = shownColumns == ScreenColumns;
+  placeCursor(shownColumns, map);
   refresh();
 }
 
