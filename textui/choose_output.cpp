@@ -45,9 +45,11 @@ char askDestination() {
   }
 }
 
-// The test the printer must pass: open, one carriage return, close.
-bool printerIsReady() {
-  PrinterChannel test;
+// The test the printer must pass: open, one carriage return, close. A
+// print command is not run for it (that would print a page); its job
+// tells at the end of the report.
+bool printerIsReady(PrinterChannel& test) {
+  if (printerIsCommand(printerPath())) return true;
   bool written = printerWrite(test, "\r");
   bool closed = printerClose(test);
   return written && closed;
@@ -57,8 +59,10 @@ bool askPrinterReady() {
   writeLine("Be sure the printer is ready.");
   writeLine("Strike any key to continue...");
   readUpperKey();
-  if (printerIsReady()) return true;
+  PrinterChannel test;
+  if (printerIsReady(test)) return true;
   writeLine("Printer not ready");
+  writeLine(printerProblem(test));
   return false;
 }
 

@@ -16,7 +16,12 @@ namespace {
 
 constexpr std::size_t flushThreshold = 4096;
 
-std::string_view lineEnd() { return OutputSink.kind == OutputKind::File ? "\n" : "\r\n"; }
+// A print command, like a file, takes LF; the screen and a printer device CR LF.
+std::string_view lineEnd() {
+  if (OutputSink.kind == OutputKind::File) return "\n";
+  if (OutputSink.kind == OutputKind::Printer && printerIsCommand(OutputSink.printer.path)) return "\n";
+  return "\r\n";
+}
 
 // Writes all of bytes to the file; false with errno set on failure.
 bool writeAllToFile(int descriptor, std::string_view bytes) {
@@ -38,7 +43,10 @@ std::string errorName() {
 void reportWriteError(int errorNumber) {
   OutputSink.failed = true;
   OutputSink.pending.clear();
-  reportFileError(errorName(), errorNumber);
+  if (OutputSink.kind != OutputKind::Printer) return reportFileError(errorName(), errorNumber);
+  if (whereX() != 1) writeLine();
+  writeLine("Printer not ready");
+  writeLine(printerProblem(OutputSink.printer));
 }
 
 // Hands the text kept so far to the file or the printer.

@@ -167,12 +167,12 @@ TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
 }
 
 TEST_F(OutputSinkTest, PrinterThatIsNotReadyIsReportedAndTheQuestionAskedAgain) {
-  usePrinter(scratch->file("no-such-folder/lp0"));
+  usePrinter("/nonexistent/lp0");
   auto keys = recordKeys("Pks");
   chooseOutput();
   EXPECT_EQ(boxRows(keys->screens[2]),
-            (std::vector<std::string>{"Strike any key to continue...", "Printer not ready", "",
-                                      question + "S"}));
+            (std::vector<std::string>{"Printer not ready", "Printer /nonexistent/lp0: No such file or directory",
+                                      "", question + "S"}));
   EXPECT_EQ(OutputSink.name, "con");
 }
 
