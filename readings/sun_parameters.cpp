@@ -36,8 +36,7 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // Writes the default file; returns 0 or the error number of the failure.
-int createDefaultSunFile() {
-  std::string name(sunFileName);
+int createDefaultSunFile(const std::string& name) {
   std::FILE* raw = std::fopen(name.c_str(), "w");
   if (raw == nullptr) return errno;
   bool written = true;
@@ -119,12 +118,19 @@ double dmsToDegrees(double v) {
 void loadSunParameters() {
   sunFilePath = findDataFile(sunFileName, searchPath);
   if (!sunFilePath.empty()) return;
+  // In the current directory, or in the user's folder when that cannot
+  // be written; the message then says where.
+  const std::string newPath = newFilePath(sunFileName);
+  const bool inUserFolder = newPath.find('/') != std::string::npos;
   clrScr();
-  writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file.");
+  writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file");
+  writeText(inUserFolder ? " in " + fullFolderOf(newPath) + "." : ".");
   strikeAnyKey();
-  if (int error = createDefaultSunFile(); error != 0) stopOnFileError(std::string(sunFileName), error);
+  const std::string created = newPath.empty() ? std::string(sunFileName) : newPath;
+  if (int error = newPath.empty() ? EACCES : createDefaultSunFile(created); error != 0)
+    stopOnFileError(created, error);
   sunFilePath = findDataFile(sunFileName, searchPath);
-  if (sunFilePath.empty()) sunFilePath = sunFileName;  // just written in the current directory
+  if (sunFilePath.empty()) sunFilePath = created;
 }
 
 int readSunParameters() {

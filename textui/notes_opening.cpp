@@ -1,6 +1,7 @@
 // Opening the notes editor: the file is looked for in the current
 // directory and along the PATH, offered for creation when it is missing,
 // and read; a file that cannot be used is reported and left alone.
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -26,11 +27,17 @@ void reportAndWait(const std::string& text) {
 
 // The question, and the file made when the answer is Y. False when there
 // is to be no file.
+// The file is made in the current directory, or in the user's folder
+// when that cannot be written; the question then says where.
 bool offerToCreate() {
-  writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");
+  const std::string path = newFilePath(NotesFileName);
+  const bool inUserFolder = path.find('/') != std::string::npos;
+  writeText("Can't find the notes file OZEK.NTS.  Create it");
+  if (inUserFolder) writeText(" in " + fullFolderOf(path));
+  writeText(" (Y/N)?... ");
   std::string answer = readLine();
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
-  if (int error = createNotesFile(std::string(NotesFileName))) {
+  if (int error = path.empty() ? EACCES : createNotesFile(path)) {
     gotoXY(MessageColumn, whereY() + 1);
     reportAndWait(withReason("Can't create the notes file OZEK.NTS", error));
     return false;
@@ -54,7 +61,7 @@ bool openNotes(NotesEditorState& editor) {
     setNormalColour();
     clrScr();
     gotoXY(MessageColumn, MessageRow);
-    std::string found = findDataFile(NotesFileName, searchPath);
+    std::string found = findDataFile(NotesFileName, searchPath, SearchScope::UserFilesOnly);
     if (!found.empty()) return readFound(editor, found);
     if (!offerToCreate()) return false;
   }

@@ -50,7 +50,10 @@ tmux_wait_for "$session" "Printing stopped: the printer is not ready." 10 || e2e
 tmux_wait_for "$session" "Printer command $work/refuse: exit status 1" 2 || e2e_fail "the failing command is not named"
 back_and_quit "failing command"
 
-# A reader that takes one byte and goes away: the printer hangs up.
+# A reader that takes one byte and goes away: the printer hangs up. The
+# manual (one in the current folder) is longer than the pipe holds, so
+# the hang-up is met whatever the timing.
+for i in $(seq 2000); do printf 'Line %d of a manual longer than a pipe holds\r\n' "$i"; done >"$work/ozek.txt"
 (head -c 1 "$work/fifo" >/dev/null &)
 print_manual "$work/fifo"
 tmux_wait_for "$session" "Printer $work/fifo: Broken pipe" 10 || e2e_fail "the hung-up printer is not named"
