@@ -72,3 +72,41 @@ int cp437Character(char32_t glyph) {
     if (Cp437Glyphs[character] == glyph) return character;
   return -1;
 }
+
+std::string cp437ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (char c : text) {
+    char32_t glyph = static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c) : cp437Glyph(static_cast<unsigned char>(c));
+    if (glyph < 0x80) {
+      utf8 += static_cast<char>(glyph);
+    } else if (glyph < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (glyph >> 6));
+      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (glyph >> 12));
+      utf8 += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+std::string utf8ToCp437(std::string_view text) {
+  std::string cp437;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t glyph = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      glyph = (glyph << 6) | (next & 0x3F);
+    }
+    int character = whole && (lead < 0x80 || lead >= 0xC0) ? cp437Character(glyph) : -1;
+    if (lead < 0x80) character = lead;
+    cp437 += character >= 0 ? static_cast<char>(character) : '?';
+    i += whole ? length : 1;
+  }
+  return cp437;
+}

@@ -103,5 +103,6 @@ void listAnniversaryDates() {
   fullScreenWindow();
   sinkEndLine();
   closeOutput();
+  showWhereWritten();
   waitForKey();
 }

@@ -81,6 +81,7 @@ void writeGregorianYearReport() {
 
   writeClosingHint(j);
   drawFrame(1, 1, 1, ScreenColumns, 24);
+  showWhereWritten();
   waitForKey();
 }
 

@@ -121,6 +121,7 @@ void writeJewishYearReport() {
   drawFrame(1, 1, 1, ScreenColumns, 24);
   closeOutput();
   fullScreenWindow();
+  showWhereWritten();
   waitForKey();
 }
 

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/file_search.h"
 #include "platform/key_codes.h"
 #include "platform/printer.h"
 #include "textui/output_sink.h"
@@ -119,6 +121,7 @@ bool openReportFile(const std::string& name) {
 
 void startSink(OutputKind kind, std::string name) {
   OutputSink.name = std::move(name);
+  OutputSink.writtenTo.clear();
   OutputSink.kind = kind;
   OutputSink.failed = false;
   OutputSink.pending.clear();
@@ -135,10 +138,21 @@ bool openPrinterSink() {
   return false;
 }
 
-bool openFileSink(const std::string& name) {
-  if (!openReportFile(name)) return false;
+bool openFileSink(const std::string& name, const std::string& path) {
+  if (!openReportFile(path)) return false;
   startSink(OutputKind::File, name);
+  OutputSink.path = path;
   return true;
+}
+
+// The file on disk for the name typed: in UTF-8 as the user typed it, in
+// the current directory or, when that cannot be written, in the user's
+// folder; a name with a folder in it is taken as it is.
+std::string reportPath(const std::string& name) {
+  std::string utf8 = cp437ToUtf8(name);
+  if (utf8.find('/') != std::string::npos) return utf8;
+  std::string path = newFilePath(utf8);
+  return path.empty() ? utf8 : path;
 }
 
 // One pass of the dialog: true when the sink is open.
@@ -156,9 +170,10 @@ bool tryDestination() {
     return false;
   }
   std::string name = askFileName();
-  Existing existing = existingFile(name);
+  std::string path = reportPath(name);
+  Existing existing = existingFile(path);
   if (existing == Existing::RegularFile && !askOverwrite()) return false;
-  if (existing != Existing::Other && openFileSink(name)) return true;
+  if (existing != Existing::Other && openFileSink(name, path)) return true;
   writeLine("Can't open that file");
   return false;
 }

@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/file_error.h"
 
 OutputSinkRecord OutputSink;
@@ -63,7 +66,23 @@ void writePending() {
   }
 }
 
+std::string fullPathOf(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
+}
+
 }  // namespace
+
+void showWhereWritten() {
+  if (OutputSink.writtenTo.empty()) return;
+  const WindowRect before = currentWindow();
+  window(1, 1, ScreenColumns, ScreenRows);
+  gotoXY(1, 24);
+  clrEol();
+  writeText(("Written to " + utf8ToCp437(OutputSink.writtenTo)).substr(0, ScreenColumns));
+  OutputSink.writtenTo.clear();
+  window(before.left, before.top, before.right, before.bottom);
+}
 
 bool outputIsScreen() { return OutputSink.name == "con"; }
 
@@ -109,6 +128,7 @@ void closeOutput() {
     int descriptor = OutputSink.fileDescriptor;
     OutputSink.fileDescriptor = -1;
     if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(errno);
+    if (!OutputSink.failed) OutputSink.writtenTo = fullPathOf(OutputSink.path);
   } else if (OutputSink.kind == OutputKind::Printer) {
     errno = 0;
     if (!printerClose(OutputSink.printer) && !OutputSink.failed)

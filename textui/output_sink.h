@@ -23,6 +23,8 @@ struct OutputSinkRecord {
   bool open = false;
   bool failed = false;       // a write error was reported; later writes are dropped
   int fileDescriptor = -1;   // the file of a File sink
+  std::string path;          // that file on disk: the name in UTF-8, perhaps in the user's folder
+  std::string writtenTo;     // the full path of the last report written whole to a file
   std::string pending;       // file text not yet written out
   PrinterChannel printer;    // the device of a Printer sink
 };
@@ -45,6 +47,10 @@ void sinkWriteLine(std::string_view text);  // the text, then a line end
 void flushOutput();
 // Flushes and closes the sink; a sink that is not open is left alone.
 void closeOutput();
+
+// After a report written whole to a file: "Written to <full path>" on a
+// line of its own, row 24, above the key prompt of row 25.
+void showWhereWritten();
 
 // Closes the sink if a report leaves early (the program ending in the
 // middle of a report), so that what was written reaches the file.

@@ -130,7 +130,9 @@ TEST(Cp437, EveryCharacterHasALineOrAnAsciiStandIn) {
     const char ascii = cp437Ascii(c);
     EXPECT_GE(ascii, ' ') << character;
     EXPECT_LT(ascii, 127) << character;
-    if (character >= 32 && character < 127) EXPECT_EQ(ascii, character);
+    if (character >= 32 && character < 127) {
+      EXPECT_EQ(ascii, character);
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "support/screen_test.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
+#include "platform/cp437.h"
 #include "platform/sound.h"
 
 namespace {
@@ -195,6 +196,27 @@ TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
   sinkEndLine();
   closeOutput();
   EXPECT_EQ(readFileBytes("ABC.sav"), "first line\n  7\n");
+}
+
+// The name keeps the letters typed, in UTF-8 on disk; the 12-character
+// limit counts characters, not bytes. The screen is told where it went.
+TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
+  queueKeys("fn\x82\r");  // n, e acute
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "n\x82.sav");
+  sinkWriteLine("line");
+  closeOutput();
+  EXPECT_EQ(readFileBytes("n\xC3\xA9.sav"), "line\n");
+  showWhereWritten();
+  EXPECT_EQ(rowText(24).substr(0, 11), "Written to ");
+  EXPECT_EQ(cp437ToUtf8(rowText(24).substr(11, rowText(24).find_last_not_of(' ') - 10)),
+            std::filesystem::canonical("n\xC3\xA9.sav").string());
+
+  queueKeys("f\x82\x82\x82\x82\x82\x82\x82\x82\r");  // eight e acute
+  chooseOutput();
+  closeOutput();
+  EXPECT_TRUE(std::filesystem::exists(
+      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
 }
 
 TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
