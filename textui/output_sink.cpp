@@ -89,8 +89,7 @@ bool outputIsScreen() { return OutputSink.name == "con"; }
 void sinkWrite(std::string_view text) {
   if (!OutputSink.open) return;  // never write to a destination that is not open
   if (OutputSink.kind == OutputKind::Screen) {
-    writeText(text);
-    presentScreen();
+    writeText(text);  // shown when the next key is read
     return;
   }
   if (OutputSink.failed) return;
@@ -113,10 +112,7 @@ void sinkWriteLine(std::string_view text) {
 
 void flushOutput() {
   if (!OutputSink.open) return;
-  if (OutputSink.kind == OutputKind::Screen) {
-    presentScreen();
-    return;
-  }
+  if (OutputSink.kind == OutputKind::Screen) return;  // shown when the next key is read
   writePending();
 }
 

@@ -38,7 +38,8 @@ void chooseOutput();
 
 bool outputIsScreen();  // the name is "con"
 
-// Writing to the open sink; on the screen at the cursor, shown at once.
+// Writing to the open sink; on the screen at the cursor, shown when the
+// next key is read.
 void sinkWrite(std::string_view text);
 void sinkWriteInt(long value, int width = 0);  // right-aligned in width columns
 void sinkEndLine();

@@ -136,7 +136,9 @@ TEST_F(OutputSinkTest, ExtendedKeyIsRefusedWholly) {
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
 
-TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsEachPiece) {
+// The screen is shown once before the next key is read, not after every
+// piece of the report.
+TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsTheScreenAtTheNextKey) {
   int shown = 0;
   setPresenter([&shown] { ++shown; });
   queueKeys("s");
@@ -147,9 +149,13 @@ TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsEachPiece) {
   sinkWriteInt(42, 4);
   sinkEndLine();
   sinkWrite("next");
+  flushOutput();
   EXPECT_EQ(textAt(10, 5, 7), "abc  42");
   EXPECT_EQ(textAt(1, 6, 4), "next");
-  EXPECT_GE(shown, 3);
+  EXPECT_EQ(shown, 0);
+  queueKeys("x");
+  readKey();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
