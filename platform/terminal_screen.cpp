@@ -114,18 +114,35 @@ void putAsciiCell(int terminalRow, int column, unsigned char character, attr_t a
   mvaddch(terminalRow - 1, column - 1, glyph | attributes | COLOR_PAIR(pair));
 }
 
-void drawCell(int column, int terminalRow, int row) {
-  ScreenCell cell = row == 0 ? ScreenCell{} : cellAt(column, row);
-  ScreenCell& before = renderer.shown[terminalRow - 1][column - 1];
-  if (renderer.shownValid && sameCell(before, cell)) return;
-  before = cell;
-  short pair = 0;
-  attr_t attributes = cellAttributes(cell.attribute, pair);
-  if (!renderer.unicode) return putAsciiCell(terminalRow, column, cell.character, attributes, pair);
-  wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.character)), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, glyph, attributes, pair, nullptr);
-  mvadd_wch(terminalRow - 1, column - 1, &shown);
+// The cells of one terminal row that changed since they were last drawn,
+// handed to curses a run at a time (a run is copied as it is, without the
+// work curses does for a single character written at the cursor).
+void drawRow(int terminalRow, int row, int shownColumns) {
+  cchar_t run[ScreenColumns];
+  int runStart = 0, runLength = 0;
+  auto flush = [&] {
+    if (runLength > 0) mvadd_wchnstr(terminalRow - 1, runStart - 1, run, runLength);
+    runLength = 0;
+  };
+  for (int column = 1; column <= shownColumns; ++column) {
+    ScreenCell cell = row == 0 ? ScreenCell{} : cellAt(column, row);
+    ScreenCell& before = renderer.shown[terminalRow - 1][column - 1];
+    if (renderer.shownValid && sameCell(before, cell)) {
+      flush();
+      continue;
+    }
+    before = cell;
+    short pair = 0;
+    attr_t attributes = cellAttributes(cell.attribute, pair);
+    if (!renderer.unicode) {
+      putAsciiCell(terminalRow, column, cell.character, attributes, pair);
+      continue;
+    }
+    if (runLength == 0) runStart = column;
+    wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.character)), L'\0'};
+    setcchar(&run[runLength++], glyph, attributes, pair, nullptr);
+  }
+  flush();
 }
 
 bool rowHoldsText(int row) {
@@ -195,8 +212,7 @@ void setTerminalUnicode(bool unicode) { renderer.unicode = unicode; }
 void presentTerminalScreen() {
   int shownColumns = COLS < ScreenColumns ? COLS : ScreenColumns;
   RowMap map = mapRows(LINES);
-  for (int t = 1; t <= map.terminalRows; ++t)
-    for (int column = 1; column <= shownColumns; ++column) drawCell(column, t, map.consoleRow[t]);
+  for (int t = 1; t <= map.terminalRows; ++t) drawRow(t, map.consoleRow[t], shownColumns);
   renderer.shownValid = shownColumns == ScreenColumns;
   placeCursor(shownColumns, map);
   refresh();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The cost of a Jewish year report shown on the screen (menu item 2 to its
+# "Press any key"), side by side with a year listing of Debian's `hebcal`
+# (`hebcal 2024`) written to the same kind of terminal, as a reference.
+# Both run on a pseudo-terminal of 80x25 made by `script`; each cost is
+# counted in instructions by valgrind (callgrind), the report's as a whole
+# run less a run that only starts and quits, and in CPU time.
+#
+#   bench/time_report_screen.sh [BUILD_DIR] [RUNS]
+set -u
+build_dir=${1:-build}
+runs=${2:-5}
+ozek=$(cd "$build_dir" && pwd)/ozek
+[ -x "$ozek" ] || { echo "no ozek in $build_dir" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+cd "$work"
+
+# Runs the command on an 80x25 pseudo-terminal with the keys as its input.
+on_terminal() {  # keys command...
+  local keys=$1
+  shift
+  printf '%b' "$keys" | TERM=xterm-256color LANG=C.UTF-8 \
+    script -qfec "stty rows 25 cols 80; $*" /dev/null >/dev/null 2>&1
+}
+
+instructions() {  # keys command...
+  local keys=$1
+  shift
+  rm -f "$work/callgrind.out"
+  on_terminal "$keys" valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@"
+  awk '/^summary:/ {print $2}' "$work/callgrind.out"
+}
+
+cpu_ms() {  # keys command...
+  local keys=$1 best=999999 ms
+  shift
+  for ((run = 1; run <= runs; ++run)); do
+    on_terminal "$keys" /usr/bin/time -f "%U,%S" -o "$work/time" "$@"
+    ms=$(awk -F, '{printf "%d", ($1 + $2) * 1000}' "$work/time")
+    ((ms < best)) && best=$ms
+  done
+  echo "$best"
+}
+
+report_keys='2\r\rx9'   # item 2, the offered year, the screen, a key, quit
+quit_keys='9'
+
+whole=$(instructions "$report_keys" "$ozek" n)
+quit=$(instructions "$quit_keys" "$ozek" n)
+report=$((whole - quit))
+echo "Jewish year report on the screen: $report instructions (whole run $whole, start and quit $quit)"
+if command -v hebcal >/dev/null; then
+  listing=$(instructions '' hebcal 2024)
+  echo "hebcal 2024 on the screen: $listing instructions"
+  awk -v r="$report" -v l="$listing" 'BEGIN {printf "report / listing: %.2f\n", r / l}'
+  echo "CPU time, best of $runs: ozek report run $(cpu_ms "$report_keys" "$ozek" n) ms," \
+       "ozek start and quit $(cpu_ms "$quit_keys" "$ozek" n) ms, hebcal 2024 $(cpu_ms '' hebcal 2024) ms"
+else
+  echo "hebcal is not installed: no reference figure"
+fi
