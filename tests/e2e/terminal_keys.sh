@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Keys at a real terminal: Ctrl-S reaches ozek (flow control is off) and
-# gets the alert, and the next key works; Esc and 0 act as F10 in the
+# Keys at a real terminal: a key curses names but ozek does not use, a
+# character outside the PC character set and Ctrl-S (flow control is
+# off) get the alert at the menu, and the next key works; Esc and 0 act as F10 in the
 # manual viewer and the notes page; under TERM=tmux-256color the keypad's
 # Enter ends a number prompt.
 set -u
@@ -19,12 +20,21 @@ tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was n
 tmux -L "$session" pipe-pane -t main "cat >>'$work/bytes'"
 
 # The alert is the terminal's bell, written after the key arrives.
-tmux_keys "$session" C-s
-deadline=$((SECONDS + 5))
-until grep -q $'\a' "$work/bytes" 2>/dev/null; do
-  [ $SECONDS -le $deadline ] || e2e_fail "Ctrl-S gave no alert"
-  sleep 0.1
-done
+bells() { tr -cd '\a' <"$work/bytes" 2>/dev/null | wc -c; }
+expect_alert() {  # what keys...
+  local what=$1 before
+  shift
+  before=$(bells)
+  tmux_keys "$session" "$@"
+  local deadline=$((SECONDS + 5))
+  until [ "$(bells)" -gt "$before" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "$what gave no alert"
+    sleep 0.1
+  done
+}
+expect_alert "Shift-Tab (a key curses names)" BTab
+expect_alert "the euro sign (outside the PC character set)" -l "€"
+expect_alert "Ctrl-S" C-s
 tmux_keys "$session" 7
 tmux_wait_for "$session" "F10:Quit" 5 || e2e_fail "the key after Ctrl-S did not open the manual"
 
