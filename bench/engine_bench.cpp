@@ -10,11 +10,7 @@
 
 namespace {
 
-void setUpJewishYear(std::int16_t year) {
-  CalendarState.jewishYear = year;
-  CalendarState.gregYear = year - 3761;
-  findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
-}
+void setUpJewishYear(std::int16_t year) { startJewishYear(year); }
 
 // 7000 is 101 passes from its anchor 6900.
 void BM_FindNewYearDate7000(benchmark::State& state) {

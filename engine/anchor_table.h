@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/year_offsets.h"
+
 struct AnchorRow {
   std::int16_t firstYear;
   std::int16_t lastYear;
@@ -43,6 +45,17 @@ inline constexpr std::array<AnchorRow, 24> AnchorTable = {{
 
 inline constexpr std::int16_t firstSupportedYear = AnchorTable.front().firstYear;  // 5343
 inline constexpr std::int16_t lastSupportedYear = AnchorTable.back().lastYear;     // 7000
+
+// The years the programs take from the user. The Gregorian years run from
+// the one in which the first supported Jewish year ends to the one in which
+// the last begins, so that both Jewish years a Gregorian year spans are
+// supported; the Jewish years are those that begin in them.
+inline constexpr std::int16_t firstAcceptedGregYear = firstSupportedYear - januaryYearOffset;  // 1583
+inline constexpr std::int16_t lastAcceptedGregYear = lastSupportedYear - tishriYearOffset;     // 3239
+inline constexpr std::int16_t firstAcceptedJewishYear = firstAcceptedGregYear + tishriYearOffset;  // 5344
+inline constexpr std::int16_t lastAcceptedJewishYear = lastSupportedYear;                          // 7000
+static_assert(firstAcceptedGregYear == 1583 && lastAcceptedGregYear == 3239);
+static_assert(firstAcceptedJewishYear == 5344 && lastAcceptedJewishYear == 7000);
 
 // Returns: the row whose range holds year, or nullptr outside 5343..7000.
 const AnchorRow* findAnchor(std::int16_t year);

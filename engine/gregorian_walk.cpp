@@ -5,6 +5,7 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
+#include "engine/year_offsets.h"
 
 namespace {
 
@@ -49,12 +50,10 @@ bool isOnOrAfterNewYear(std::int16_t month, std::int16_t day) {
 }
 
 std::int16_t findJewishYearOfDate(std::int16_t year, std::int16_t month, std::int16_t day) {
-  CalendarState.jewishYear = static_cast<std::int16_t>(year + 3761);
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(static_cast<std::int16_t>(year + tishriYearOffset));
   if (isOnOrAfterNewYear(month, day)) return year;
   // Before Tishri 1: the date belongs to the year that began the autumn before.
-  CalendarState.jewishYear = static_cast<std::int16_t>(year + 3760);
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(static_cast<std::int16_t>(year + januaryYearOffset));
   return static_cast<std::int16_t>(year - 1);
 }
 

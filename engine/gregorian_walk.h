@@ -14,10 +14,10 @@
 // Returns: whether month/day is on or after that Tishri 1.
 bool isOnOrAfterNewYear(std::int16_t month, std::int16_t day);
 
-// Steps 1 and 2 of the calling order: sets CalendarState.jewishYear to the
-// Jewish year whose Tishri 1 is the last on or before year/month/day and
-// runs findNewYearDate for it (once, or twice for a date before the
-// Tishri 1 of its own Gregorian year).
+// Steps 1 and 2 of the calling order: starts (startJewishYear) the Jewish
+// year whose Tishri 1 is the last on or before year/month/day, which sets
+// jewishYear and gregYear and runs findNewYearDate for it (once, or twice
+// for a date before the Tishri 1 of its own Gregorian year).
 // Returns: the Gregorian year of that Tishri 1, year or year - 1, where
 // the walk starts.
 std::int16_t findJewishYearOfDate(std::int16_t year, std::int16_t month, std::int16_t day);

@@ -3,6 +3,7 @@
 #include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
+#include "engine/year_offsets.h"
 #include "engine/year_type.h"
 
 namespace {
@@ -43,4 +44,10 @@ void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month) 
   }
 
   if (engineHooks.walkFinished != nullptr) engineHooks.walkFinished();
+}
+
+void startJewishYear(std::int16_t year) {
+  CalendarState.jewishYear = year;
+  CalendarState.gregYear = static_cast<std::int16_t>(year - tishriYearOffset);
+  findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
 }

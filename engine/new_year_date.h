@@ -14,3 +14,8 @@
 // The hooks walkStarted and walkFinished, when set, are called around the
 // walk.
 void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month);
+
+// The calling order that sets a Jewish year up for the date arithmetic:
+// jewishYear := year, gregYear := year - tishriYearOffset, then
+// findNewYearDate(year, newYearDay, newYearMonth).
+void startJewishYear(std::int16_t year);

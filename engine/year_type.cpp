@@ -6,6 +6,7 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_weekday.h"
+#include "engine/year_offsets.h"
 
 namespace {
 
@@ -37,6 +38,6 @@ void computeYearType(std::int16_t year) {
 }
 
 void gregorianShift(std::int16_t year) {
-  const bool feb29 = isGregorianLeap(year - 3760);
+  const bool feb29 = isGregorianLeap(year - januaryYearOffset);
   CalendarState.newYearShift = jewishYearLength(CalendarState.yearType) - 365 - (feb29 ? 1 : 0);
 }

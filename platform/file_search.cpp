@@ -19,6 +19,8 @@
 #define OZEK_DATA_DIR "/usr/local/share/ozek"
 #endif
 
+std::string searchPath;
+
 namespace {
 
 constexpr char PathSeparator = ':';

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// The PATH value, cut to 79 characters, set at start-up.
+extern std::string searchPath;
+
 // Where a file is looked for after the current directory, the user's
 // folder and searchPath: also beside the running program and in the
 // install's share/ozek (the manual and the sunset parameters), or not

@@ -3,6 +3,8 @@
 // through a pipe, one run a job.
 #include "platform/printer.h"
 
+#include "platform/write_all.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -44,7 +46,7 @@ bool onSearchPath(const char* program) {
 std::string_view commandOf(const std::string& path) { return std::string_view(path).substr(1); }
 
 // A device is opened so that no open or write of it can block: a printer
-// that is off fails at once, a busy one is tried again (writeAll); a file
+// that is off fails at once, a busy one is tried again (writeWhileBusy); a file
 // is created when missing and added to.
 int openDevice(const std::string& path) {
   if (isDevicePath(path)) return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -113,25 +115,21 @@ bool ensureOpen(PrinterChannel& printer) {
 // ready. (Not every printer driver can be polled, so it is not asked.)
 constexpr auto RetryPause = std::chrono::milliseconds(50);
 
-bool writeAll(int descriptor, std::string_view bytes, int busyWaitMs) {
+// Returns: 0, or the error number of the failure (EAGAIN for a printer
+// that stayed busy).
+int writeWhileBusy(int descriptor, std::string_view bytes, int busyWaitMs) {
   using Clock = std::chrono::steady_clock;
   auto giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
-  while (!bytes.empty()) {
-    ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (Clock::now() >= giveUp) return false;  // errno stays EAGAIN
-      std::this_thread::sleep_for(RetryPause);
-      continue;
-    }
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
+  for (;;) {
+    const std::size_t before = bytes.size();
+    const int error = writeRemaining(descriptor, bytes);
+    if (error != EAGAIN && error != EWOULDBLOCK) return error;
+    if (bytes.size() < before)
+      giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
+    else if (Clock::now() >= giveUp)
+      return EAGAIN;
+    std::this_thread::sleep_for(RetryPause);
   }
-  return true;
 }
 
 // The command's end: true when it exited with status 0.
@@ -168,11 +166,11 @@ std::string printerPath() {
 // afresh; errno then tells why it failed.
 bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
   if (!ensureOpen(printer)) return false;
-  if (writeAll(printer.descriptor, bytes, printer.busyWaitMs)) return true;
-  const int reason = errno;
+  const int error = writeWhileBusy(printer.descriptor, bytes, printer.busyWaitMs);
+  if (error == 0) return true;
   printerClose(printer);
-  noteFailure(printer, reason);
-  errno = reason;
+  noteFailure(printer, error);
+  errno = error;
   return false;
 }
 
@@ -187,7 +185,11 @@ bool printerClose(PrinterChannel& printer) {
   int result = close(printer.descriptor);
   int reason = errno;
   printer.descriptor = -1;
-  if (printer.job >= 0) return finishJob(printer) && result == 0;
+  if (printer.job >= 0) {
+    if (finishJob(printer) && result == 0) return true;
+    errno = result != 0 ? reason : EIO;  // a command that failed
+    return false;
+  }
   if (result != 0) noteFailure(printer, reason);
   return result == 0;
 }

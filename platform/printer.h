@@ -6,9 +6,11 @@
 // printer is /dev/usb/lp0 when it can be written, else the spooler's `lp`
 // when it is on the PATH. A device that cannot be opened or written, or a
 // command that fails, is a printer that is not ready: the call returns
-// false and printerProblem tells which printer and why. A busy printer,
-// one whose buffer is full, is tried again until it has taken nothing for
-// busyWaitMs; it is never waited for without end.
+// false, errno tells why (never 0; a write that takes nothing is EIO, as
+// for every writer, write_all.h) and printerProblem tells which printer
+// and why in one line. A busy printer, one whose buffer is full, is tried
+// again until it has taken nothing for busyWaitMs; it is never waited for
+// without end.
 #include <sys/types.h>
 
 #include <string>

@@ -2,6 +2,9 @@
 // and reading its five lines whenever a sunset is shown.
 #include "readings/sun_parameters.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/file_error.h"
 #include "platform/file_search.h"
-#include "shell/program_settings.h"
+#include "platform/write_all.h"
 #include "textui/toolkit.h"
 
 SunParametersRecord SunParameters;
@@ -37,13 +40,12 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // Writes the default file; returns 0 or the error number of the failure.
 int createDefaultSunFile(const std::string& name) {
-  std::FILE* raw = std::fopen(name.c_str(), "w");
-  if (raw == nullptr) return errno;
-  bool written = true;
-  for (std::string_view line : defaultSunLines)
-    written = written && std::fprintf(raw, "%.*s\n", static_cast<int>(line.size()), line.data()) >= 0;
-  int error = written ? 0 : errno;
-  if (std::fclose(raw) != 0 && error == 0) error = errno;
+  std::string text;
+  for (std::string_view line : defaultSunLines) (text += line) += '\n';
+  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor < 0) return lastSystemError();
+  int error = writeAll(descriptor, text);
+  if (::close(descriptor) != 0 && error == 0) error = lastSystemError();
   if (error != 0) std::remove(name.c_str());  // leave no half-written file to be found next time
   return error;
 }
@@ -140,7 +142,7 @@ int readSunParameters() {
   std::string lines[5];
   for (std::string& line : lines)
     if (!readTextLine(file.get(), line)) break;  // missing lines read as empty
-  if (std::ferror(file.get())) return errno != 0 ? errno : EIO;
+  if (std::ferror(file.get())) return lastSystemError();
   SunParameters.placeName = lines[0].substr(0, parameterTextCapacity);
   SunParameters.latitude = dmsToDegrees(readParameterNumber(lines[1])) * radiansPerDegree;
   SunParameters.longitude = dmsToDegrees(readParameterNumber(lines[2])) * radiansPerDegree;

@@ -4,21 +4,17 @@
 #include "engine/calendar_state.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
+#include "screens/gregorian_to_jewish.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {
 
-constexpr int headingPromptRow = 4;
 constexpr std::size_t typedLineLimit = 255;  // what the console line input takes
 
 void readHeading() {
-  fullScreenWindow();
-  clrScr();
-  promptWindow();
-  gotoXY(1, headingPromptRow);
+  openPromptBox();
   writeLine("Enter a heading (press <ENTER> for no header).");
   headingText = readLine(typedLineLimit).substr(0, headingCapacity);
   fullScreenWindow();
@@ -26,8 +22,7 @@ void readHeading() {
 
 // The Jewish year of the event from its Tishri 1, the first of the list.
 void startListAtEventYear() {
-  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - 3761);
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   monthNumberToSlot();
 }
 

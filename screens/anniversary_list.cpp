@@ -18,10 +18,15 @@ namespace {
 constexpr int datesPerPage = 18;
 const std::string screenDateIndent(15, ' ');
 
+// The frame of the list on the screen and the window inside it, 22 rows of
+// 49 columns.
+constexpr WindowRect listFrame{15, 1, 65, 24};
+constexpr WindowRect listWindow{16, 2, 64, 23};
+
 void askYearCount() {
   fullScreenWindow();
   promptWindow();
-  gotoXY(1, 4);
+  gotoXY(1, promptBoxRow);
   writeText("For how many successive years ? ");
   readNumber(CalendarState.yearCount);
 }
@@ -43,8 +48,7 @@ std::string titleLine(std::string_view monthName) {
 // line: on the screen inside the list's frame, otherwise to the sink.
 void writeListTop(const std::string& title) {
   if (outputIsScreen()) {
-    drawFrame(1, 15, 1, 65, 24);
-    window(16, 2, 64, 23);
+    openFramedWindow(listFrame, listWindow);
     writeLine();
     if (CalendarState.headingFlag) writeLine(headingText);
     writeLine(title);
@@ -59,7 +63,7 @@ void writeListTop(const std::string& title) {
 
 // The date of the month and day in the Jewish year in CalendarState.
 GregorianDate dateInYear(std::uint8_t slotsBefore) {
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   return gregorianDateOf(slotsBefore, CalendarState.enteredJewishDay);
 }
 

@@ -8,19 +8,17 @@
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sunset.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 std::int16_t walkStartYear = 0;
 
 namespace {
 
-constexpr int doubleLine = 1;
-constexpr char bell = '\a';
 
 // The frame and window of the month list and the day prompt.
 constexpr WindowRect monthFrame{18, 5, 61, 23};
@@ -33,11 +31,6 @@ constexpr WindowRect resultFrame{10, 6, 70, 16};
 constexpr WindowRect resultWindow{11, 7, 69, 15};
 
 constexpr std::int16_t monthsPerYear = 12;
-
-void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
-  drawFrame(doubleLine, frame.left, frame.top, frame.right, frame.bottom);
-  window(inside.left, inside.top, inside.right, inside.bottom);
-}
 
 void writeMonthList(bool leap) {
   for (std::int16_t month = 1; month <= monthsPerYear; ++month) {
@@ -106,7 +99,7 @@ void selectGregorianMonth() {
     readNumber(CalendarState.enteredGregMonth);
     writeLine();
     if (CalendarState.enteredGregMonth >= 1 && CalendarState.enteredGregMonth <= monthsPerYear) return;
-    writeChar(bell);
+    writeBell();
     gotoXY(1, monthPromptRow - 1);
   }
 }
@@ -118,7 +111,7 @@ void promptGregorianDay() {
     readNumber(CalendarState.enteredGregDay);
     if (isValidDay(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
       return;
-    writeChar(bell);
+    writeBell();
   }
 }
 
@@ -134,7 +127,7 @@ void gregorianToJewish() {
 
   // The year offered next is the one that begins in the autumn of the
   // entered year, also for a date before its Tishri 1.
-  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + 3761);
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + tishriYearOffset);
   walkStartYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
                                        CalendarState.enteredGregDay);
   const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,

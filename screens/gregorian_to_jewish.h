@@ -2,8 +2,10 @@
 // The Gregorian date to Jewish date screen (menu item 4): a Gregorian
 // year, a month from the list of its twelve months, a day; then a box with
 // the date, its Jewish date, the week's Sabbath readings and the sunset.
-// gregorianToJewish itself is declared with the other menu operations.
 #include <cstdint>
+
+// Menu item 4: the whole screen, back to the menu after its last key.
+void gregorianToJewish();
 
 // The Gregorian year of the Tishri 1 from which the day walk starts: the
 // entered year, or the year before for a date before its Tishri 1.

@@ -5,12 +5,12 @@
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/new_year_date.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
@@ -19,11 +19,6 @@ namespace {
 constexpr int listColumn = 19;
 constexpr int firstListRow = 7;
 const std::string screenIndent(18, ' ');  // the heading and rule on the screen
-
-void findNewYearOf(std::int16_t jewishYear) {
-  CalendarState.jewishYear = jewishYear;
-  findNewYearDate(jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-}
 
 // Holiday rows first..last of the Jewish year in CalendarState.
 void writeHolidayRows(std::size_t first, std::size_t last) {
@@ -50,7 +45,7 @@ void writeClosingHint(std::int16_t firstJewishYear) {
 
 void writeGregorianYearReport() {
   const std::int16_t g = CalendarState.gregYear;
-  const auto j = static_cast<std::int16_t>(g + 3760);
+  const auto j = static_cast<std::int16_t>(g + januaryYearOffset);
   CalendarState.jewishYear = j;
   CalendarState.enteredJewishYear = j;
   clrScr();
@@ -70,17 +65,15 @@ void writeGregorianYearReport() {
   sinkWriteLine(std::string(46, '='));
 
   startReportColumn(listColumn, firstListRow);
-  findNewYearOf(j);
-  CalendarState.gregYear = static_cast<std::int16_t>(g - 1);
+  startJewishYear(j);  // begun in the autumn of g - 1
   writeHolidayRows(6, 13);  // Tu B'Shevat to Tisha B'Av
 
-  findNewYearOf(static_cast<std::int16_t>(j + 1));
-  CalendarState.gregYear = g;
+  startJewishYear(static_cast<std::int16_t>(j + 1));  // begins in the autumn of g
   writeHolidayRows(0, 5);  // Rosh Hashanah to Hanukkah
   closeOutput();
 
   writeClosingHint(j);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   showWhereWritten();
   waitForKey();
 }

@@ -8,13 +8,16 @@
 #include "platform/console.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {
 
 constexpr std::int16_t commonMonthCount = 12;
 constexpr std::int16_t leapMonthCount = 13;
+
+// The frame of the month list and the window inside it, 19 rows.
+constexpr WindowRect monthListFrame{20, 3, 60, 23};
+constexpr WindowRect monthListWindow{21, 4, 59, 22};
 
 // The slot of number k of the month list; a common year has no Adar II.
 std::int16_t slotOfListNumber(std::int16_t number, bool leap) {
@@ -57,10 +60,9 @@ void selectJewishMonth() {
   clrScr();
   const bool leap = isJewishLeap(CalendarState.jewishYear);
   const std::int16_t entries = leap ? leapMonthCount : commonMonthCount;
-  drawFrame(1, 20, 3, 60, 23);
-  window(21, 4, 59, 22);
+  openFramedWindow(monthListFrame, monthListWindow);
   for (bool firstPass = true;; firstPass = false) {
-    if (!firstPass) writeChar('\a');
+    if (!firstPass) writeBell();
     writeMonthList(leap, entries);
     readNumber(CalendarState.enteredJewishMonth);
     if (CalendarState.enteredJewishMonth >= 1 && CalendarState.enteredJewishMonth <= entries)
@@ -70,10 +72,7 @@ void selectJewishMonth() {
 }
 
 void promptJewishDay() {
-  fullScreenWindow();
-  clrScr();
-  promptWindow();
-  gotoXY(1, 4);
+  openPromptBox();
   const std::int16_t length = MonthLengthTable[CalendarState.yearType][monthSlot];
   writeText(JewishMonthNames[monthSlot]);
   writeText(" has ");
@@ -84,12 +83,14 @@ void promptJewishDay() {
     readNumber(CalendarState.enteredJewishDay);
     writeLine();
     if (CalendarState.enteredJewishDay < 1) {
-      writeText("Date must not be less than 1.\a");
+      writeText("Date must not be less than 1.");
+      writeBell();
       writeLine();
     } else if (CalendarState.enteredJewishDay > length) {
       writeText("Date must not be greater than ");
       writeInt(length);
-      writeText(".\a");
+      writeText(".");
+      writeBell();
       writeLine();
     } else {
       break;

@@ -13,7 +13,6 @@
 #include "screens/report_lines.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
@@ -118,7 +117,7 @@ void writeJewishYearReport() {
   sinkEndLine();
   writeHolidays();
   sinkEndLine();
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   closeOutput();
   fullScreenWindow();
   showWhereWritten();
@@ -127,7 +126,7 @@ void writeJewishYearReport() {
 
 void showJewishYear() {
   promptJewishYear();
-  findNewYearDate(CalendarState.jewishYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(CalendarState.jewishYear);
   writeJewishYearReport();
   fullScreenWindow();
 }

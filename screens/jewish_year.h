@@ -5,6 +5,10 @@
 // printer or in a file they are consecutive lines.
 #include <cstdint>
 
+// Menu item 2: the year prompt and the report, back to the menu after its
+// last key.
+void showJewishYear();
+
 // Where the month table has got to: the screen row of the next month row
 // and the number of month slots before its month.
 struct MonthTablePosition {

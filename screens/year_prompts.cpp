@@ -1,62 +1,71 @@
 // The Jewish and the Gregorian year prompts, each in the prompt box with
 // the year entered last as its default.
+#include <cstdint>
+#include <string>
+
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
 namespace {
 
-constexpr int promptRow = 4;
+// A year prompt: the years it takes and the openings of its texts, which
+// end in the years themselves.
+struct YearPrompt {
+  std::int16_t first;
+  std::int16_t last;
+  const char* question;  // ... "<first> and <last>: "
+  const char* tooLow;    // ... "<first>"
+  const char* tooHigh;   // ... "<last>"
+};
+
+const YearPrompt JewishYearPrompt{firstAcceptedJewishYear, lastAcceptedJewishYear,
+                                  "Enter Jewish year between ", "Year must not be less than ",
+                                  "Year must not be more than "};
+const YearPrompt GregorianYearPrompt{firstAcceptedGregYear, lastAcceptedGregYear,
+                                     "Enter a year between ", "The year must not be less than ",
+                                     "The year must not be greater than "};
 
 // Writes the complaint about a year out of range, with the bell.
-void refuseYear(const char* message) {
+void refuseYear(const std::string& message) {
   writeText(message);
-  writeChar('\a');
+  writeBell();
   writeLine();
 }
 
-void openPromptBox() {
+// Asks in the prompt box, offering entered, until the year typed is within
+// the prompt's years; each answer is copied to year. Leaves the full
+// screen as window, not cleared.
+void askYear(const YearPrompt& prompt, std::int16_t& entered, std::int16_t& year) {
+  const std::string first = std::to_string(prompt.first);
+  const std::string last = std::to_string(prompt.last);
+  openPromptBox();
+  for (;;) {
+    writeText(prompt.question + first + " and " + last + ": ");
+    readNumber(entered);
+    writeLine();
+    year = entered;
+    if (year < prompt.first)
+      refuseYear(prompt.tooLow + first);
+    else if (year > prompt.last)
+      refuseYear(prompt.tooHigh + last);
+    else
+      break;
+  }
   fullScreenWindow();
-  clrScr();
-  promptWindow();
-  gotoXY(1, promptRow);
 }
 
 }  // namespace
 
 void promptJewishYear() {
-  openPromptBox();
-  for (;;) {
-    writeText("Enter Jewish year between 5344 and 7000: ");
-    readNumber(CalendarState.enteredJewishYear);
-    writeLine();
-    CalendarState.jewishYear = CalendarState.enteredJewishYear;
-    if (CalendarState.jewishYear < 5344)
-      refuseYear("Year must not be less than 5344");
-    else if (CalendarState.jewishYear > 7000)
-      refuseYear("Year must not be more than 7000");
-    else
-      break;
-  }
-  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - 3761);
-  fullScreenWindow();
+  askYear(JewishYearPrompt, CalendarState.enteredJewishYear, CalendarState.jewishYear);
+  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - tishriYearOffset);
   clrScr();
 }
 
 void promptGregorianYear() {
-  openPromptBox();
-  for (;;) {
-    writeText("Enter a year between 1583 and 3239: ");
-    readNumber(CalendarState.enteredGregYear);
-    writeLine();
-    CalendarState.gregYear = CalendarState.enteredGregYear;
-    if (CalendarState.gregYear < 1583)
-      refuseYear("The year must not be less than 1583");
-    else if (CalendarState.gregYear > 3239)
-      refuseYear("The year must not be greater than 3239");
-    else
-      break;
-  }
-  fullScreenWindow();
+  askYear(GregorianYearPrompt, CalendarState.enteredGregYear, CalendarState.gregYear);
 }

@@ -6,7 +6,7 @@
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
 #include "platform/console.h"
-#include "shell/orderly_stop.h"
+#include "platform/orderly_stop.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -22,7 +22,7 @@ int windowWidth() {
 
 void checkYearRange(std::int16_t year) {
   if (year >= 0 && year < firstSupportedYear)
-    stopProgram("Can not process a year less than 5343.");
+    stopProgram("Can not process a year less than " + std::to_string(firstSupportedYear) + ".");
   if (year < 0 || year > lastSupportedYear) stopProgram("Year out of range..");
 }
 

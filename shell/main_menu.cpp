@@ -4,7 +4,13 @@
 
 #include "platform/console.h"
 #include "platform/program_end.h"
-#include "shell/menu_operations.h"
+#include "screens/anniversaries.h"
+#include "screens/gregorian_to_jewish.h"
+#include "screens/gregorian_year.h"
+#include "screens/jewish_to_gregorian.h"
+#include "screens/jewish_year.h"
+#include "textui/documentation.h"
+#include "textui/notes_editor.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -51,14 +57,13 @@ constexpr MenuOperation MenuItems[] = {
 };
 
 constexpr char QuitKey = '9';
-constexpr char Bell = 7;
 
 void drawMenu() {
   fullScreenWindow();
   setNormalColour();
   clrScr();
   for (std::string_view line : MenuLines) writeLine(line);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   gotoXY(1, 25);
   setHighlightColour();
   showDayBeginsNote();
@@ -73,7 +78,7 @@ char readSelection() {
   for (;;) {
     const int key = readKey();
     if (key >= '1' && key <= QuitKey) return static_cast<char>(key);
-    writeChar(Bell);
+    writeBell();
   }
 }
 

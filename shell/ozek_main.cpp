@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/orderly_stop.h"
 #include "platform/terminal.h"
-#include "shell/orderly_stop.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,5 +1,3 @@
 #include "shell/program_settings.h"
 
-bool monochromeMode = false;
 bool skipTitle = false;
-std::string searchPath;

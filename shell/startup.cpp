@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/calendar_state.h"
+#include "engine/year_offsets.h"
 #include "platform/console.h"
+#include "platform/file_search.h"
+#include "platform/orderly_stop.h"
 #include "platform/program_end.h"
 #include "platform/system_date.h"
 #include "readings/sun_parameters.h"
 #include "shell/engine_progress.h"
 #include "shell/main_menu.h"
-#include "shell/orderly_stop.h"
 #include "shell/program_settings.h"
 #include "shell/title_screen.h"
 #include "textui/documentation.h"
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr std::size_t searchPathLimit = 79;
-constexpr std::int16_t jewishYearAhead = 3760;
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -37,8 +38,9 @@ void initialiseDefaults() {
   CalendarState.enteredGregYear = today.year;
   CalendarState.enteredGregMonth = today.month;
   CalendarState.enteredGregDay = today.day;
-  // Year plus 3760 even after Tishri 1 has passed in the autumn.
-  CalendarState.enteredJewishYear = static_cast<std::int16_t>(today.year + jewishYearAhead);
+  // The year under way in January, even after Tishri 1 has passed in the
+  // autumn.
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(today.year + januaryYearOffset);
   CalendarState.enteredJewishMonth = 1;
   CalendarState.enteredJewishDay = 1;
   CalendarState.yearCount = 1;

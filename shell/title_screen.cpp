@@ -1,8 +1,10 @@
 #include "shell/title_screen.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/anchor_table.h"
 #include "platform/console.h"
 #include "textui/toolkit.h"
 
@@ -16,16 +18,21 @@ constexpr std::string_view TitleLines[] = {
 
 constexpr std::string_view VersionLine = "                                    Ver 7.3";
 
+std::string yearRange(std::int16_t first, std::int16_t last) {
+  return std::to_string(first) + " to " + std::to_string(last);
+}
+
 // The credit lines below the version line, in groups; an empty text is an
 // empty line between two groups.
-constexpr std::string_view CreditLines[] = {
+const std::string CreditLines[] = {
     "",
     "          The Jewish and the Gregorian year, month by month; a Jewish",
     "          date from a Gregorian date and back again; anniversary",
     "          (Yahrzeit) dates; the Sabbath readings and the time of sunset.",
     "",
-    "          For the Jewish years 5344 to 7000, which begin in the autumn",
-    "          of the Gregorian years 1583 to 3239.",
+    "          For the Jewish years " + yearRange(firstAcceptedJewishYear, lastAcceptedJewishYear) +
+        ", which begin in the autumn",
+    "          of the Gregorian years " + yearRange(firstAcceptedGregYear, lastAcceptedGregYear) + ".",
     "",
     "          Please report faults on the project's issue tracker.",
     "",
@@ -52,6 +59,6 @@ void showTitleScreen() {
   writeLine();
   writeLine(VersionLine);
   for (std::string_view line : CreditLines) writeLine(line);
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   waitForKey();
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int promptRow = 4;  // the last row of the prompt box
-
 // One key press in upper case; an extended key gives 0 (its scan code is
 // read too, so nothing of it is left over).
 int readUpperKey() {
@@ -33,7 +31,7 @@ int readUpperKey() {
 // Asks until the answer is S, P or F (Enter counts as S).
 char askDestination() {
   for (;;) {
-    gotoXY(1, promptRow);
+    gotoXY(1, promptBoxRow);
     writeChar('\n');  // the box scrolls; earlier lines move up
     writeText("Send output to Screen/Printer/File (S/P/F)? ");
     setHighlightColour();
@@ -70,7 +68,7 @@ bool askPrinterReady() {
 
 std::string askFileName() {
   for (;;) {
-    gotoXY(1, promptRow);
+    gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
     std::string name = savFileName(readLine(outputNameCapacity));
@@ -80,7 +78,7 @@ std::string askFileName() {
 
 // Y or N, not echoed; every other key sounds the alert.
 bool askOverwrite() {
-  gotoXY(1, promptRow);
+  gotoXY(1, promptBoxRow);
   writeLine();
   writeText("File already exists. Overwrite it (Y/N)? ");
   for (;;) {

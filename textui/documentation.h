@@ -1,11 +1,15 @@
 #pragma once
 // The manual, ozek.txt: read whole at start-up and kept in memory for the
-// viewer (main-menu item 7); printed from the disk file by item 8. Both
-// items are declared with the other menu operations.
+// viewer (main-menu item 7); printed from the disk file by item 8.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Menu item 7: the manual a page at a time until F10.
+void viewDocumentation();
+// Menu item 8: the manual from its file to the printer.
+void printDocumentation();
 
 // One line of the manual, cut to what the viewer shows.
 struct DocLine {

@@ -4,8 +4,7 @@
 #include <sstream>
 
 #include "platform/file_search.h"
-#include "shell/orderly_stop.h"
-#include "shell/program_settings.h"
+#include "platform/orderly_stop.h"
 
 std::vector<DocLine> documentationLines{DocLine{std::string(TerminatingLine)}};
 

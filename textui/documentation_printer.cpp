@@ -8,8 +8,7 @@
 #include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
+#include "platform/write_all.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 
@@ -40,14 +39,11 @@ PrintingEnd printLines(std::ifstream& manual) {
   return manual.bad() ? PrintingEnd::ManualUnreadable : PrintingEnd::Done;
 }
 
-// The reason of a failure that the system did not name.
-int reasonOr(int errorNumber, int fallback) { return errorNumber != 0 ? errorNumber : fallback; }
-
 // Printing that had begun and could not go on: what stopped it, then the
 // file or device with the system's reason.
 void reportStop(const std::string& headline, const std::string& fileName, int errorNumber) {
   writeLine(headline);
-  reportFileError(fileName, reasonOr(errorNumber, EIO));
+  reportFileError(fileName, errorNumber);
   waitForKey();
 }
 
@@ -55,7 +51,7 @@ void printManual(const std::string& name) {
   std::ifstream manual(name, std::ios::binary);
   if (!manual) {
     writeLine("Can't print the manual.");
-    reportFileError(name, reasonOr(errno, EIO));
+    reportFileError(name, lastSystemError());
     return waitForKey();
   }
   writeLine("Printing " + name);
@@ -69,7 +65,7 @@ void printManual(const std::string& name) {
   }
   errno = 0;
   const PrintingEnd end = printLines(manual);
-  const int reason = errno;
+  const int reason = lastSystemError();
   errno = 0;
   const bool closed = printerClose(documentationPrinter);
   switch (end) {

@@ -6,7 +6,6 @@
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
-#include "shell/menu_operations.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 
@@ -14,12 +13,7 @@ namespace {
 
 constexpr int PageRows = 20;
 
-// The key help on row 25: each key's name, then what it does.
-struct KeyHelp {
-  std::string_view name;
-  std::string_view meaning;
-};
-
+// The key help on row 25.
 constexpr KeyHelp KeyHelpLine[] = {
     {"\x18", ":Up  "},
     {"\x19", ":Down  "},
@@ -58,15 +52,7 @@ void showPage() {
   }
 }
 
-void showKeyHelp() {
-  gotoXY(4, 25);
-  for (const KeyHelp& key : KeyHelpLine) {
-    setHighlightColour();
-    writeText(key.name);
-    setNormalColour();
-    writeText(key.meaning);
-  }
-}
+void showKeyHelp() { drawKeyHelp(4, 25, KeyHelpLine); }
 
 void stepUp() {
   --viewer.topLine;
@@ -146,7 +132,7 @@ void viewDocumentation() {
   clrScr();
   hideCursor();
   showKeyHelp();
-  drawFrame(1, 1, 1, ScreenColumns, 24);
+  drawScreenFrame();
   window(3, 3, 78, 22);
   setNormalColour();
   firstPage();

@@ -8,12 +8,9 @@
 
 #include "platform/console.h"
 #include "platform/key_codes.h"
-#include "shell/menu_operations.h"
 #include "textui/toolkit.h"
 
 namespace {
-
-void ringBell() { writeChar('\a'); }
 
 NoteRecord& currentRecord(NotesEditorState& editor) {
   return editor.page.records[static_cast<std::size_t>(editor.currentLine - 1)];
@@ -45,7 +42,7 @@ void actOnExtendedKey(NotesEditorState& editor, int scanCode) {
     case ScanDown: moveCurrentLine(editor, +1); break;
     case ScanF1:   clearCurrentLine(editor);    break;
     case ScanF4:   savePage(editor);            break;
-    default:           ringBell();
+    default:       writeBell();
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The notes editor of menu item 6 (editNotes, declared with the other menu
-// operations): a page of 20 short notes from the notes file, a highlight
-// moved from line to line, a line retyped or cleared, the page saved.
+// The notes editor of menu item 6: a page of 20 short notes from the notes
+// file, a highlight moved from line to line, a line retyped or cleared, the
+// page saved.
 #include <string>
 
 #include "textui/notes_file.h"
+
+// Menu item 6: the editor until F10, then back to the menu.
+void editNotes();
 
 struct NotesEditorState {
   std::string fileName;   // as found, opened again for each save

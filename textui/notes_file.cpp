@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/write_all.h"
+
 namespace {
 
 // ---- Records --------------------------------------------------------------
@@ -28,17 +30,8 @@ void bytesToPage(const unsigned char* bytes, NotesPage& page) {
 
 // ---- Plain file operations, each giving 0 or the error number -------------
 
-int lastError() { return errno != 0 ? errno : EIO; }
-
-int writeAll(int fd, const unsigned char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return lastError();
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return 0;
+std::string_view asBytes(const unsigned char* bytes, std::size_t count) {
+  return std::string_view(reinterpret_cast<const char*>(bytes), count);
 }
 
 // Reads up to count bytes from offset; a file that ends sooner leaves the
@@ -47,7 +40,7 @@ int readAt(int fd, unsigned char* bytes, std::size_t count, off_t offset) {
   while (count > 0) {
     ssize_t got = ::pread(fd, bytes, count, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return lastError();
+    if (got < 0) return lastSystemError();
     if (got == 0) return 0;
     bytes += got;
     count -= static_cast<std::size_t>(got);
@@ -62,14 +55,14 @@ int copyTail(int from, int to, off_t offset) {
   for (;;) {
     ssize_t got = ::pread(from, chunk, sizeof chunk, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return lastError();
+    if (got < 0) return lastSystemError();
     if (got == 0) return 0;
-    if (int error = writeAll(to, chunk, static_cast<std::size_t>(got))) return error;
+    if (int error = writeAll(to, asBytes(chunk, static_cast<std::size_t>(got)))) return error;
     offset += got;
   }
 }
 
-int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastError(); }
+int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastSystemError(); }
 
 // A link is saved through to the file it names, so that the link stays.
 std::string realFileName(const std::string& path) {
@@ -86,7 +79,7 @@ std::string directoryOf(const std::string& path) {
 // The temporary copy carries the file's permissions and, where allowed,
 // its owner, so the saved file looks as it did.
 int matchAttributes(int copy, const struct stat& original) {
-  if (::fchmod(copy, original.st_mode & 07777) != 0) return lastError();
+  if (::fchmod(copy, original.st_mode & 07777) != 0) return lastSystemError();
   // Only a privileged user can give the copy another owner; an ordinary
   // user usually owns the file anyway, so a refusal is no failure.
   [[maybe_unused]] int ownerKept = ::fchown(copy, original.st_uid, original.st_gid);
@@ -97,23 +90,23 @@ int writeCopy(int copy, int original, const struct stat& status, const NotesPage
   unsigned char bytes[NotesPageBytes];
   pageToBytes(page, bytes);
   if (int error = matchAttributes(copy, status)) return error;
-  if (int error = writeAll(copy, bytes, sizeof bytes)) return error;
+  if (int error = writeAll(copy, asBytes(bytes, sizeof bytes))) return error;
   if (int error = copyTail(original, copy, static_cast<off_t>(NotesPageBytes))) return error;
-  return ::fsync(copy) == 0 ? 0 : lastError();
+  return ::fsync(copy) == 0 ? 0 : lastSystemError();
 }
 
 // The new contents in a temporary file beside the original, renamed over
 // it once complete.
 int replaceContents(const std::string& target, int original, const NotesPage& page) {
   struct stat status {};
-  if (::fstat(original, &status) != 0) return lastError();
+  if (::fstat(original, &status) != 0) return lastSystemError();
   std::string copyName = directoryOf(target) + "/.ozek.nts.XXXXXX";
   int copy = ::mkstemp(copyName.data());
-  if (copy < 0) return lastError();
+  if (copy < 0) return lastSystemError();
   int error = writeCopy(copy, original, status, page);
   int closeError = closeChecked(copy);
   if (error == 0) error = closeError;
-  if (error == 0 && ::rename(copyName.c_str(), target.c_str()) != 0) error = lastError();
+  if (error == 0 && ::rename(copyName.c_str(), target.c_str()) != 0) error = lastSystemError();
   if (error != 0) ::unlink(copyName.c_str());
   return error;
 }
@@ -133,9 +126,9 @@ void setNoteText(NoteRecord& record, std::string_view text) {
 
 int createNotesFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fd < 0) return lastError();
+  if (fd < 0) return lastSystemError();
   const unsigned char empty[NotesPageBytes] = {};
-  int error = writeAll(fd, empty, sizeof empty);
+  int error = writeAll(fd, asBytes(empty, sizeof empty));
   int closeError = closeChecked(fd);
   if (error == 0) error = closeError;
   if (error != 0) ::unlink(path.c_str());
@@ -144,7 +137,7 @@ int createNotesFile(const std::string& path) {
 
 int readNotesFile(const std::string& path, NotesPage& page) {
   int fd = ::open(path.c_str(), O_RDWR);
-  if (fd < 0) return lastError();
+  if (fd < 0) return lastSystemError();
   unsigned char bytes[NotesPageBytes] = {};
   int error = readAt(fd, bytes, sizeof bytes, 0);
   ::close(fd);
@@ -157,7 +150,7 @@ int saveNotesFile(const std::string& path, const NotesPage& page) {
   // Opened for writing first: a file that was made read-only is refused
   // here rather than replaced.
   int original = ::open(target.c_str(), O_RDWR);
-  if (original < 0) return lastError();
+  if (original < 0) return lastSystemError();
   int error = replaceContents(target, original, page);
   ::close(original);
   return error;

@@ -14,8 +14,6 @@ namespace {
 constexpr int FieldColumn = 5;
 constexpr int FieldWidth = NoteMaxLength + 1;
 
-void ringBell() { writeChar('\a'); }
-
 bool isPrintable(int code) { return code >= 32 && code <= 126; }
 
 // The first character, whatever it is, and blanks to the field's end; the
@@ -30,7 +28,7 @@ void openEditField(int row, unsigned char firstCharacter) {
 
 void typeCharacter(std::string& buffer, char c) {
   if (buffer.size() >= static_cast<std::size_t>(NoteMaxLength)) {
-    ringBell();
+    writeBell();
     return;
   }
   buffer += c;
@@ -39,7 +37,7 @@ void typeCharacter(std::string& buffer, char c) {
 
 void eraseCharacter(std::string& buffer) {
   if (buffer.empty()) {
-    ringBell();
+    writeBell();
     return;
   }
   buffer.pop_back();
@@ -66,7 +64,7 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
       }
       // A character the notes cannot hold is refused like a control
       // character; F1, F4, F10 and the rest do nothing while typing.
-      if (code == ScanUnknown) ringBell();
+      if (code == ScanUnknown) writeBell();
       continue;
     }
     if (code == EnterCode) {
@@ -78,6 +76,6 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
     else if (isPrintable(code))
       typeCharacter(buffer, static_cast<char>(code));
     else
-      ringBell();
+      writeBell();
   }
 }

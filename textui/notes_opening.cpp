@@ -7,7 +7,6 @@
 
 #include "platform/console.h"
 #include "platform/file_search.h"
-#include "shell/program_settings.h"
 #include "textui/notes_editor.h"
 #include "textui/toolkit.h"
 

@@ -13,11 +13,6 @@ constexpr int MessageRow = 24;
 constexpr int TextColumn = 5;
 constexpr int LastMessageColumn = ScreenColumns - 1;  // row 24 never runs into row 25
 
-struct KeyHelp {
-  std::string_view key;
-  std::string_view meaning;
-};
-
 constexpr std::string_view UpArrowKey = "\x18";    // code page 437 arrows
 constexpr std::string_view DownArrowKey = "\x19";
 
@@ -36,15 +31,6 @@ void writeNoteBytes(std::string_view text) {
   for (char c : text) writeGlyph(static_cast<unsigned char>(c));
 }
 
-void drawKeyHelp() {
-  gotoXY(2, KeyHelpRow);
-  for (const KeyHelp& help : NotesKeyHelp) {
-    setHighlightColour();
-    writeNoteBytes(help.key);
-    setNormalColour();
-    writeText(help.meaning);
-  }
-}
 
 }  // namespace
 
@@ -72,7 +58,7 @@ void showCurrentLine(const NotesEditorState& editor) {
 void drawNotesScreen(NotesEditorState& editor) {
   setNormalColour();
   clrScr();
-  drawKeyHelp();
+  drawKeyHelp(2, KeyHelpRow, NotesKeyHelp);
   gotoXY(1, 1);
   writeText(NotesHeading);
   for (int line = 1; line <= NoteLineCount; ++line) showNoteLine(editor, line);

@@ -3,15 +3,16 @@
 // silently.
 #include "textui/output_sink.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
+#include "platform/write_all.h"
 
 OutputSinkRecord OutputSink;
 
@@ -24,19 +25,6 @@ std::string_view lineEnd() {
   if (OutputSink.kind == OutputKind::File) return "\n";
   if (OutputSink.kind == OutputKind::Printer && printerIsCommand(OutputSink.printer.path)) return "\n";
   return "\r\n";
-}
-
-// Writes all of bytes to the file; false with errno set on failure.
-bool writeAllToFile(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 std::string errorName() {
@@ -52,17 +40,19 @@ void reportWriteError(int errorNumber) {
   writeLine(printerProblem(OutputSink.printer));
 }
 
+// Returns: 0, or the error number of the write that failed.
+int writeToDestination(std::string_view bytes) {
+  if (OutputSink.kind == OutputKind::File) return writeAll(OutputSink.fileDescriptor, bytes);
+  return printerWrite(OutputSink.printer, bytes) ? 0 : lastSystemError();
+}
+
 // Hands the text kept so far to the file or the printer.
 void writePending() {
   if (OutputSink.pending.empty() || OutputSink.failed) return;
-  errno = 0;
-  bool written = OutputSink.kind == OutputKind::File
-                     ? writeAllToFile(OutputSink.fileDescriptor, OutputSink.pending)
-                     : printerWrite(OutputSink.printer, OutputSink.pending);
-  if (written) {
-    OutputSink.pending.clear();
+  if (int error = writeToDestination(OutputSink.pending)) {
+    reportWriteError(error);
   } else {
-    reportWriteError(errno != 0 ? errno : EIO);
+    OutputSink.pending.clear();
   }
 }
 
@@ -123,12 +113,10 @@ void closeOutput() {
   if (OutputSink.kind == OutputKind::File) {
     int descriptor = OutputSink.fileDescriptor;
     OutputSink.fileDescriptor = -1;
-    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(errno);
+    if (::close(descriptor) != 0 && !OutputSink.failed) reportWriteError(lastSystemError());
     if (!OutputSink.failed) OutputSink.writtenTo = fullPathOf(OutputSink.path);
   } else if (OutputSink.kind == OutputKind::Printer) {
-    errno = 0;
-    if (!printerClose(OutputSink.printer) && !OutputSink.failed)
-      reportWriteError(errno != 0 ? errno : EIO);
+    if (!printerClose(OutputSink.printer) && !OutputSink.failed) reportWriteError(lastSystemError());
   }
   OutputSink.pending.clear();
 }

@@ -8,8 +8,8 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/sound.h"
-#include "shell/program_settings.h"
 
+bool monochromeMode = false;
 bool extendedKey = false;
 
 namespace {
@@ -56,11 +56,10 @@ constexpr FrameCharacters FrameStyles[] = {
     {   201,      187,       200,         188,          205,        186 },
     {   178,      178,       178,         178,          178,        178 },
 };
-constexpr int DoubleLineStyle = 1;
 
 const FrameCharacters& frameCharacters(int style) {
   bool known = style >= 0 && style < static_cast<int>(std::size(FrameStyles));
-  return FrameStyles[known ? style : DoubleLineStyle];  // an unknown style draws double lines
+  return FrameStyles[known ? style : doubleLineFrame];  // an unknown style draws double lines
 }
 
 void putAt(int column, int row, unsigned char glyph) {
@@ -80,6 +79,8 @@ void discardKeyPress() {
 bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
 
 constexpr int LargestEntry = 32767;
+
+constexpr int ScreenFrameBottom = 24;  // row 25 below it holds key help and prompts
 
 }  // namespace
 
@@ -102,11 +103,22 @@ void drawFrame(int style, int left, int top, int right, int bottom) {
   putAt(left, bottom, frame.bottomLeft);
 }
 
+void drawScreenFrame() { drawFrame(doubleLineFrame, 1, 1, ScreenColumns, ScreenFrameBottom); }
+
+void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
+  drawFrame(doubleLineFrame, frame.left, frame.top, frame.right, frame.bottom);
+  window(inside.left, inside.top, inside.right, inside.bottom);
+}
+
 void fullScreenWindow() { window(1, 1, ScreenColumns, ScreenRows); }
 
-void promptWindow() {
-  drawFrame(DoubleLineStyle, 10, 8, 70, 13);
-  window(12, 9, 69, 12);
+void promptWindow() { openFramedWindow({10, 8, 70, 13}, {12, 9, 69, 12}); }
+
+void openPromptBox() {
+  fullScreenWindow();
+  clrScr();
+  promptWindow();
+  gotoXY(1, promptBoxRow);
 }
 
 void waitForKey() {
@@ -141,7 +153,7 @@ void readNumber(std::int16_t& value) {
     for (;;) {
       clrEol();
       if (!isDigitKey(key) || running * 10 + (key - '0') > LargestEntry) {
-        writeChar('\a');
+        writeBell();
         break;
       }
       running = running * 10 + (key - '0');
@@ -163,6 +175,18 @@ void readKeyCode(std::int16_t& code) {
   if (extendedKey) key = readKey();
   code = static_cast<std::int16_t>(key);
 }
+
+void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys) {
+  gotoXY(column, row);
+  for (const KeyHelp& help : keys) {
+    setHighlightColour();
+    for (char c : help.key) writeGlyph(static_cast<unsigned char>(c));  // arrows are glyphs
+    setNormalColour();
+    writeText(help.meaning);
+  }
+}
+
+void writeBell() { writeChar('\a'); }
 
 void alertTone() {
   sound(1000);

@@ -3,6 +3,14 @@
 // schemes, frames, the two fixed windows, the prompts on the bottom row,
 // the number entry field, the key reader, the alert tone and the cursor.
 #include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/console.h"
+
+// The monochrome colour schemes in place of the colour ones: the "m"
+// switch, or NO_COLOR.
+extern bool monochromeMode;
 
 // Colour schemes; each honours monochromeMode.
 void setNormalColour();
@@ -10,11 +18,33 @@ void setHighlightColour();
 void setBrightColour();
 void setInverseColour();
 
-// style 0 single lines, 1 double lines, 2 dark-shade blocks; corners at the
-// given columns and rows of the current window.
+// The styles of drawFrame; any other style draws double lines.
+inline constexpr int singleLineFrame = 0;
+inline constexpr int doubleLineFrame = 1;
+inline constexpr int shadeFrame = 2;  // dark-shade blocks
+
+// A frame with its corners at the given columns and rows of the current
+// window.
 void drawFrame(int style, int left, int top, int right, int bottom);
+// The double frame round the whole screen above the key row: columns 1 to
+// 80, rows 1 to 24 of the full-screen window.
+void drawScreenFrame();
+// A double frame at frame (screen coordinates, drawn in the current
+// window) and the window inside it made current; the window is given
+// whole, as some boxes keep a blank column inside the left line.
+void openFramedWindow(const WindowRect& frame, const WindowRect& inside);
+
 void fullScreenWindow();
+// The prompt box in the middle of the screen: a double frame from column
+// 10, row 8 to column 70, row 13, and the window of columns 12 to 69,
+// rows 9 to 12 inside it.
 void promptWindow();
+// The row of the prompt window that prompts are written on, its last: the
+// box scrolls as answers are refused.
+inline constexpr int promptBoxRow = 4;
+// The prompt box on a cleared screen: the full screen cleared, then
+// promptWindow, the cursor at column 1 of promptBoxRow.
+void openPromptBox();
 
 void waitForKey();    // "Press any key to continue... " at column 25, row 25
 void strikeAnyKey();  // "Strike any key to continue... " on row 25
@@ -27,6 +57,19 @@ void readNumber(std::int16_t& value);
 extern bool extendedKey;
 void readKeyCode(std::int16_t& code);
 
+// One key of a key help line: its name, drawn in the highlight colours,
+// then what it does, in the normal colours.
+struct KeyHelp {
+  std::string_view key;
+  std::string_view meaning;
+};
+// The key help line from column, row on; leaves the normal colours set.
+void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys);
+
+// The bell, character 7, at the cursor: what a refused key or entry gets.
+void writeBell();
+// The two-note tone that some prompts sound for a refused key in place of
+// the bell.
 void alertTone();
 void showCursor();
 void hideCursor();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/gregorian_walk.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr std::string_view banner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
-constexpr std::int16_t firstGregYear = 1583;
-constexpr std::int16_t lastGregYear = 3239;
 
 enum class Form { numeric, longForm };
 
@@ -39,8 +38,10 @@ bool isTodayNumericWord(std::string_view word) {
 // Returns the message for a date the converter does not take, or an empty
 // text for a good one.
 std::string checkDate(const GregorianDate& date) {
-  if (date.year < firstGregYear) return "** The year must not be less than 1583";
-  if (date.year > lastGregYear) return "** The year must not be greater than 3239";
+  if (date.year < firstAcceptedGregYear)
+    return "** The year must not be less than " + std::to_string(firstAcceptedGregYear);
+  if (date.year > lastAcceptedGregYear)
+    return "** The year must not be greater than " + std::to_string(lastAcceptedGregYear);
   if (date.month < 1 || date.month > 12) return "** Month must be between 1 and 12.";
   const std::int16_t length = GregMonthTable[isGregorianLeap(date.year)][date.month];
   if (date.day < 1 || date.day > length)
@@ -52,7 +53,6 @@ std::string checkDate(const GregorianDate& date) {
 // date: the one beginning in the date's autumn, or else the one before.
 JewishDate convertDate(const GregorianDate& date) {
   const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
-  CalendarState.gregYear = startYear;
   return walkToJewishDate(startYear, date.year, date.month, date.day);
 }
 

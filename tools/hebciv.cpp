@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/leap_cycle.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr std::string_view banner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
 constexpr char bell = '\a';
-constexpr std::int16_t firstYear = 5344;
-constexpr std::int16_t lastYear = 7000;
 constexpr std::int16_t noSlot = 0;
 
 // Month number -> month slot; month 13 is Adar II in a leap year and Adar
@@ -61,16 +60,14 @@ SlotDay rolledOver(std::int16_t slot) {
 bool convertYear(const Request& request, std::int16_t year, std::string& out) {
   const bool leap = isJewishLeap(year);
   SlotDay date{slotOfMonth(request.month, leap), request.day};
-  if (year < firstYear) {
-    printWithBell(out, "** Year must not be less than 5344");
+  if (year < firstAcceptedJewishYear) {
+    printWithBell(out, "** Year must not be less than " + std::to_string(firstAcceptedJewishYear));
     return false;
   }
-  if (year > lastYear) {
-    printWithBell(out, "** Year must not be greater than 7000");
+  if (year > lastAcceptedJewishYear) {
+    printWithBell(out, "** Year must not be greater than " + std::to_string(lastAcceptedJewishYear));
     return false;
   }
-  CalendarState.jewishYear = year;
-  CalendarState.gregYear = year - 3761;
   computeYearType(year);
   if (date.slot == noSlot) {
     appendLine(out, std::string("** Month must be between 1 and ") + (leap ? "13" : "12"));
@@ -88,7 +85,7 @@ bool convertYear(const Request& request, std::int16_t year, std::string& out) {
     return false;
   }
 
-  findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
+  startJewishYear(year);
   const std::int16_t offset = dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
   std::int16_t gregYear = 0, gregMonth = 0, gregDay = 0, weekday = 0;
   dayToGregorian(offset, gregYear, gregMonth, gregDay, weekday);

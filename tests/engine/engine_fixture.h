@@ -24,8 +24,4 @@ class EngineTest : public ::testing::Test {
 };
 
 // Sets jewishYear and gregYear and finds Tishri 1, as every caller does.
-inline void setUpJewishYear(std::int16_t year) {
-  CalendarState.jewishYear = year;
-  CalendarState.gregYear = year - 3761;
-  findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
-}
+inline void setUpJewishYear(std::int16_t year) { startJewishYear(year); }

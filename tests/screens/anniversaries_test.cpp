@@ -7,7 +7,8 @@
 
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
-#include "shell/menu_operations.h"
+#include "screens/anniversaries.h"
+#include "screens/jewish_to_gregorian.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/gregorian_to_jewish.h"
-#include "shell/menu_operations.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "screens/gregorian_year.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 
 namespace {
 

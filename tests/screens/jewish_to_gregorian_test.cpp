@@ -12,7 +12,6 @@
 #include "report_fixture.h"
 #include "screens/jewish_to_gregorian.h"
 #include "screens/shared_prompts.h"
-#include "shell/menu_operations.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "report_fixture.h"
-#include "shell/menu_operations.h"
+#include "screens/jewish_year.h"
 
 namespace {
 

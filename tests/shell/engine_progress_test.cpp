@@ -8,7 +8,6 @@
 #include "engine/new_year_date.h"
 #include "platform/program_end.h"
 #include "shell/engine_progress.h"
-#include "shell/program_settings.h"
 #include "shell_fixture.h"
 #include "textui/toolkit.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/program_end.h"
 #include "shell/main_menu.h"
-#include "shell/program_settings.h"
 #include "shell_fixture.h"
 #include "textui/documentation.h"
+#include "textui/toolkit.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
-#include "shell/orderly_stop.h"
+#include "platform/orderly_stop.h"
+#include "shell/program_settings.h"
 #include "shell/startup.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
@@ -20,6 +21,7 @@ class ShellTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    skipTitle = false;
     savedPath_ = readVariable("PATH");
     savedNoColor_ = readVariable("NO_COLOR");
     unsetenv("NO_COLOR");

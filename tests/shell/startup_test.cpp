@@ -9,12 +9,14 @@
 
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
+#include "platform/file_search.h"
 #include "platform/system_date.h"
 #include "shell/engine_progress.h"
 #include "shell/program_settings.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "textui/documentation.h"
+#include "textui/toolkit.h"
 
 namespace {
 

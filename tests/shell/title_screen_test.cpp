@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/program_settings.h"
 #include "shell/title_screen.h"
 #include "shell_fixture.h"
+#include "textui/toolkit.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #pragma once
 // The fixture for tests of screens built on the toolkit: a fresh console
-// (see console_test.h) and the program settings as at a plain start
-// (colour display, title shown, empty search path).
-#include "shell/program_settings.h"
+// (see console_test.h) and the settings of the toolkit and the file search
+// as at a plain start (colour display, empty search path).
+#include "platform/file_search.h"
 #include "support/console_test.h"
+#include "textui/toolkit.h"
 
 class ScreenTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
     monochromeMode = false;
-    skipTitle = false;
     searchPath.clear();
   }
 };

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
 #include "documentation_fixture.h"
+#include "textui/documentation.h"
+#include "textui/toolkit.h"
 
 namespace {
 

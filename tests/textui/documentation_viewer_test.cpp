@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/sound.h"
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
 #include "documentation_fixture.h"
+#include "platform/sound.h"
+#include "textui/documentation.h"
+#include "textui/toolkit.h"
 
 namespace {
 

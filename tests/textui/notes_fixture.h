@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/file_search.h"
 #include "platform/sound.h"
-#include "shell/menu_operations.h"
-#include "shell/program_settings.h"
 #include "support/scratch_dir.h"
+#include "textui/notes_editor.h"
 #include "textui/notes_file.h"
+#include "textui/toolkit.h"
 
 using namespace std::string_literals;
 

@@ -1,4 +1,4 @@
-#include "shell/orderly_stop.h"
+#include "platform/orderly_stop.h"
 
 #include "platform/console.h"
 #include "platform/program_end.h"
