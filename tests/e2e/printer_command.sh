@@ -8,9 +8,7 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 printf '#!/bin/sh\ncat >>"%s/printed.txt"\n' "$work" >"$work/spool"
 printf '#!/bin/sh\ncat >/dev/null\nexit 1\n' >"$work/refuse"
 chmod +x "$work/spool" "$work/refuse"

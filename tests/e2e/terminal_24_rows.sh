@@ -7,9 +7,7 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 { head -c $((19 * 71)) /dev/zero; printf '\016Twentieth note'; head -c $((71 - 15)) /dev/zero; } >"$work/ozek.nts"
 printer="$work/printed.txt"
 
@@ -28,6 +26,17 @@ expect() {  # what... : each must be on the screen
   done
 }
 
+answer_date() {  # year-prompt year month day: each prompt shown, then answered
+  expect "$1"
+  tmux_keys "$session" "$2" Enter
+  expect "Select a month by number:"
+  tmux_keys "$session" "$3" Enter
+  expect "Enter the day of the month:"
+  tmux_keys "$session" "$4" Enter
+}
+gregorian_year_prompt="Enter a year between 1583 and 3239:"
+jewish_year_prompt="Enter Jewish year between 5344 and 7000:"
+
 back_to_menu() {
   expect "Press any key to continue..."
   tmux_keys "$session" x
@@ -35,7 +44,7 @@ back_to_menu() {
 }
 
 tmux_keys "$session" 1
-expect "Enter a year between 1583 and 3239:"
+expect "$gregorian_year_prompt"
 tmux_keys "$session" 2024 Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" Enter
@@ -43,7 +52,7 @@ expect "H O L I D A Y S" "2024 begins in 5784 and ends in 5785."
 back_to_menu
 
 tmux_keys "$session" 2
-expect "Enter Jewish year between 5344 and 7000:"
+expect "$jewish_year_prompt"
 tmux_keys "$session" 5784 Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" Enter
@@ -51,12 +60,7 @@ expect "The Jewish year 5784 begins on Sat, Sep 16, 2023." "Erev RoshHash"
 back_to_menu
 
 tmux_keys "$session" 3
-expect "Enter Jewish year between 5344 and 7000:"
-tmux_keys "$session" 5784 Enter
-expect "Select a month by number:"
-tmux_keys "$session" 8 Enter
-expect "Enter the day of the month:"
-tmux_keys "$session" 15 Enter
+answer_date "$jewish_year_prompt" 5784 8 15
 expect "For how many successive years ?"
 tmux_keys "$session" Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
@@ -65,12 +69,7 @@ expect "Tue, Apr 23, 2024"
 back_to_menu
 
 tmux_keys "$session" 4
-expect "Enter a year between 1583 and 3239:"
-tmux_keys "$session" 2024 Enter
-expect "Select a month by number:"
-tmux_keys "$session" 4 Enter
-expect "Enter the day of the month:"
-tmux_keys "$session" 23 Enter
+answer_date "$gregorian_year_prompt" 2024 4 23
 expect "Nisan 15, 5784" "Sunset in New York is at:"
 back_to_menu
 
@@ -78,12 +77,7 @@ tmux_keys "$session" 5
 expect "Enter a heading (press <ENTER> for no header)."
 tmux_keys "$session" -l "Passover"
 tmux_keys "$session" Enter
-expect "Enter a year between 1583 and 3239:"
-tmux_keys "$session" 2024 Enter
-expect "Select a month by number:"
-tmux_keys "$session" 4 Enter
-expect "Enter the day of the month:"
-tmux_keys "$session" 23 Enter
+answer_date "$gregorian_year_prompt" 2024 4 23
 expect "Nisan 15, 5784" "Press any key to continue..."
 tmux_keys "$session" x
 expect "For how many successive years ?"
