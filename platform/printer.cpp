@@ -168,8 +168,10 @@ bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
   if (!ensureOpen(printer)) return false;
   const int error = writeWhileBusy(printer.descriptor, bytes, printer.busyWaitMs);
   if (error == 0) return true;
-  printerClose(printer);
+  // A command that failed and so stopped reading says more by its exit
+  // status than the broken pipe does; printerClose then tells that.
   noteFailure(printer, error);
+  printerClose(printer);
   errno = error;
   return false;
 }

@@ -81,8 +81,9 @@ const char* capability(const char* name) {
   return value;
 }
 
-// A terminal that cannot move the cursor (a dumb terminal, or an entry
-// without cursor addressing) cannot show a screen at all.
+// Whether the system knows the terminal type, and notes whether it can
+// move the cursor: one that cannot (a dumb terminal, or an entry without
+// cursor addressing) cannot show a screen at all.
 bool knownTerminal() {
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;

@@ -89,6 +89,13 @@ TEST_F(PrinterTest, ACommandThatFailsOrHangsUpIsNotReady) {
   for (int i = 0; i < 1000 && written; ++i) written = printerWriteLine(hungUp, std::string(1000, 'x'));
   EXPECT_FALSE(written);
   EXPECT_EQ(printerProblem(hungUp), "Printer command exit 0: Broken pipe");
+
+  setenv("OZEK_PRINTER", "|exit 4", 1);
+  PrinterChannel gone;
+  written = true;
+  for (int i = 0; i < 1000 && written; ++i) written = printerWriteLine(gone, std::string(1000, 'x'));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(printerProblem(gone), "Printer command exit 4: exit status 4");
   signal(SIGPIPE, SIG_DFL);
 }
 
