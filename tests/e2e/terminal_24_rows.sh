@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An 80x24 terminal: every menu item once, each showing what the user
-# must read or answer (a prompt, a result, "Press any key", the manual's
-# page and key help, the notes page with its key help and line 20), then
-# item 9 ends with status 0.
+# must read or answer (a prompt, a result, "Press any key", where a report
+# to a file went, the manual's page and key help, the notes page with its
+# key help and line 20), then item 9 ends with status 0.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -57,6 +57,17 @@ tmux_keys "$session" 5784 Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" Enter
 expect "The Jewish year 5784 begins on Sat, Sep 16, 2023." "Erev RoshHash"
+back_to_menu
+
+# The same report to a file: where it went, above the key prompt.
+tmux_keys "$session" 2
+expect "$jewish_year_prompt"
+tmux_keys "$session" Enter
+expect "Send output to Screen/Printer/File (S/P/F)?"
+tmux_keys "$session" f
+expect "8 letters max, no spaces..."
+tmux_keys "$session" y5784 Enter
+expect "Written to $work/y5784.sav"
 back_to_menu
 
 tmux_keys "$session" 3
