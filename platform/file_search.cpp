@@ -83,7 +83,6 @@ std::string programFolder() {
   return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-
 std::string homeFolder() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') return home;
@@ -93,6 +92,7 @@ std::string homeFolder() {
 
 // Makes the folder and any missing folders above it, each 0700.
 bool makeFolders(const std::string& folder) {
+  errno = 0;
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string part = folder.substr(0, slash);
     if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -114,8 +114,13 @@ std::string userFolder() {
 std::string newFilePath(std::string_view name) {
   if (access(".", W_OK) == 0) return std::string(name);
   std::string folder = userFolder();
-  if (folder.empty() || !makeFolders(folder)) return "";
-  return pathIn(folder, std::string(name));
+  return folder.empty() ? "" : pathIn(folder, std::string(name));
+}
+
+int makeFolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return 0;
+  return makeFolders(path.substr(0, slash)) ? 0 : (errno != 0 ? errno : ENOTDIR);
 }
 
 std::string fullFolderOf(const std::string& path) {

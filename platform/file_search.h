@@ -27,9 +27,12 @@ std::string findDataFile(std::string_view name, std::string_view searchPath,
 std::string userFolder();
 
 // Where a new file of that name is made: the bare name when the current
-// directory can be written, else its path in the user's folder, which is
-// made (mode 0700) when missing; empty when there is no user's folder.
+// directory can be written, else its path in the user's folder; empty
+// when there is no user's folder.
 std::string newFilePath(std::string_view name);
+// Makes the folder a new file goes in, and any above it, with mode 0700
+// when missing (nothing for a bare name). Returns 0 or the error number.
+int makeFolderOf(const std::string& path);
 
 // The folder a path lies in, in full, for messages.
 std::string fullFolderOf(const std::string& path);

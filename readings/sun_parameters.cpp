@@ -129,8 +129,9 @@ void loadSunParameters() {
   writeText(inUserFolder ? " in " + fullFolderOf(newPath) + "." : ".");
   strikeAnyKey();
   const std::string created = newPath.empty() ? std::string(sunFileName) : newPath;
-  if (int error = newPath.empty() ? EACCES : createDefaultSunFile(created); error != 0)
-    stopOnFileError(created, error);
+  int error = newPath.empty() ? EACCES : makeFolderOf(created);
+  if (error == 0) error = createDefaultSunFile(created);
+  if (error != 0) stopOnFileError(created, error);
   sunFilePath = findDataFile(sunFileName, searchPath);
   if (sunFilePath.empty()) sunFilePath = created;
 }

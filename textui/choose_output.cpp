@@ -136,7 +136,10 @@ bool openPrinterSink() {
   return false;
 }
 
+// The user's folder is made when the report is the first file in it.
 bool openFileSink(const std::string& name, const std::string& path) {
+  const std::string folder = userFolder();
+  if (!folder.empty() && path.starts_with(folder + "/") && makeFolderOf(path) != 0) return false;
   if (!openReportFile(path)) return false;
   startSink(OutputKind::File, name);
   OutputSink.path = path;

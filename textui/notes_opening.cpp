@@ -1,6 +1,7 @@
 // Opening the notes editor: the file is looked for in the current
-// directory and along the PATH, offered for creation when it is missing,
-// and read; a file that cannot be used is reported and left alone.
+// directory, the user's folder and along the PATH, offered for creation
+// when it is missing, and read; a file that cannot be used is reported
+// and left alone.
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -24,10 +25,9 @@ void reportAndWait(const std::string& text) {
   strikeAnyKey();
 }
 
-// The question, and the file made when the answer is Y. False when there
-// is to be no file.
-// The file is made in the current directory, or in the user's folder
-// when that cannot be written; the question then says where.
+// The question, and the file made when the answer is Y: in the current
+// directory, or in the user's folder when that cannot be written (the
+// question then says where). False when there is to be no file.
 bool offerToCreate() {
   const std::string path = newFilePath(NotesFileName);
   const bool inUserFolder = path.find('/') != std::string::npos;
@@ -36,7 +36,9 @@ bool offerToCreate() {
   writeText(" (Y/N)?... ");
   std::string answer = readLine();
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
-  if (int error = path.empty() ? EACCES : createNotesFile(path)) {
+  int error = path.empty() ? EACCES : makeFolderOf(path);
+  if (error == 0) error = createNotesFile(path);
+  if (error != 0) {
     gotoXY(MessageColumn, whereY() + 1);
     reportAndWait(withReason("Can't create the notes file OZEK.NTS", error));
     return false;
