@@ -17,10 +17,8 @@ constexpr short CursesColourOfPc[8] = {
     COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN, COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
 };
 
-enum class ColourDepth { None, Eight, Sixteen };
-
 struct RendererRecord {
-  ColourDepth depth = ColourDepth::None;
+  TerminalColourDepth depth = TerminalColourDepth::None;
   bool unicode = true;  // the terminal takes UTF-8
   // The cells as last handed to curses, by terminal row; only cells that
   // changed since are drawn again, until a resize makes all of them stale.
@@ -43,43 +41,23 @@ RendererRecord renderer;
 
 constexpr int BrightBit = 8;
 
-int textColourCount() { return renderer.depth == ColourDepth::Sixteen ? 16 : 8; }
+int textColourCount(TerminalColourDepth depth) { return depth == TerminalColourDepth::Sixteen ? 16 : 8; }
 
 // Pairs are numbered so that light grey on black, the start colours, is
 // pair 0, the one the terminal defines itself (white on black); every
 // other combination gets a pair of its own.
-short pairNumber(int text, int background) {
-  int textColours = textColourCount();
+short pairNumber(int text, int background, TerminalColourDepth depth) {
+  int textColours = textColourCount(depth);
   return static_cast<short>((background * textColours + text % textColours) ^ LightGray);
 }
 
 void definePairs() {
   for (int background = 0; background < 8; ++background)
-    for (int text = 0; text < textColourCount(); ++text) {
-      short pair = pairNumber(text, background);
-      if (pair == 0) continue;
-      short foreground = static_cast<short>(CursesColourOfPc[text & 7] + (text & BrightBit));
-      init_pair(pair, foreground, CursesColourOfPc[background]);
+    for (int text = 0; text < textColourCount(renderer.depth); ++text) {
+      auto attribute = static_cast<unsigned char>(background << 4 | text);
+      TerminalCellStyle style = terminalCellStyle(attribute, renderer.depth);
+      if (style.pair != 0) init_pair(style.pair, style.foreground, style.background);
     }
-}
-
-// Attributes for a cell's colour byte: a colour pair where the terminal
-// has colours, bold for the bright text colours where it has only eight,
-// and on a terminal without colours or a monochrome display the
-// terminal's own colours, with reverse video for any background.
-attr_t cellAttributes(unsigned char attribute, short& pair) {
-  int text = attribute & 0x0F;
-  int background = (attribute >> 4) & 0x07;
-  attr_t attributes = (attribute & 0x80) ? A_BLINK : A_NORMAL;
-  pair = 0;
-  if (renderer.depth == ColourDepth::None || monochromeDisplay()) {
-    if (background != 0) attributes |= A_REVERSE;
-    if (text & BrightBit) attributes |= A_BOLD;
-    return attributes;
-  }
-  pair = pairNumber(text, background);
-  if (renderer.depth == ColourDepth::Eight && (text & BrightBit)) attributes |= A_BOLD;
-  return attributes;
 }
 
 bool sameCell(const ScreenCell& a, const ScreenCell& b) {
@@ -132,15 +110,18 @@ void drawRow(int terminalRow, int row, int shownColumns) {
       continue;
     }
     before = cell;
-    short pair = 0;
-    attr_t attributes = cellAttributes(cell.attribute, pair);
+    TerminalCellStyle style = terminalCellStyle(cell.attribute, displayedColourDepth(renderer.depth, monochromeDisplay()));
+    attr_t attributes = A_NORMAL;
+    if (style.bold) attributes |= A_BOLD;
+    if (style.blink) attributes |= A_BLINK;
+    if (style.reverse) attributes |= A_REVERSE;
     if (!renderer.unicode) {
-      putAsciiCell(terminalRow, column, cell.character, attributes, pair);
+      putAsciiCell(terminalRow, column, cell.character, attributes, style.pair);
       continue;
     }
     if (runLength == 0) runStart = column;
     wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.character)), L'\0'};
-    setcchar(&run[runLength++], glyph, attributes, pair, nullptr);
+    setcchar(&run[runLength++], glyph, attributes, style.pair, nullptr);
   }
   flush();
 }
@@ -193,16 +174,50 @@ void placeCursor(int shownColumns, const RowMap& map) {
 
 }  // namespace
 
+// A colour pair where the terminal has colours, bold for the bright text
+// colours where it has only eight, and on a terminal without colours
+// reverse video for any background.
+TerminalCellStyle terminalCellStyle(unsigned char attribute, TerminalColourDepth depth) {
+  int text = attribute & 0x0F;
+  int background = (attribute >> 4) & 0x07;
+  TerminalCellStyle style{0, 0, 0, false, (attribute & 0x80) != 0, false};
+  if (depth == TerminalColourDepth::None) {
+    style.reverse = background != 0;
+    style.bold = (text & BrightBit) != 0;
+    return style;
+  }
+  style.pair = pairNumber(text, background, depth);
+  style.foreground = CursesColourOfPc[text & 7];
+  if (depth == TerminalColourDepth::Sixteen)
+    style.foreground = static_cast<short>(style.foreground + (text & BrightBit));
+  else
+    style.bold = (text & BrightBit) != 0;
+  style.background = CursesColourOfPc[background];
+  return style;
+}
+
+// A monochrome display keeps the terminal's own colours: its cells are
+// shown as on a terminal without colours (bright text bold, a light
+// background inverse), and no colour is ever sent.
+TerminalColourDepth displayedColourDepth(TerminalColourDepth terminal, bool monochrome) {
+  return monochrome ? TerminalColourDepth::None : terminal;
+}
+
+// Sixteen text colours need a pair for each of them on each of the eight
+// backgrounds; eight need a pair for each of those.
+TerminalColourDepth terminalColourDepth(int colours, int colourPairs) {
+  if (colours >= 16 && colourPairs >= 8 * 16) return TerminalColourDepth::Sixteen;
+  if (colours >= 8 && colourPairs >= 8 * 8) return TerminalColourDepth::Eight;
+  return TerminalColourDepth::None;
+}
+
 void setUpTerminalColours() {
-  renderer.depth = ColourDepth::None;
+  renderer.depth = TerminalColourDepth::None;
   renderer.shownValid = false;
   if (!has_colors() || start_color() == ERR) return;
   use_default_colors();  // pair 0: the terminal's own colours
-  if (COLORS >= 16 && COLOR_PAIRS >= 8 * 16)
-    renderer.depth = ColourDepth::Sixteen;
-  else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8)
-    renderer.depth = ColourDepth::Eight;
-  if (renderer.depth != ColourDepth::None) definePairs();
+  renderer.depth = terminalColourDepth(COLORS, COLOR_PAIRS);
+  if (renderer.depth != TerminalColourDepth::None) definePairs();
   renderer.shownValid = false;
 }
 

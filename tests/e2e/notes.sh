@@ -36,16 +36,18 @@ grep -qF "F4:Save All Changes" <<<"$screen" || e2e_fail "no key help"
 tmux_keys "$session" -l "Buy candles"
 tmux_keys "$session" Enter
 tmux_wait_for "$session" " 1  Buy candles" 5 || e2e_fail "the typed line is not shown"
+notes="$work/run/ozek.nts"
+{ printf '\013Buy candles'; head -c $((1420 - 12)) /dev/zero; } >"$work/expected.nts"
+# F4 writes the page while the editor is still open.
 tmux_keys "$session" F4
-sleep 0.3
+e2e_wait_until 5 cmp -s "$notes" "$work/expected.nts" ||
+  { od -A d -c "$notes" | head -5 >&2; e2e_fail "F4 did not save the page"; }
 tmux_keys "$session" F10
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "F10 did not go back to the menu"
 tmux_keys "$session" 9
 tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
 
-notes="$work/run/ozek.nts"
 [ -f "$notes" ] || e2e_fail "no notes file was created"
 [ "$(stat -c %s "$notes")" = 1420 ] || e2e_fail "the notes file is $(stat -c %s "$notes") bytes, not 1420"
-{ printf '\013Buy candles'; head -c $((1420 - 12)) /dev/zero; } >"$work/expected.nts"
 cmp "$notes" "$work/expected.nts" || { od -A d -c "$notes" | head -5 >&2; e2e_fail "the notes file's bytes differ"; }
 echo "PASS"

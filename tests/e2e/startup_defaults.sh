@@ -6,7 +6,14 @@
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
-command -v faketime >/dev/null || { echo "faketime is not installed" >&2; exit 1; }
+# The build found libfaketime; it is preloaded into ozek alone, its clock
+# starting at the date ("@"), with no wrapper process. A build with
+# AddressSanitizer must be told to accept a library preloaded ahead of it.
+faketime_library=${OZEK_FAKETIME_LIBRARY:-}
+[ -n "$faketime_library" ] && [ -r "$faketime_library" ] || {
+  echo "libfaketime.so.1 was not found when the tests were configured (Debian package faketime)" >&2
+  exit 1
+}
 
 work=$(mktemp -d)
 trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
@@ -15,7 +22,7 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 # A fresh ozek started on that date, up to its menu.
 start_on() {
   local when=$1 session=$2
-  tmux_start "$session" 80 25 bash -c "cd '$work' && exec faketime '$when' '$build_dir/ozek' n"
+  tmux_start "$session" 80 25 bash -c "cd '$work' && exec env LD_PRELOAD='$faketime_library' FAKETIME='@$when' ASAN_OPTIONS=verify_asan_link_order=0 '$build_dir/ozek' n"
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$when: no menu"
 }
 

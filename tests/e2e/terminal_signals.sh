@@ -13,7 +13,10 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 session=ozek-signals-$$
 tmux_start "$session" 80 25
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && stty -g >modes-before" Enter
+# Each step's end is shown as a marker the shell computes, so that the
+# typed command line itself never matches it.
+tmux_keys "$session" "cd '$work' && stty -g >modes-before && echo modes-\$((0 + 1))-saved" Enter
+tmux_wait_for "$session" "modes-1-saved" 10 || e2e_fail "the terminal modes were not saved before"
 
 # The ozek started by the pane's shell.
 ozek_pid() {
@@ -22,9 +25,11 @@ ozek_pid() {
   pgrep -P "$shell_pid" | head -n 1
 }
 
-run_and_stop() {  # how-to-stop expected-status
-  local how=$1 expected=$2
-  tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after" Enter
+run_and_stop() {  # how-to-stop expected-status round
+  local how=$1 expected=$2 round=$3
+  # No file of an earlier round can be compared by mistake.
+  rm -f "$work/modes-after"
+  tmux_keys "$session" "clear; '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after && echo round-\$((0 + $round))-saved" Enter
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$how: the main menu was not shown"
   if [ "$how" = ctrl-c ]; then
     tmux_keys "$session" C-c
@@ -36,13 +41,13 @@ run_and_stop() {  # how-to-stop expected-status
   fi
   tmux_wait_for "$session" "ozek-ended=$expected" 10 || e2e_fail "$how: ozek did not end with status $expected"
   tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "$how: ozek's screen was left on the terminal"
-  sleep 0.3
+  tmux_wait_for "$session" "round-$round-saved" 10 || e2e_fail "$how: the terminal modes were not saved after"
   cmp -s "$work/modes-before" "$work/modes-after" || e2e_fail "$how: terminal modes changed"
 }
 
-run_and_stop ctrl-c 130
-run_and_stop TERM 143
-run_and_stop HUP 129
+run_and_stop ctrl-c 130 1
+run_and_stop TERM 143 2
+run_and_stop HUP 129 3
 
 tmux_keys "$session" "clear; echo shell-\$((40 + 2))" Enter
 tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable afterwards"

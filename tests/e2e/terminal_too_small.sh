@@ -13,12 +13,15 @@ printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 session=ozek-small-$$
 tmux_start "$session" 70 20
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
+# What ozek writes lies between two markers the shell computes, so the
+# echoed command line (which names the folders) is never taken for it.
+tmux_keys "$session" "cd '$work' && echo ozek-\$((0 + 1))-starts && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"
-screen=$(tmux_capture "$session")
-grep -q "80" <<<"$screen" && grep -q "24" <<<"$screen" || e2e_fail "the message does not name 80x24"
-grep -qF "M A I N" <<<"$screen" && e2e_fail "ozek drew its menu on a small terminal"
+message=$(tmux_capture_joined "$session" | sed -n '/^ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek, got: $message"
+grep -q "80" <<<"$message" && grep -q "24" <<<"$message" || e2e_fail "the message does not name 80x24: $message"
+tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "ozek drew its menu on a small terminal"
 
 tmux_keys "$session" "echo shell-\$((40 + 2))" Enter
 tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable afterwards"
@@ -27,12 +30,11 @@ tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable after
 dumb=ozek-dumb-$$
 tmux_start "$dumb" 80 24
 tmux_wait_for_prompt "$dumb" 10 || e2e_fail "no shell prompt"
-tmux_keys "$dumb" "cd '$work' && TERM=dumb '$build_dir/ozek' n; echo \"dumb-ended=\$?\"" Enter
+tmux_keys "$dumb" "cd '$work' && echo ozek-\$((0 + 1))-starts && TERM=dumb '$build_dir/ozek' n; echo \"dumb-ended=\$?\"" Enter
 tmux_wait_for "$dumb" "dumb-ended=1" 10 || e2e_fail "ozek on TERM=dumb did not end with status 1"
-screen=$(tmux_capture "$dumb")
-grep -qF "TERM=dumb" <<<"$screen" || e2e_fail "the message does not name the terminal type"
-grep -B1 "^dumb-ended=1" <<<"$screen" | grep -q "^ozek cannot use this terminal" ||
-  e2e_fail "expected the message on the line before the status"
+message=$(tmux_capture_joined "$dumb" | sed -n '/^ozek-1-starts$/,/^dumb-ended=/p' | sed '1d;$d')
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek on TERM=dumb, got: $message"
+grep -qF "ozek cannot use this terminal (TERM=dumb)" <<<"$message" || e2e_fail "the message does not name the terminal: $message"
 
 # Not a terminal at all: one line, status 1.
 output=$("$build_dir/ozek" n </dev/null 2>&1)

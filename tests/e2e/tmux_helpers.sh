@@ -10,6 +10,8 @@
 #   tmux_wait_for_prompt NAME [SECONDS]         wait for a shell prompt
 #   tmux_exit_status NAME [SECONDS]             status of the ended command
 #   tmux_capture NAME                           print the visible pane
+#   tmux_capture_joined NAME                    the same, wrapped lines joined
+#   e2e_wait_until SECONDS COMMAND...           wait until COMMAND succeeds
 #   tmux_stop NAME                              end the session
 #   e2e_fail MESSAGE                            print, show the pane, exit 1
 #   e2e_work_folder                             make $work, a temporary folder
@@ -73,6 +75,21 @@ tmux_keys() {
 
 tmux_capture() {
   tmux -L "$1" capture-pane -p -t main
+}
+
+tmux_capture_joined() {
+  tmux -L "$1" capture-pane -p -J -t main
+}
+
+e2e_wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
 }
 
 tmux_wait_for() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/console_test.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ struct LineCase {
   int bells;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 const LineCase LineCases[] = {
   // name               keys                             max  returned  shown       bells
   {"plain",             "abc\r",                         255, "abc",    "  > abc",   0},
@@ -86,12 +89,7 @@ TEST_P(ReadLine, ReturnsTheLineAndEchoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadLine, ::testing::ValuesIn(LineCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameOfCase());
 
 TEST_F(ConsoleTest, ReadLineEchoesInTheCurrentColoursAndScrollsAtTheBottom) {
   window(1, 1, 80, 2);

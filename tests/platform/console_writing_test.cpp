@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/console_test.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct WritingCase {
   int column, row;      // the cursor afterwards
   int bells;
 };
+
+void PrintTo(const WritingCase& c, std::ostream* os) { *os << c.name; }
 
 const WritingCase WritingCases[] = {
   // name                 written                   row 1    row 2    row 3    col row bells
@@ -59,12 +62,7 @@ TEST_P(ConsoleWriting, WindowRowsAndCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConsoleWriting, ::testing::ValuesIn(WritingCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameOfCase());
 
 TEST_F(ConsoleTest, EveryOtherByteIsStoredAsItsGlyph) {
   for (int byte = 0; byte < 256; ++byte) {

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
+#include "engine/date_arithmetic.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
+#include "engine/year_offsets.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
 #include "readings/sabbath_readings.h"
 #include "readings_fixture.h"
+#include "support/test_names.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -64,6 +69,10 @@ void expectLines(const std::vector<ReadingLine>& lines) {
   EXPECT_EQ(textAttribute(), normalAttribute());
 }
 
+std::string caseName(const ::testing::TestParamInfo<ReadingsCase>& info) {
+  return dateTestName(info.param.year, info.param.month, info.param.day);
+}
+
 class SabbathReadingsTest : public ScreenTest, public ::testing::WithParamInterface<ReadingsCase> {};
 
 TEST_P(SabbathReadingsTest, WritesTheLinesOfTheWeek) {
@@ -110,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {replaced, "Shekalim, II Kings 12:1-17"},
                       {also, "Sab RH, add Isa 16:1 & 24"}}},
         // Toledot, whose range ends at Gen 28:9.
-        ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}));
+        ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}),
+    caseName);
 
 // One Sabbath of each kind of year: schedule, then the Saturday of the week.
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{torah, "Va-Yeshev, Gen 37:1-40:23"},
                       {torahAnd, "Hanukkah 1, Num 7:1-17"},
                       {prophets, "Amos 2:6-3:8"},
-                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}}));
+                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}}),
+    caseName);
 
 TEST(ReadingCode, SplitsIntoItsReferences) {
   struct Case {
@@ -301,6 +312,401 @@ TEST(ReadingWeek, ASaturdayClosesItsWeekAndSundayStartsTheNext) {
   EXPECT_EQ(readingWeek(0, 6), 1);
   EXPECT_EQ(readingWeek(1, 6), 2);
   EXPECT_EQ(readingWeek(384, 6), 56);
+}
+
+// ---------------------------------------------------------------------------
+// The schedules as a whole, over every Saturday of the supported Gregorian
+// years: each Saturday is taken in its own Jewish year, so the week that
+// holds it and the codes of that week are the ones menu item 4 shows.
+
+struct Sabbath {
+  std::int16_t gregYear, gregMonth, gregDay;
+  std::int16_t jewishYear, yearType, offset;  // offset from Tishri 1
+  std::int16_t slot, day;                     // the Jewish date
+  std::int16_t monthLength;                   // days of that month
+  std::int16_t adarOne, nisanOne, kislevOne;  // offsets of those first days; Adar II in a leap year
+  std::uint8_t schedule;
+  std::int16_t week;
+  std::uint16_t torah, prophets;
+};
+
+std::string describe(const Sabbath& s) {
+  return "Saturday " + std::to_string(s.gregYear) + "-" + std::to_string(s.gregMonth) + "-" +
+         std::to_string(s.gregDay) + " (" + std::to_string(s.day) + " of slot " + std::to_string(s.slot) +
+         ", " + std::to_string(s.jewishYear) + "; schedule " + std::to_string(s.schedule) + ", week " +
+         std::to_string(s.week) + ": Torah " + std::to_string(s.torah) + ", Prophets " +
+         std::to_string(s.prophets) + ")";
+}
+
+std::int16_t firstDayOffset(std::int16_t yearType, std::int16_t slot) {
+  std::int16_t offset = 0;
+  for (std::int16_t before = 1; before < slot; ++before) offset += MonthLengthTable[yearType][before];
+  return offset;
+}
+
+std::vector<Sabbath> collectSabbaths() {
+  std::vector<Sabbath> sabbaths;
+  for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
+    CalendarState.jewishYear = year;
+    CalendarState.gregYear = static_cast<std::int16_t>(year - tishriYearOffset);
+    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
+    const std::int16_t type = CalendarState.yearType;
+    const std::int16_t weekday = CalendarState.newYearWeekday;
+    const bool leap = type >= 4;
+    for (std::int16_t offset = static_cast<std::int16_t>(6 - weekday); offset < jewishYearLength(type);
+         offset += 7) {
+      Sabbath s{};
+      std::int16_t shownWeekday = 0;
+      dayToGregorian(offset, s.gregYear, s.gregMonth, s.gregDay, shownWeekday);
+      if (s.gregYear < firstAcceptedGregYear || s.gregYear > lastAcceptedGregYear) continue;
+      s.jewishYear = year;
+      s.yearType = type;
+      s.offset = offset;
+      s.slot = 1;
+      std::int16_t rest = offset;
+      while (rest >= MonthLengthTable[type][s.slot]) rest -= MonthLengthTable[type][s.slot++];
+      s.day = static_cast<std::int16_t>(rest + 1);
+      s.monthLength = MonthLengthTable[type][s.slot];
+      s.adarOne = firstDayOffset(type, leap ? adarIISlot : adarSlot);
+      s.nisanOne = firstDayOffset(type, nisanSlot);
+      s.kislevOne = firstDayOffset(type, 3);
+      s.schedule = readingSchedule(weekday, type);
+      s.week = readingWeek(offset, weekday);
+      s.torah = TorahSchedule[s.schedule][s.week - 1];
+      s.prophets = ProphetsSchedule[s.schedule][s.week - 1];
+      sabbaths.push_back(s);
+    }
+  }
+  return sabbaths;
+}
+
+const std::vector<Sabbath>& everySabbath() {
+  static const std::vector<Sabbath> sabbaths = collectSabbaths();
+  return sabbaths;
+}
+
+constexpr std::uint16_t lastPortion = 54;   // portions are 1..54
+constexpr std::uint16_t lastFestival = 67;  // festival readings 55..67
+constexpr std::uint16_t portionsReadOnSabbaths = 53;  // the 54th is read on a weekday
+
+// Bereshit to Ha'azinu, one after the other, year after year: no portion
+// left out, none read twice, whatever the schedules combine or leave to
+// the festivals.
+TEST(ReadingTables, EverySaturdayReadsThePortionsInOrder) {
+  std::uint16_t previous = 0;
+  for (const Sabbath& s : everySabbath()) {
+    ReadingReferences torah = splitReadingCode(s.torah);
+    for (std::uint16_t portion : {torah.first, torah.second}) {
+      if (portion == 0 || portion > lastPortion) continue;
+      if (previous != 0) {
+        ASSERT_EQ(portion, previous % portionsReadOnSabbaths + 1) << describe(s);
+      }
+      previous = portion;
+    }
+  }
+  EXPECT_NE(previous, 0);
+}
+
+// Sunday to Friday show the readings of the Saturday that ends their
+// week. When that Saturday is already in the next Jewish year, the last
+// week of the year names its readings by their plain codes: the Prophets
+// reading's own part, without what replaces it that Sabbath.
+TEST(ReadingTables, EveryDayShowsTheReadingsOfItsSaturday) {
+  struct Day {
+    std::int16_t year, offset;
+    std::uint16_t torah, prophets;
+  };
+  std::vector<Day> days;  // every day of the supported years, in order
+  for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
+    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
+    const std::uint8_t schedule = readingSchedule(CalendarState.newYearWeekday, CalendarState.yearType);
+    for (std::int16_t offset = 0; offset < jewishYearLength(CalendarState.yearType); ++offset) {
+      const std::int16_t week = readingWeek(offset, CalendarState.newYearWeekday);
+      days.push_back({year, offset, TorahSchedule[schedule][week - 1], ProphetsSchedule[schedule][week - 1]});
+    }
+  }
+  // The first Saturday, from the weekday of the first Tishri 1.
+  findNewYearDate(firstSupportedYear, CalendarState.newYearDay, CalendarState.newYearMonth);
+  std::size_t saturday = static_cast<std::size_t>(6 - CalendarState.newYearWeekday);
+  for (; saturday < days.size(); saturday += 7) {
+    for (std::size_t day = saturday >= 6 ? saturday - 6 : 0; day < saturday; ++day) {
+      ASSERT_EQ(days[day].torah, days[saturday].torah)
+          << "Torah, " << days[day].year << " day " << days[day].offset << ", Saturday " << days[saturday].year
+          << " day " << days[saturday].offset;
+      const bool nextYear = days[day].year != days[saturday].year;
+      const std::uint16_t prophets =
+          nextYear ? splitReadingCode(days[saturday].prophets).first : days[saturday].prophets;
+      ASSERT_EQ(days[day].prophets, prophets)
+          << "Prophets, " << days[day].year << " day " << days[day].offset << ", Saturday "
+          << days[saturday].year << " day " << days[saturday].offset;
+    }
+  }
+}
+
+// Which Torah reading each Prophets reading belongs to, by name: the
+// Prophets reading of a portion and the one of a festival day.
+struct ProphetsOwner {
+  std::string_view prophets;  // the ProphetsNames text
+  std::string_view torah;     // the title of the TorahNames text it goes with
+};
+
+constexpr ProphetsOwner prophetsOwners[] = {
+    {"Isa 42:5-43:11", "Bereshit"},
+    {"Isa 54:1-55:5", "No'ah"},
+    {"Isa 40:27-41:16", "Lekh Lekha"},
+    {"II Kings 4:1-37", "Va-Yera"},
+    {"I Kings 1:1-31", "Hayyei Sarah"},
+    {"Mal 1:1-2:7", "Toledot"},
+    {"Hos 12:13-14:10", "Va-Yeze"},
+    {"Hos 11:7-12:12", "Va-Yishlah"},
+    {"Amos 2:6-3:8", "Va-Yeshev"},
+    {"I Kings 3:15-4:1", "Mi-Kez"},
+    {"Ezek 37:15-28", "Va-Yiggash"},
+    {"I Kings 2:1-12", "Va-Yehi"},
+    {"Isa 27:6-28:13, 29:22-23", "Shemot"},
+    {"Ezek 28:25-29:21", "Va-Era"},
+    {"Jer 46:13-28", "Bo"},
+    {"Judge 4:4-5:31", "Be-Shallah"},
+    {"Isa 6:1-7:6, 9:5", "Yitro"},
+    {"Jer 34:8-22, 33:25-26", "Mishpatim"},
+    {"I Kings 5:26-6:13", "Terumah"},
+    {"Ezek 43:10-27", "Tezavveh"},
+    {"I Kings 18:1-39", "Ki Tissa"},
+    {"I Kings 7:40-50", "Va-Yakhel"},
+    {"I Kings 7:51-8:21", "Pekudei"},
+    {"Isa 43:21-44:23", "Va-Yikra"},
+    {"Jer 7:21-8:3, 9:22-23", "Zav"},
+    {"II Sam 6:1-7:17", "Shemini"},
+    {"II Kings 4:42-5:19", "Tazri'a"},
+    {"II Kings 7:3-20", "Mezora"},
+    {"Ezek 22:1-19", "Aharei Mot"},
+    {"Amos 9:7-15", "Kedoshim"},
+    {"Ezek 44:15-31", "Emor"},
+    {"Jer 32:6-27", "Be-Har"},
+    {"Jer 16:19-17:14", "Be-Hukkotai"},
+    {"Hos 2:1-22", "Be-Midbar"},
+    {"Judge 13:2-25", "Naso"},
+    {"Zech 2:14-4:7", "Be-Ha'alotkha"},
+    {"Josh 2:1-24", "Shela Lekha"},
+    {"I Sam 11:14-12:22", "Korah"},
+    {"Judge 11:1-33", "Hukkat"},
+    {"Micah 5:6-6:8", "Balak"},
+    {"I Kings 18:46-19:21", "Pinhas"},
+    {"Jer 1:1-2:3", "Mattot"},
+    {"Jer 2:4-28, 3:4", "Masei"},
+    {"Isa 1:1-27, Hazon", "Devarim"},
+    {"Isa 40:1-26, Nahamu", "Va-Ethannan"},
+    {"Isa 49:14-51:3", "Ekev"},
+    {"Isa 54:11-55:5", "Re'eh"},
+    {"Isa 51:12-52:12", "Shofetim"},
+    {"Isa 54:1-10", "Ki Teze"},
+    {"Isa 60:1-22", "Ki Tavo"},
+    {"Isa 61:10-63:9", "Nizzavim"},
+    {"Hos14:2-10,Mic7:18-20,Joe2:15-17,Shuva", "Va-Yelekh"},
+    {"II Sam 22:1-51", "Ha'azinu"},
+    {"Josh 1:1-18", "Ve-Zot ha-Berakhah"},
+    {"HH Succoth 6, Ezek 38:18-39:16", "HH Succoth 6"},
+    {"HH Pesach 5, Ezek 36:37-37:14", "Pesach 5"},
+    {"Yom Kippur, Isa 57:14-58:14", "Yom Kippur"},
+    {"Shevuot 2, Hab 3:1-19", "Shevuot 2"},
+    {"Rosh Hashanah, I Sam 1:1-2:10", "Rosh Hashanah"},
+    {"Pesach 1, Josh 5:2-6:1", "Pesach 1"},
+    {"Pesach 8, Isa 10:32-12:6", "Pesach 8"},
+    {"HH Pesach 3, Ezek 36:37-37:14", "HH Pesach 3"},
+    {"Succoth 1, Zech 14:1-21", "Succoth 1"},
+    {"Sh'mini Atz, I Kings 8:54-66", "Sh'mini Atz"},
+    {"Pesach 7, II Sam 22:1-51", "Pesach 7"},
+    {"HH Succoth 5, Ezek 38:18-39:16", "HH Succoth 5"},
+    {"HH Succoth 3, Ezek 38:18-39:16", "HH Succoth 3"},
+};
+
+// A name's title: the text before its first comma.
+std::string_view titleOf(std::string_view name) { return name.substr(0, name.find(',')); }
+
+std::string_view ownerOf(std::string_view prophets) {
+  for (const ProphetsOwner& owner : prophetsOwners)
+    if (owner.prophets == prophets) return owner.torah;
+  return {};
+}
+
+// In every week of every schedule, the portion's own Prophets reading
+// goes with the Torah reading of that Sabbath: with the festival on a
+// festival; of two portions read together, with the later one, but with
+// Nizzavim when it is read with Va-Yelekh (the last of the seven Sabbaths
+// of consolation).
+TEST(ReadingTables, TheProphetsReadingBelongsToTheWeeksTorahReading) {
+  for (std::uint8_t schedule = 0; schedule < fallbackSchedule; ++schedule) {
+    for (std::int16_t week = 1; week <= lastWeekOfSchedule[schedule]; ++week) {
+      ReadingReferences torah = splitReadingCode(TorahSchedule[schedule][week - 1]);
+      ReadingReferences prophets = splitReadingCode(ProphetsSchedule[schedule][week - 1]);
+      std::string_view owner = ownerOf(ProphetsNames[prophets.first]);
+      std::string where = "schedule " + std::to_string(schedule) + ", week " + std::to_string(week);
+      ASSERT_FALSE(owner.empty()) << where << ": " << ProphetsNames[prophets.first] << " is no portion's reading";
+      const bool twoPortions = torah.second != 0 && torah.second <= lastPortion;
+      const bool nizzavimWithVaYelekh = titleOf(TorahNames[torah.first]) == "Nizzavim" && twoPortions;
+      const std::uint16_t readFor = twoPortions && !nizzavimWithVaYelekh ? torah.second : torah.first;
+      EXPECT_EQ(titleOf(TorahNames[readFor]), owner) << where << ": " << ProphetsNames[prophets.first];
+    }
+  }
+}
+
+// The special Sabbaths of the year, as the readings mark them.
+enum SabbathMark : unsigned {
+  RoshHodesh = 1u << 0,       // the Saturday is a day of the new moon
+  EveOfRoshHodesh = 1u << 1,  // the Sunday after it is
+  Shekalim = 1u << 2,         // the Saturday on or before Adar 1 (Adar II in a leap year)
+  Zakhor = 1u << 3,           // the Saturday before Purim
+  Parah = 1u << 4,            // the Saturday before Hahodesh
+  Hahodesh = 1u << 5,         // the Saturday on or before Nisan 1
+  Hagadol = 1u << 6,          // the Saturday before Pesach
+  FirstHanukkah = 1u << 7,    // a Saturday in Hanukkah, up to its seventh day
+  SecondHanukkah = 1u << 8,   // its eighth day, the second Saturday in it
+  Shuva = 1u << 9,            // between Rosh Hashanah and Yom Kippur
+  Repeated = 1u << 10,        // a reading named twice: no day has that
+};
+
+void addMark(unsigned& marks, unsigned mark) {
+  if (marks & mark) marks |= Repeated;
+  marks |= mark;
+}
+
+bool isRoshHodesh(std::int16_t slot, std::int16_t day) { return day == 30 || (day == 1 && slot != 1); }
+
+// What the calendar makes of the Saturday; hanukkahDay 1..8, or 0.
+unsigned marksOfTheDate(const Sabbath& s, int& hanukkahDay) {
+  unsigned marks = 0;
+  if (isRoshHodesh(s.slot, s.day)) marks |= RoshHodesh;
+  const bool sundayIsDay30 = s.day == 29 && s.monthLength == 30;
+  const bool sundayIsDay1 = s.day == s.monthLength;
+  if (sundayIsDay30 || (sundayIsDay1 && s.slot != 13)) marks |= EveOfRoshHodesh;
+  const int beforeAdar = s.adarOne - s.offset;
+  const int beforeNisan = s.nisanOne - s.offset;
+  if (beforeAdar >= 0 && beforeAdar <= 6) marks |= Shekalim;
+  if (-beforeAdar >= 6 && -beforeAdar <= 12) marks |= Zakhor;
+  if (beforeNisan >= 7 && beforeNisan <= 13) marks |= Parah;
+  if (beforeNisan >= 0 && beforeNisan <= 6) marks |= Hahodesh;
+  if (-beforeNisan >= 7 && -beforeNisan <= 13) marks |= Hagadol;
+  const int fromKislev25 = s.offset - (s.kislevOne + 24);
+  hanukkahDay = fromKislev25 >= 0 && fromKislev25 < 8 ? fromKislev25 + 1 : 0;
+  if (hanukkahDay >= 1 && hanukkahDay <= 7) marks |= FirstHanukkah;
+  if (hanukkahDay == 8) marks |= SecondHanukkah;
+  if (s.offset >= 2 && s.offset <= 8) marks |= Shuva;
+  return marks;
+}
+
+// The Torah's additional readings, by title; "Hanukkah n" gives the day.
+unsigned marksOfTheTorah(std::uint16_t code, int& hanukkahDay) {
+  ReadingReferences r = splitReadingCode(code);
+  unsigned marks = 0;
+  hanukkahDay = 0;
+  for (std::uint16_t added : {r.second, static_cast<std::uint16_t>(r.extra ? r.extra + torahExtraBase : 0)}) {
+    if (added <= lastFestival) continue;
+    std::string_view title = titleOf(TorahNames[added]);
+    if (title == "Rosh Hodesh") addMark(marks, RoshHodesh);
+    else if (title == "Shekalim") addMark(marks, Shekalim);
+    else if (title == "Zakhor") addMark(marks, Zakhor);
+    else if (title == "Parah") addMark(marks, Parah);
+    else if (title == "Hahodesh") addMark(marks, Hahodesh);
+    else if (title.starts_with("Hanukkah ") && hanukkahDay == 0) hanukkahDay = title.back() - '0';
+    else marks |= Repeated;  // a second day of Hanukkah, or no additional reading at all
+  }
+  return marks;
+}
+
+struct ProphetsMark {
+  std::string_view name;
+  unsigned marks;
+};
+
+constexpr ProphetsMark prophetsMarks[] = {
+    {"Hos14:2-10,Mic7:18-20,Joe2:15-17,Shuva", Shuva},
+    {"Shekalim, II Kings 12:1-17", Shekalim},
+    {"Zachor, I Sam 15:2-34", Zakhor},
+    {"Parah, Ezek 36:16-38", Parah},
+    {"Hahodesh, Ezek 45:16-46", Hahodesh},
+    {"Hagadol, Mal 3:4-24", Hagadol},
+    {"Rosh Hodesh, Isa 66:1-24", RoshHodesh},
+    {"Pre-Rosh Hodesh,I Sam 20:18-42", EveOfRoshHodesh},
+    {"Sab1 Hanukkah, Zech 2:14-4:7", FirstHanukkah},
+    {"Sab2 Hanukkah, I Kings 7:40-50", SecondHanukkah},
+    {"Sab RH, add Isa 16:1 & 24", RoshHodesh},
+    {"Sab pre-RH, add I Sam 20:18 & 42", EveOfRoshHodesh},
+    {"RH, add Isa 16:1 & 24, Sam 20:18 & 42", RoshHodesh | EveOfRoshHodesh},
+};
+
+unsigned marksOfProphetsName(std::string_view name) {
+  for (const ProphetsMark& mark : prophetsMarks)
+    if (mark.name == name) return mark.marks;
+  return 0;
+}
+
+// The Prophets reading's own part when it is Shuva, what replaces it and
+// the added note.
+unsigned marksOfTheProphets(std::uint16_t code) {
+  ReadingReferences r = splitReadingCode(code);
+  unsigned marks = marksOfProphetsName(ProphetsNames[r.first]) & Shuva;
+  for (std::uint16_t added : {r.second, static_cast<std::uint16_t>(r.extra ? r.extra + prophetsExtraBase : 0)}) {
+    if (added == 0) continue;
+    const unsigned addedMarks = marksOfProphetsName(ProphetsNames[added]);
+    if (marks & addedMarks) marks |= Repeated;
+    marks |= addedMarks;
+  }
+  return marks;
+}
+
+// The Torah's additional readings are those of the day: the new moon,
+// the four Sabbaths around Purim and Pesach, the day of Hanukkah.
+TEST(ReadingTables, TheTorahAddsTheReadingsOfItsDay) {
+  const unsigned torahMarks = RoshHodesh | Shekalim | Zakhor | Parah | Hahodesh;
+  for (const Sabbath& s : everySabbath()) {
+    int dayOfHanukkah = 0, readHanukkah = 0;
+    unsigned expected = marksOfTheDate(s, dayOfHanukkah) & torahMarks;
+    ASSERT_EQ(marksOfTheTorah(s.torah, readHanukkah), expected) << describe(s);
+    ASSERT_EQ(readHanukkah, dayOfHanukkah) << describe(s);
+  }
+}
+
+// The Prophets reading is replaced, or a note added, for the special
+// Sabbath of the day, and only then.
+TEST(ReadingTables, TheProphetsReadingIsReplacedOnlyOnItsDay) {
+  for (const Sabbath& s : everySabbath()) {
+    int dayOfHanukkah = 0;
+    ASSERT_EQ(marksOfTheProphets(s.prophets), marksOfTheDate(s, dayOfHanukkah)) << describe(s);
+  }
+}
+
+// Where a portion read alone gives its Prophets reading up for another
+// portion's: Pinhas from the 17th of Tammuz takes the first of the three
+// readings of rebuke (that of Mattot); on a Sabbath with no special
+// reading, Pekudei takes Va-Yakhel's, Aharei Mot takes Kedoshim's, and
+// Kedoshim then takes the one of Aharei Mot in return.
+TEST(ReadingTables, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
+  std::string_view previousReplacement;
+  std::uint16_t previousPortion = 0;
+  for (const Sabbath& s : everySabbath()) {
+    ReadingReferences torah = splitReadingCode(s.torah);
+    ReadingReferences prophets = splitReadingCode(s.prophets);
+    const bool alone = torah.first <= lastPortion && (torah.second == 0 || torah.second > lastFestival);
+    const std::string_view portion = alone ? titleOf(TorahNames[torah.first]) : std::string_view{};
+    int dayOfHanukkah = 0;
+    const bool special = marksOfTheDate(s, dayOfHanukkah) != 0;
+    const std::int16_t tammuz17 = static_cast<std::int16_t>(firstDayOffset(s.yearType, 11) + 16);
+
+    std::string_view expected;
+    if (portion == "Pinhas" && s.offset >= tammuz17) expected = "Jer 1:1-2:3";
+    else if (portion == "Pekudei" && !special) expected = "I Kings 7:40-50";
+    else if (portion == "Aharei Mot" && !special) expected = "Amos 9:7-15";
+    else if (portion == "Kedoshim" && !special && titleOf(TorahNames[previousPortion]) == "Aharei Mot" &&
+             previousReplacement == "Amos 9:7-15")
+      expected = "Ezek 22:1-19";
+
+    const bool byAPortion = prophets.second != 0 && prophets.second <= lastPortion &&
+                            ProphetsNames[prophets.second] != ProphetsNames[52];  // Shuva is a special reading
+    const std::string_view replacement = byAPortion ? ProphetsNames[prophets.second] : std::string_view{};
+    ASSERT_EQ(replacement, expected) << describe(s);
+    previousReplacement = replacement;
+    previousPortion = alone ? torah.first : 0;
+  }
 }
 
 class SabbathReadingsMonochromeTest : public ScreenTest {};

@@ -12,6 +12,7 @@
 #include "readings/sunset.h"
 #include "readings_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/test_names.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -71,10 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         SunsetCase{&newYork, 2025, 12, 20, "New York", " 4:31pm EST"},
         // 3.7 minutes past six, rounded up; the minutes keep two digits.
         SunsetCase{&newYork, 2023, 9, 16, "New York", " 6:04pm EST"},
+        // The minutes on both sides of 10 and of the hour: one digit is
+        // padded with a 0, two are not, and 59 stays in its hour.
+        SunsetCase{&newYork, 2024, 3, 11, "New York", " 5:59pm EST"},
+        SunsetCase{&newYork, 2024, 3, 12, "New York", " 6:00pm EST"},
+        SunsetCase{&newYork, 2024, 3, 20, "New York", " 6:09pm EST"},
+        SunsetCase{&newYork, 2024, 3, 21, "New York", " 6:10pm EST"},
         // Standard time all year: an hour before the summer clock.
         SunsetCase{&newYork, 2024, 6, 21, "New York", " 7:31pm EST"},
         // East of Greenwich and south of the equator: negative values.
-        SunsetCase{&sydney, 2024, 3, 20, "Sydney", " 6:06pm AEST"}));
+        SunsetCase{&sydney, 2024, 3, 20, "Sydney", " 6:06pm AEST"}),
+    [](const auto& info) {
+      return testNameOf(info.param.place) + "_" +
+             dateTestName(info.param.year, info.param.month, info.param.day);
+    });
 
 TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
   useParameters(farNorth);

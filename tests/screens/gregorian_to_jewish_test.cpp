@@ -3,12 +3,14 @@
 // bell-only refusals of the month and day prompts.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/gregorian_to_jewish.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -103,6 +105,66 @@ TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
   EXPECT_EQ(walkStartYear, 2023);
 }
 
+// A blank screen with one double frame, and texts at screen columns and rows.
+struct PlacedText {
+  int column, row;
+  std::string text;
+};
+
+std::vector<std::string> framedScreen(int left, int top, int right, int bottom,
+                                      const std::vector<PlacedText>& texts) {
+  std::vector<std::string> rows(25, std::string(80, ' '));
+  for (int column = left + 1; column < right; ++column)
+    rows[top - 1][column - 1] = rows[bottom - 1][column - 1] = frameHorizontal;
+  for (int row = top + 1; row < bottom; ++row)
+    rows[row - 1][left - 1] = rows[row - 1][right - 1] = frameVertical;
+  rows[top - 1][left - 1] = frameTopLeft;
+  rows[top - 1][right - 1] = frameTopRight;
+  rows[bottom - 1][left - 1] = frameBottomLeft;
+  rows[bottom - 1][right - 1] = frameBottomRight;
+  for (const PlacedText& placed : texts) rows[placed.row - 1].replace(placed.column - 1, placed.text.size(), placed.text);
+  return rows;
+}
+
+void expectRecordedScreen(const std::vector<std::string>& shown, const std::vector<std::string>& expected) {
+  ASSERT_EQ(shown.size(), expected.size());
+  for (std::size_t row = 0; row < expected.size(); ++row)
+    EXPECT_EQ(shown[row], expected[row]) << "row " << row + 1;
+}
+
+// Each screen of menu item 4 for 15 March 2024, whole and row by row, as
+// it stands when the first key of each answer is read: the year prompt in
+// its box, the month list in its frame, then the day prompt over the
+// month prompt. The result box follows (above).
+TEST_F(GregorianToJewishTest, EachScreenOfTheQuestionsRowByRow) {
+  auto keys = std::make_shared<RecordedKeys>();
+  keys->keys = "2024\r3\r15\rx";
+  feedRecordedKeys(keys);
+  gregorianToJewish();
+  ASSERT_EQ(keys->screens.size(), keys->keys.size());
+
+  SCOPED_TRACE("the year prompt");
+  expectRecordedScreen(keys->screens[0], framedScreen(10, 8, 70, 13, {{12, 12, "Enter a year between 1583 and 3239: 2024"}}));
+
+  std::vector<PlacedText> monthList = {{30, 6, "2024 is a leap year."}};
+  const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 1; m <= 12; ++m) {
+    std::string number = (m < 10 ? " " : "") + std::to_string(m);
+    monthList.push_back({20, 7 + m, std::string(10, ' ') + number + ") " + months[m - 1] + "     " +
+                                        std::to_string(lengths[m - 1]) + " days"});
+  }
+  SCOPED_TRACE("the month list");
+  std::vector<PlacedText> monthPrompt = monthList;
+  monthPrompt.push_back({20, 21, "   Select a month by number: 3"});
+  expectRecordedScreen(keys->screens[5], framedScreen(18, 5, 61, 23, monthPrompt));
+
+  SCOPED_TRACE("the day prompt");
+  std::vector<PlacedText> dayPrompt = monthList;
+  dayPrompt.push_back({20, 21, "   Enter the day of the month: 15"});
+  expectRecordedScreen(keys->screens[7], framedScreen(18, 5, 61, 23, dayPrompt));
+}
+
 // The tallest result: six lines of readings below the date, and the sunset,
 // all inside the box.
 TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
@@ -147,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{2024, 10, 3, "Thu, Tishri 1, 5785",        5785,  1,    0},
         DateCase{2000, 2, 29, "Tue, Adar 23, 5760",         5760,  6,  171},
         DateCase{1583, 1, 1,  "Sat, Tevet 7, 5343",         5343,  4,   96},
-        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}));
+        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}),
+    [](const auto& info) { return dateTestName(info.param.year, info.param.month, info.param.day); });
 
 // The month list and the day prompt, in the window of the month list.
 class GregorianPromptsTest : public ReportTest {
@@ -209,6 +272,8 @@ struct DayCase {
   int bells;
 };
 
+void PrintTo(const DayCase& c, std::ostream* os) { *os << c.year << "-" << c.month << ", keys " << testNameOf(c.keys); }
+
 class GregorianDayPrompt : public GregorianPromptsTest, public ::testing::WithParamInterface<DayCase> {};
 
 TEST_P(GregorianDayPrompt, AcceptsOnlyADayOfTheMonth) {
@@ -231,6 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{2024, 2, "30\r29\r",        29, 1},
         DayCase{2023, 2, "29\r1\r",          1, 1},
         DayCase{2023, 4, "31\r0\r30\r",     30, 2},
-        DayCase{2023, 12, "31\r",           31, 0}));
+        DayCase{2023, 12, "31\r",           31, 0}),
+    [](const auto& info) {
+      return std::to_string(info.param.year) + "_" + std::to_string(info.param.month) + "_keys_" +
+             testNameOf(info.param.keys);
+    });
 
 }  // namespace

@@ -20,6 +20,8 @@ struct GregorianYearCase {
 // 2024: 14 lines, Purim as Adar II. 1948: no Yom Hashoah or Yom Haatzmaut,
 // Tisha B'Av postponed to Sunday Av 10: 12 lines. 1951: Yom Hashoah listed,
 // Yom Haatzmaut moved to Thursday Iyyar 4.
+void PrintTo(const GregorianYearCase& c, std::ostream* os) { *os << c.year; }
+
 const std::vector<GregorianYearCase> gregorianYearReports = {
     {2024, {
       "2024 begins in 5784 and ends in 5785.",

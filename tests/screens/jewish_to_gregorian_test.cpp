@@ -21,6 +21,8 @@ struct RunCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<RunCase> runReports = {
     // Heshvan 30 of a full year runs into Kislev 1 when Heshvan has 29 days.
     {"Heshvan30", "5783\r2\r30\r4\r",

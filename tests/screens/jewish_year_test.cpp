@@ -24,6 +24,8 @@ struct JewishYearCase {
 // Iyyar 3. 5708: no Yom Haatzmaut (1948) and no Yom Hashoah. 5710:
 // Yom Haatzmaut on Iyyar 3, still no Yom Hashoah. 5776: year 19 of the
 // cycle.
+void PrintTo(const JewishYearCase& c, std::ostream* os) { *os << c.year; }
+
 const std::vector<JewishYearCase> jewishYearReports = {
     {5784, {
       "  The Jewish year 5784 begins on Sat, Sep 16, 2023.",

@@ -75,6 +75,8 @@ struct RangeCase {
   const char* message;  // nullptr: the year is processed
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.year; }
+
 class YearRangeTest : public EngineProgressTest,
                       public ::testing::WithParamInterface<RangeCase> {};
 

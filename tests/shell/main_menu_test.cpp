@@ -48,6 +48,8 @@ struct Scheme {
   unsigned char highlight;
 };
 
+void PrintTo(const Scheme& s, std::ostream* os) { *os << (s.monochrome ? "monochrome" : "colour"); }
+
 // Runs the menu until the keys run out (the menu is then waiting for a
 // key) or the program ends; the status, or -1 when it is still running.
 int runMenu(const std::string& keys) {
@@ -105,6 +107,8 @@ struct RefusedKeys {
   std::string keys;
   int bells;
 };
+
+void PrintTo(const RefusedKeys& c, std::ostream* os) { *os << c.name; }
 
 class MenuRefusedKeysTest : public ShellTest,
                             public ::testing::WithParamInterface<RefusedKeys> {};

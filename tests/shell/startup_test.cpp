@@ -35,6 +35,8 @@ struct SwitchCase {
   bool noTitle;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class SwitchesTest : public StartupTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SwitchesTest, AreEachParameterComparedWhole) {

@@ -4,21 +4,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fcntl.h>
 
+#include "support/paths.h"
+
 namespace {
 
-std::vector<std::string> commandLine(const std::string& path, const std::vector<std::string>& args,
-                                     const RunOptions& options) {
-  std::vector<std::string> command;
-  if (!options.fakeTime.empty()) {
-    command.push_back("faketime");
-    command.push_back(options.fakeTime);
-  }
-  command.push_back(path);
+std::vector<std::string> commandLine(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<std::string> command{path};
   command.insert(command.end(), args.begin(), args.end());
   return command;
+}
+
+// The date is fixed by preloading libfaketime straight into the program:
+// "@" starts the clock at that moment and lets it run on. No wrapper
+// process, so nothing is left in /dev/shm when a run is killed.
+void fixTheDate(const std::string& when) {
+  setenv("LD_PRELOAD", faketimeLibrary().c_str(), 1);
+  setenv("FAKETIME", ("@" + when).c_str(), 1);
+  // A program built with AddressSanitizer would refuse to start behind a
+  // library preloaded ahead of it.
+  setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);
 }
 
 [[noreturn]] void startChild(const std::vector<std::string>& command, const RunOptions& options,
@@ -27,9 +36,7 @@ std::vector<std::string> commandLine(const std::string& path, const std::vector<
   dup2(input, STDIN_FILENO);
   dup2(outFd, STDOUT_FILENO);
   dup2(errFd, STDERR_FILENO);
-  // faketime is preloaded ahead of everything; a program built with
-  // AddressSanitizer would refuse to start behind it.
-  if (!options.fakeTime.empty()) setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);
+  if (!options.fakeTime.empty()) fixTheDate(options.fakeTime);
   for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
@@ -65,6 +72,11 @@ void collect(int outFd, int errFd, ProgramRun& run) {
 ProgramRun runProgram(const std::string& path, const std::vector<std::string>& args,
                       const RunOptions& options) {
   ProgramRun run;
+  if (!options.fakeTime.empty() && faketimeLibrary().empty()) {
+    run.err = "libfaketime.so.1 was not found when the tests were configured (Debian package faketime)";
+    ADD_FAILURE() << run.err;
+    return run;
+  }
   int outPipe[2], errPipe[2];
   if (pipe(outPipe) != 0) return run;
   if (pipe(errPipe) != 0) {
@@ -72,7 +84,7 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& a
     close(outPipe[1]);
     return run;
   }
-  const std::vector<std::string> command = commandLine(path, args, options);
+  const std::vector<std::string> command = commandLine(path, args);
   const pid_t child = fork();
   if (child == 0) {
     close(outPipe[0]);

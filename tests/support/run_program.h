@@ -13,8 +13,8 @@ struct ProgramRun {
 struct RunOptions {
   // Extra environment variables for the child, as name/value pairs.
   std::vector<std::pair<std::string, std::string>> environment;
-  // When set, the program runs under faketime with this date, e.g.
-  // "2024-03-15 12:00:00".
+  // When set, the program runs with libfaketime preloaded, its clock
+  // starting at this date and time, e.g. "2024-03-15 12:00:00".
   std::string fakeTime;
 };
 

@@ -22,6 +22,8 @@ struct LoadCase {
   std::vector<std::string> lines;  // without the terminating line
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadingTest : public DocumentationTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadingTest, KeepsEveryLineWithoutItsLineEndAndAddsTheTerminatingLine) {

@@ -56,6 +56,8 @@ struct ViewerCase {
   int alerts;
 };
 
+void PrintTo(const ViewerCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewerKeysTest : public DocumentationTest, public ::testing::WithParamInterface<ViewerCase> {};
 
 TEST_P(ViewerKeysTest, ShowThePageTheKeysLeadTo) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "textui/notes_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ struct KeyCase {
   int bells;
   int highlightedLine;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
 const std::string Seventy = "a" + std::string(68, 'b') + "c";
 
@@ -63,11 +66,6 @@ TEST_P(NotesKeys, LeaveTheFileTheBellAndTheHighlightAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NotesKeys, testing::ValuesIn(KeyCases),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<KeyCase>& info) { return testNameOf(info.param.what); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/sound.h"
 #include "support/screen_test.h"
 #include "textui/toolkit.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ struct NumberCase {
   int cursorAfter;          // column, field starting at 10
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 const NumberCase NumberCases[] = {
   // name                 offered  keys                      returned bells field    cursor
   {"enter accepts",       12,      "\r",                     12,      0,    "12",    10},
@@ -94,12 +97,7 @@ TEST_P(ReadNumber, ReturnsTheValueAndLeavesTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadNumber, ::testing::ValuesIn(NumberCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         NameOfCase());
 
 // What the field shows at each key read: the offered value is drawn
 // again after the refused letter.

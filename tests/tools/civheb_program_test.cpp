@@ -79,6 +79,11 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
       {{"1/1/-99999"},        "** The year must not be less than 1583\n", 1},
       {{"1/1/3240"},          "** The year must not be greater than 3239\n", 1},
       {{"1/1/99999"},         "** The year must not be greater than 3239\n", 1},
+      // the 16-bit limits: a number beyond them stays on its own side
+      {{"1/1/32767"},         "** The year must not be greater than 3239\n", 1},
+      {{"1/1/32768"},         "** The year must not be greater than 3239\n", 1},
+      {{"1/1/-32768"},        "** The year must not be less than 1583\n", 1},
+      {{"1/1/-32769"},        "** The year must not be less than 1583\n", 1},
       {{"7//5748"},           "** The year must not be greater than 3239\n", 1},
       {{longYear},            "** The year must not be greater than 3239\n", 1},
       {{"13/32/1500"},        "** The year must not be less than 1583\n", 1},  // year first

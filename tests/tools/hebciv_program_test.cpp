@@ -50,6 +50,8 @@ TEST(HebcivProgram, ConvertsOneYearOrARun) {
       {{"7/15/5748", "0"},        "",                                        0},
       {{"7/15/5748", "-5"},       "",                                        0},
       {{"7/15/5748", "-99999"},   "",                                        0},
+      {{"7/15/5748", "-32768"},   "",                                        0},
+      {{"7/15/5748", "-32769"},   "",                                        0},
       {{"1/1/1", "0"},            "",                                        0},
   });
 }
@@ -98,6 +100,12 @@ TEST(HebcivProgram, AnswersEachFaultWithItsMessage) {
       {{std::string(3000, '7')},  "** Year must not be less than 5344\a\n", 1},
       {{"1/1/7001"},              "** Year must not be greater than 7000\a\n", 1},
       {{"1/1/99999"},             "** Year must not be greater than 7000\a\n", 1},
+      // the 16-bit limits: a number beyond them stays on its own side
+      {{"1/1/32767"},             "** Year must not be greater than 7000\a\n", 1},
+      {{"1/1/32768"},             "** Year must not be greater than 7000\a\n", 1},
+      {{"1/1/-32768"},            "** Year must not be less than 5344\a\n", 1},
+      {{"1/1/-32769"},            "** Year must not be less than 5344\a\n", 1},
+      {{"1/32768/5748"},          "** Input date must not be greater than 30.\a\n", 1},
       {{"7//5748"},               "** Input date must not be less than 1.\a\n", 1},
       // a run over 7000 keeps the lines before the message
       {{"12/29/6999", "3"},       "9/19/3239\n10/7/3240\n** Year must not be greater than 7000\a\n", 1},
