@@ -56,7 +56,8 @@ int openDevice(const std::string& path) {
 // The command of one job, its standard input the pipe and its output
 // thrown away, so that nothing it says lands on the screen.
 [[noreturn]] void runCommand(std::string_view command, int input) {
-  signal(SIGPIPE, SIG_DFL);  // the program ignores it; the command must not
+  signal(SIGPIPE, SIG_DFL);  // the program ignores these; the command must not
+  signal(SIGXFSZ, SIG_DFL);
   dup2(input, STDIN_FILENO);
   int nothing = open("/dev/null", O_WRONLY);
   if (nothing >= 0) {
