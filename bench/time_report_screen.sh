@@ -4,12 +4,12 @@
 # (`hebcal 2024`) written to the same kind of terminal, as a reference.
 # Both run on a pseudo-terminal of 80x25 made by `script`; each cost is
 # counted in instructions by valgrind (callgrind), the report's as a whole
-# run less a run that only starts and quits, and in CPU time.
+# run less a run that only starts and quits. (Both take a few milliseconds
+# of CPU, too little for the clock to tell apart.)
 #
-#   bench/time_report_screen.sh [BUILD_DIR] [RUNS]
+#   bench/time_report_screen.sh [BUILD_DIR]
 set -u
 build_dir=${1:-build}
-runs=${2:-5}
 ozek=$(cd "$build_dir" && pwd)/ozek
 [ -x "$ozek" ] || { echo "no ozek in $build_dir" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
@@ -35,17 +35,6 @@ instructions() {  # keys command...
   awk '/^summary:/ {print $2}' "$work/callgrind.out"
 }
 
-cpu_ms() {  # keys command...
-  local keys=$1 best=999999 ms
-  shift
-  for ((run = 1; run <= runs; ++run)); do
-    on_terminal "$keys" /usr/bin/time -f "%U,%S" -o "$work/time" "$@"
-    ms=$(awk -F, '{printf "%d", ($1 + $2) * 1000}' "$work/time")
-    ((ms < best)) && best=$ms
-  done
-  echo "$best"
-}
-
 report_keys='2\r\rx9'   # item 2, the offered year, the screen, a key, quit
 quit_keys='9'
 
@@ -57,8 +46,6 @@ if command -v hebcal >/dev/null; then
   listing=$(instructions '' hebcal 2024)
   echo "hebcal 2024 on the screen: $listing instructions"
   awk -v r="$report" -v l="$listing" 'BEGIN {printf "report / listing: %.2f\n", r / l}'
-  echo "CPU time, best of $runs: ozek report run $(cpu_ms "$report_keys" "$ozek" n) ms," \
-       "ozek start and quit $(cpu_ms "$quit_keys" "$ozek" n) ms, hebcal 2024 $(cpu_ms '' hebcal 2024) ms"
 else
   echo "hebcal is not installed: no reference figure"
 fi
