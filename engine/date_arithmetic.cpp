@@ -2,34 +2,33 @@
 
 #include "engine/calendar_state.h"
 #include "engine/leap_cycle.h"
+#include "engine/molad_time.h"
 #include "engine/month_tables.h"
-
-bool isGregorianLeap(std::int16_t year) {
-  return year % 4 == 0 && !(year % 100 == 0 && year % 400 != 0);
-}
 
 std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day) {
   // A date in Adar II of a common year is the same day of Adar.
   if (!isJewishLeap(CalendarState.jewishYear) && slotsBefore == adarSlot) slotsBefore = adarSlot - 1;
-  const MonthLengthRow& lengths = MonthLengthTable[CalendarState.yearType];
-  std::int16_t offset = day - 1;
-  for (std::int16_t slot = 1; slot <= slotsBefore; ++slot) offset += lengths[slot];
+  const MonthLengthRow& lengths = MonthLengthTable[static_cast<std::size_t>(CalendarState.yearType)];
+  auto offset = static_cast<std::int16_t>(day - 1);
+  for (std::size_t slot = 1; slot <= slotsBefore; ++slot)
+    offset = static_cast<std::int16_t>(offset + lengths[slot]);
   return offset;
 }
 
 void dayToGregorian(std::int16_t offset, std::int16_t& year, std::int16_t& month,
                     std::int16_t& day, std::int16_t& weekday) {
-  weekday = (CalendarState.newYearWeekday + offset) % 7;
+  weekday = static_cast<std::int16_t>((CalendarState.newYearWeekday + offset) % daysPerWeek);
   year = CalendarState.gregYear;
+  const auto nextYear = static_cast<std::int16_t>(CalendarState.gregYear + 1);
   // Within one Jewish year the walk passes only the February of gregYear + 1.
-  const bool feb29 = isGregorianLeap(CalendarState.gregYear + 1);
+  const GregMonthRow& lengths = GregMonthTable[isGregorianLeap(nextYear)];
   month = CalendarState.newYearMonth;
-  std::int16_t d = offset + CalendarState.newYearDay;
+  auto d = static_cast<std::int16_t>(offset + CalendarState.newYearDay);
   for (;;) {
-    const std::int16_t excess = d - GregMonthTable[feb29][month];
+    const auto excess = static_cast<std::int16_t>(d - lengths[static_cast<std::size_t>(month)]);
     if (excess <= 0) break;
-    month = month % 12 + 1;
-    if (month == 1) year = CalendarState.gregYear + 1;
+    month = static_cast<std::int16_t>(month % gregMonthCount + 1);
+    if (month == 1) year = nextYear;
     d = excess;
   }
   day = d;

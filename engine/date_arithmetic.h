@@ -4,7 +4,14 @@
 #include <cstdint>
 
 // Returns: whether year is a leap year of the (proleptic) Gregorian calendar.
-bool isGregorianLeap(std::int16_t year);
+// Every fourth year, except the century years not divisible by 400. A year
+// divisible by 25 and by 4 is a century year, and divisible by 400 when it
+// is divisible by 16 as well: one division and a mask instead of three
+// divisions (the year walk tests one year a pass).
+constexpr bool isGregorianLeap(std::int16_t year) {
+  const int mask = year % 25 == 0 ? 15 : 3;  // the low bits that must be 0
+  return (year & mask) == 0;
+}
 
 // Preconditions: CalendarState.jewishYear and yearType describe the year;
 // slotsBefore = slot - 1 (0..12) for a month slot of month_tables.h.

@@ -3,37 +3,59 @@
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/leap_cycle.h"
+#include "engine/molad_time.h"
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
 #include "engine/year_offsets.h"
 
 namespace {
 
+// The Gregorian counter of the walk, with the length of its month: the
+// leap test and the table are looked at when the month changes, not on
+// every day, since only then can the length change.
 struct GregorianCounter {
   std::int16_t year;
   std::int16_t month;
   std::int16_t day;
+  std::int16_t monthLength;
 };
 
-void stepGregorian(GregorianCounter& g) {
-  const bool leap = isGregorianLeap(g.year);
-  if (++g.day > GregMonthTable[leap][g.month]) {
-    g.day = 1;
-    if (++g.month > 12) {
-      g.month = 1;
-      ++g.year;
-    }
-  }
+std::int16_t gregorianMonthLength(std::int16_t year, std::int16_t month) {
+  return GregMonthTable[isGregorianLeap(year)][static_cast<std::size_t>(month)];
 }
 
-// The empty Adar II of a common year is stepped over.
-void stepJewish(std::int16_t& slot, std::int16_t& day) {
-  if (++day > MonthLengthTable[CalendarState.yearType][slot]) {
-    day = 1;
-    ++slot;
-    if (!isJewishLeap(CalendarState.jewishYear) && slot == adarIISlot) slot = nisanSlot;
-    if (slot > monthSlotCount) slot = 1;
+void stepGregorian(GregorianCounter& g) {
+  if (++g.day <= g.monthLength) [[likely]] return;
+  g.day = 1;
+  if (++g.month > gregMonthCount) {
+    g.month = 1;
+    ++g.year;
   }
+  g.monthLength = gregorianMonthLength(g.year, g.month);
+}
+
+// The Jewish counter of the walk, with the length of its month slot in
+// the year's row of MonthLengthTable.
+struct JewishCounter {
+  std::int16_t slot;
+  std::int16_t day;
+  std::int16_t slotLength;
+};
+
+// Steps to the next day of the year; the empty Adar II of a common year
+// is stepped over. Returns: false, without a step, on the last day of the
+// year (29 Elul), which has no next day within it.
+bool stepJewishWithinYear(JewishCounter& j, const MonthLengthRow& lengths) {
+  if (++j.day <= j.slotLength) [[likely]] return true;
+  if (j.slot == monthSlotCount) {
+    --j.day;
+    return false;
+  }
+  j.day = 1;
+  ++j.slot;
+  if (!isJewishLeap(CalendarState.jewishYear) && j.slot == adarIISlot) j.slot = nisanSlot;
+  j.slotLength = lengths[static_cast<std::size_t>(j.slot)];
+  return true;
 }
 
 bool reached(const GregorianCounter& g, std::int16_t year, std::int16_t month, std::int16_t day) {
@@ -59,17 +81,17 @@ std::int16_t findJewishYearOfDate(std::int16_t year, std::int16_t month, std::in
 
 JewishDate walkToJewishDate(std::int16_t startYear, std::int16_t targetYear,
                             std::int16_t targetMonth, std::int16_t targetDay) {
-  GregorianCounter g{startYear, CalendarState.newYearMonth, CalendarState.newYearDay};
-  JewishDate result{1, 1, 0};
+  const MonthLengthRow& lengths = MonthLengthTable[static_cast<std::size_t>(CalendarState.yearType)];
+  const std::int16_t month = CalendarState.newYearMonth;
+  GregorianCounter g{startYear, month, CalendarState.newYearDay, gregorianMonthLength(startYear, month)};
+  JewishCounter j{1, 1, lengths[1]};
   // A target outside the year would never be reached; the walk stops at
   // the year's last day instead of running on.
-  const std::int16_t lastStep = jewishYearLength(CalendarState.yearType) - 1;
   std::int16_t steps = 0;
-  while (!reached(g, targetYear, targetMonth, targetDay) && steps < lastStep) {
+  while (!reached(g, targetYear, targetMonth, targetDay) && stepJewishWithinYear(j, lengths)) {
     stepGregorian(g);
-    stepJewish(result.slot, result.day);
     ++steps;
   }
-  result.weekday = (CalendarState.newYearWeekday + steps) % 7;
-  return result;
+  const auto weekday = static_cast<std::int16_t>((CalendarState.newYearWeekday + steps) % daysPerWeek);
+  return {j.slot, j.day, weekday};
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/calendar_state.h"
+
 inline constexpr std::int16_t yearsPerCycle = 19;
 
 // Indexed by year mod 19; index 0 stands for the 19th year of a cycle.
@@ -15,7 +17,94 @@ inline constexpr std::array<std::int16_t, 19> leapYearsBefore   = { 6,  0, 0, 0,
 // of the cycle.
 inline constexpr std::array<std::int16_t, 7> leapYearSet = {0, 3, 6, 8, 11, 14, 17};
 
+// leapYearSet as a lookup by year mod 19.
+inline constexpr std::array<bool, yearsPerCycle> leapByCycleYear = [] {
+  std::array<bool, yearsPerCycle> leap{};
+  for (std::int16_t r : leapYearSet) leap[static_cast<std::size_t>(r)] = true;
+  return leap;
+}();
+
+// Preconditions: 0 <= cycleYear < 19 (a year mod 19).
+// Returns: whether a year with that remainder is a leap year; sets nothing.
+constexpr bool isLeapCycleYear(std::int16_t cycleYear) {
+  return leapByCycleYear[static_cast<std::size_t>(cycleYear)];
+}
+
 // Preconditions: year >= 0.
 // Returns: whether year is a leap year of the cycle.
 // Sets: CalendarState.cycleYear = year mod 19.
-bool isJewishLeap(std::int16_t year);
+inline bool isJewishLeap(std::int16_t year) {
+  CalendarState.cycleYear = static_cast<std::int16_t>(year % yearsPerCycle);  // [0, 18] for year >= 0
+  return CalendarState.cycleYear >= 0 && isLeapCycleYear(CalendarState.cycleYear);
+}
+
+inline constexpr std::uint32_t monthsPerCommonYear = 12;
+inline constexpr std::uint32_t monthsPerLeapYear = 13;
+inline constexpr std::uint32_t monthsPerCycle = 235;
+// A cycle: the 18 years before its 19th, and the 19th, a leap year.
+static_assert(commonYearsBefore[0] + leapYearsBefore[0] == yearsPerCycle - 1);
+static_assert(monthsPerCommonYear * commonYearsBefore[0] +
+                  monthsPerLeapYear * (leapYearsBefore[0] + 1) == monthsPerCycle);
+
+// Indexed by year mod 19: the lunar months of the years of the cycle
+// before that year, 12 for each common and 13 for each leap year.
+inline constexpr std::array<std::uint32_t, yearsPerCycle> monthsBeforeInCycle = [] {
+  std::array<std::uint32_t, yearsPerCycle> months{};
+  for (std::size_t r = 0; r < months.size(); ++r)
+    months[r] = monthsPerCommonYear * static_cast<std::uint32_t>(commonYearsBefore[r]) +
+                monthsPerLeapYear * static_cast<std::uint32_t>(leapYearsBefore[r]);
+  return months;
+}();
+
+// Where a year stands in the 19-year cycle.
+struct CyclePlace {
+  std::uint32_t wholeCycles;  // cycles before the year's own
+  std::int16_t cycleYear;     // year mod 19, 0..18
+};
+
+// Preconditions: year >= 1.
+constexpr CyclePlace cyclePlaceOf(std::int16_t year) {
+  const unsigned yearsBefore = static_cast<std::uint16_t>(year - 1);  // [0, 32766]
+  const unsigned cycleLength = yearsPerCycle;
+  // (year - 1) mod 19 is 18 for the 19th year of a cycle, whose year mod 19 is 0.
+  const unsigned before = yearsBefore % cycleLength;
+  const auto cycleYear = static_cast<std::int16_t>(before == cycleLength - 1 ? 0 : before + 1);
+  return {yearsBefore / cycleLength, cycleYear};
+}
+
+// Returns: the lunar months from the molad of Tishri of year 1 to that of
+// the year at place: 235 for each whole cycle before the year's own, then
+// those of the years of its own cycle before it.
+constexpr std::uint32_t monthsBeforeYear(const CyclePlace& place) {
+  return place.wholeCycles * monthsPerCycle +
+         monthsBeforeInCycle[static_cast<std::size_t>(place.cycleYear)];
+}
+
+// Preconditions: year >= 1.
+constexpr std::uint32_t monthsBeforeYear(std::int16_t year) { return monthsBeforeYear(cyclePlaceOf(year)); }
+
+// A year in the count of lunar months: the months from the molad of
+// Tishri of year 1 to its own, and its year mod 19.
+struct MonthCount {
+  std::uint32_t monthsBefore;
+  std::int16_t cycleYear;  // 0..18
+};
+
+// Preconditions: year >= 1.
+constexpr MonthCount monthCountOf(std::int16_t year) {
+  const CyclePlace place = cyclePlaceOf(year);
+  return {monthsBeforeYear(place), place.cycleYear};
+}
+
+// Returns: the count of the year after: its 12 or 13 months on, and the
+// next year of the cycle. The year walk steps its count so, a year a pass.
+constexpr MonthCount nextYearCount(const MonthCount& count) {
+  const std::uint32_t months = isLeapCycleYear(count.cycleYear) ? monthsPerLeapYear : monthsPerCommonYear;
+  const auto next = static_cast<std::int16_t>(count.cycleYear == yearsPerCycle - 1 ? 0 : count.cycleYear + 1);
+  return {count.monthsBefore + months, next};
+}
+
+static_assert(monthsBeforeYear(1) == 0 && monthsBeforeYear(2) == 12 && monthsBeforeYear(4) == 37);
+static_assert(monthsBeforeYear(19) == 222 && monthsBeforeYear(20) == monthsPerCycle);
+static_assert(cyclePlaceOf(19).cycleYear == 0 && cyclePlaceOf(20).cycleYear == 1 &&
+              cyclePlaceOf(20).wholeCycles == 1);

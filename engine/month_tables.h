@@ -30,7 +30,8 @@ inline constexpr std::array<MonthLengthRow, 7> MonthLengthTable = {{
     {0, 30, 30, 30, 29, 30, 30, 29,  30, 29, 30, 29, 30, 29},  // 6 Full-Leap       385
 }};
 
-using GregMonthRow = std::array<std::int16_t, 13>;  // index 0 unused
+inline constexpr std::int16_t gregMonthCount = 12;
+using GregMonthRow = std::array<std::int16_t, gregMonthCount + 1>;  // index 0 unused
 
 // GregMonthTable[feb29][month]: row 0 a common year, row 1 a leap year.
 inline constexpr std::array<GregMonthRow, 2> GregMonthTable = {{
@@ -39,11 +40,18 @@ inline constexpr std::array<GregMonthRow, 2> GregMonthTable = {{
     {0,  31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},  // leap
 }};
 
-// The number of days of a year of the type: the sum of its row.
-constexpr std::int16_t jewishYearLength(std::int16_t yearType) {
-  std::int16_t days = 0;
-  for (std::int16_t length : MonthLengthTable[yearType]) days += length;
+// The number of days of a year of each type: the sum of its row.
+inline constexpr std::array<std::int16_t, 7> yearLengthByType = [] {
+  std::array<std::int16_t, 7> days{};
+  for (std::size_t type = 0; type < MonthLengthTable.size(); ++type)
+    for (std::int16_t length : MonthLengthTable[type])
+      days[type] = static_cast<std::int16_t>(days[type] + length);
   return days;
+}();
+
+// Preconditions: 1 <= yearType <= 6.
+constexpr std::int16_t jewishYearLength(std::int16_t yearType) {
+  return yearLengthByType[static_cast<std::size_t>(yearType)];
 }
 
 static_assert(jewishYearLength(1) == 353 && jewishYearLength(2) == 354 &&

@@ -22,6 +22,15 @@ TEST(GregorianLeapTest, CenturiesAreLeapOnlyWhenDivisibleBy400) {
   for (const Case& c : cases) EXPECT_EQ(isGregorianLeap(c.year), c.leap) << c.year;
 }
 
+// The leap test reckons with one division and a mask; every 16-bit year,
+// negative ones too, against the rule as it is stated.
+TEST(GregorianLeapTest, EveryYearFollowsTheRuleOf4And100And400) {
+  for (int year = -32768; year <= 32767; ++year) {
+    const bool rule = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    ASSERT_EQ(isGregorianLeap(static_cast<std::int16_t>(year)), rule) << year;
+  }
+}
+
 TEST(MonthTablesTest, YearTypesHaveTheirLengths) {
   const std::int16_t lengths[] = {0, 353, 354, 355, 383, 384, 385};
   for (std::int16_t type = 1; type <= 6; ++type)

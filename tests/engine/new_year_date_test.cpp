@@ -91,6 +91,56 @@ TEST_F(NewYearDateTest, EveryYearOfTheRangeAgreesWithTheReferenceCount) {
   }
 }
 
+// The walk finds each pass's year type from the new years it carries and
+// leaves the state once, after its last pass: that state must be the one
+// computeYearType and gregorianShift of the year itself leave, field by
+// field, whatever the state held before.
+TEST_F(NewYearDateTest, TheWalkLeavesTheStateThatTheYearsOwnComputationLeaves) {
+  for (std::int16_t year = 5343; year <= 7000; ++year) {
+    CalendarState = CalendarStateRecord{};
+    computeYearType(year);
+    gregorianShift(year);
+    const CalendarStateRecord expected = CalendarState;
+
+    CalendarState = CalendarStateRecord{};
+    CalendarState.moladOfTishri = {6, 23, 59, 17};
+    CalendarState.newYearWeekday = CalendarState.weekdayGap = CalendarState.newYearShift = 99;
+    CalendarState.yearType = CalendarState.cycleYear = 99;
+    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
+    ASSERT_EQ(CalendarState.moladOfTishri, expected.moladOfTishri) << year;
+    ASSERT_EQ(CalendarState.newYearWeekday, expected.newYearWeekday) << year;
+    ASSERT_EQ(CalendarState.weekdayGap, expected.weekdayGap) << year;
+    ASSERT_EQ(CalendarState.yearType, expected.yearType) << year;
+    ASSERT_EQ(CalendarState.cycleYear, expected.cycleYear) << year;
+    ASSERT_EQ(CalendarState.newYearShift, expected.newYearShift) << year;
+  }
+}
+
+// No year of the range has an impossible gap, so the walk's handling of
+// one is checked on its own: the type before stays, and the hook hears
+// of the year.
+TEST_F(NewYearDateTest, AnImpossibleGapKeepsTheTypeBeforeAndTellsTheHook) {
+  static std::vector<std::int16_t> reported;
+  reported.clear();
+  engineHooks.impossibleYearGap = [](std::int16_t year) { reported.push_back(year); };
+  struct Case {
+    bool leap;
+    std::int16_t gap, before, expected;
+  };
+  const Case cases[] = {
+      // leap   gap before type
+      {false, 3, 5, 1}, {false, 5, 1, 3}, {true, 0, 1, 6}, {true, 6, 1, 5},  // possible gaps
+      {false, 0, 2, 2}, {false, 6, 3, 3}, {true, 3, 4, 4}, {true, 1, 6, 6},  // impossible ones
+  };
+  std::int16_t year = 6000;
+  for (const Case& c : cases) {
+    ++year;
+    EXPECT_EQ(settledYearType(year, yearTypeOfGap(c.leap, c.gap), c.before), c.expected)
+        << "leap " << c.leap << " gap " << c.gap;
+  }
+  EXPECT_EQ(reported, (std::vector<std::int16_t>{6005, 6006, 6007, 6008}));
+}
+
 TEST_F(NewYearDateTest, EveryYearHasOneOfSixLengthsAndNoBarredNewYear) {
   for (std::int16_t year = 5343; year <= 7000; ++year) {
     computeYearType(year);
