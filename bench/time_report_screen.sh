@@ -3,8 +3,9 @@
 # "Press any key"), side by side with a year listing of Debian's `hebcal`
 # (`hebcal 2024`) written to the same kind of terminal, as a reference.
 # Both run on a pseudo-terminal of 80x25 made by `script`; each cost is
-# counted in instructions by valgrind (callgrind), the report's as a whole
-# run less a run that only starts and quits. (Both take a few milliseconds
+# counted in instructions by valgrind (callgrind): the report's as a whole
+# run less a run that only starts and quits (the prompts, the report and
+# the menu drawn again), and the report screen itself. (Both take a few milliseconds
 # of CPU, too little for the clock to tell apart.)
 #
 #   bench/time_report_screen.sh [BUILD_DIR]
@@ -39,6 +40,10 @@ report_keys='2\r\rx9'   # item 2, the offered year, the screen, a key, quit
 quit_keys='9'
 
 whole=$(instructions "$report_keys" "$ozek" n)
+# The report screen itself, from the answer to the destination question
+# to its key prompt: the report's function less the question.
+screen=$(callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | tr -d , |
+  awk '/writeJewishYearReport\(\) \[/ {r = $1} /chooseOutput\(\) \[/ {c = $1} END {print r - c}')
 quit=$(instructions "$quit_keys" "$ozek" n)
 report=$((whole - quit))
 echo "Jewish year report on the screen: $report instructions (whole run $whole, start and quit $quit)"
@@ -46,6 +51,8 @@ if command -v hebcal >/dev/null; then
   listing=$(instructions '' hebcal 2024)
   echo "hebcal 2024 on the screen: $listing instructions"
   awk -v r="$report" -v l="$listing" 'BEGIN {printf "report / listing: %.2f\n", r / l}'
+  echo "the report screen itself (destination answered to key prompt): $screen instructions"
+  awk -v r="$screen" -v l="$listing" 'BEGIN {printf "report screen / listing: %.2f\n", r / l}'
 else
   echo "hebcal is not installed: no reference figure"
 fi

@@ -178,6 +178,8 @@ ScreenCell cellAt(int column, int row) {
   return console.cells[row - 1][column - 1];
 }
 
+const ScreenCell* rowCells(int row) { return console.cells[row - 1].data(); }
+
 std::string rowText(int row) {
   std::string text;
   for (int column = 1; column <= ScreenColumns; ++column)

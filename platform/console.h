@@ -70,6 +70,7 @@ std::string readLine(std::size_t maxLength = 255);
 
 // The screen itself, in screen coordinates, for the renderer and tests.
 ScreenCell cellAt(int column, int row);
+const ScreenCell* rowCells(int row);  // the 80 cells of a row (1..25), for the renderer
 std::string rowText(int row);  // the 80 characters of a screen row
 bool cursorVisible();
 void setCursorVisible(bool visible);

@@ -5,6 +5,8 @@
 // bottom row holds text.
 #include <curses.h>
 
+#include <cstring>
+
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/terminal_parts.h"
@@ -92,6 +94,48 @@ void putAsciiCell(int terminalRow, int column, unsigned char character, attr_t a
   mvaddch(terminalRow - 1, column - 1, glyph | attributes | COLOR_PAIR(pair));
 }
 
+// What one colour attribute looks like on this terminal, worked out once
+// for each attribute: curses' attributes and pair, and a blank cell in
+// them, which a glyph is then put into.
+struct CellLook {
+  bool made = false;
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  cchar_t blank{};
+};
+
+struct LookRecord {
+  CellLook looks[256];
+  TerminalColourDepth depth = TerminalColourDepth::None;  // what they were made for
+  bool monochrome = false;
+};
+
+LookRecord lookCache;
+
+// The looks are made anew when the display or the terminal's colours
+// change; called before each picture.
+void refreshLooks() {
+  TerminalColourDepth depth = displayedColourDepth(renderer.depth, monochromeDisplay());
+  if (depth == lookCache.depth && monochromeDisplay() == lookCache.monochrome) return;
+  lookCache = LookRecord{};
+  lookCache.depth = depth;
+  lookCache.monochrome = monochromeDisplay();
+}
+
+const CellLook& lookOf(unsigned char attribute) {
+  CellLook& look = lookCache.looks[attribute];
+  if (look.made) return look;
+  TerminalCellStyle style = terminalCellStyle(attribute, lookCache.depth);
+  if (style.bold) look.attributes |= A_BOLD;
+  if (style.blink) look.attributes |= A_BLINK;
+  if (style.reverse) look.attributes |= A_REVERSE;
+  look.pair = style.pair;
+  const wchar_t blank[2] = {L' ', L'\0'};
+  setcchar(&look.blank, blank, look.attributes, look.pair, nullptr);
+  look.made = true;
+  return look;
+}
+
 // The cells of one terminal row that changed since they were last drawn,
 // handed to curses a run at a time (a run is copied as it is, without the
 // work curses does for a single character written at the cursor).
@@ -102,26 +146,29 @@ void drawRow(int terminalRow, int row, int shownColumns) {
     if (runLength > 0) mvadd_wchnstr(terminalRow - 1, runStart - 1, run, runLength);
     runLength = 0;
   };
+  static const ScreenCell blankRow[ScreenColumns]{};
+  const ScreenCell* cells = row == 0 ? blankRow : rowCells(row);
+  ScreenCell* shownRow = renderer.shown[terminalRow - 1];
+  if (renderer.shownValid && shownColumns == ScreenColumns &&
+      std::memcmp(cells, shownRow, sizeof renderer.shown[0]) == 0)
+    return;  // the whole row as it is on the terminal
   for (int column = 1; column <= shownColumns; ++column) {
-    ScreenCell cell = row == 0 ? ScreenCell{} : cellAt(column, row);
-    ScreenCell& before = renderer.shown[terminalRow - 1][column - 1];
+    const ScreenCell cell = cells[column - 1];
+    ScreenCell& before = shownRow[column - 1];
     if (renderer.shownValid && sameCell(before, cell)) {
       flush();
       continue;
     }
     before = cell;
-    TerminalCellStyle style = terminalCellStyle(cell.attribute, displayedColourDepth(renderer.depth, monochromeDisplay()));
-    attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.blink) attributes |= A_BLINK;
-    if (style.reverse) attributes |= A_REVERSE;
+    const CellLook& look = lookOf(cell.attribute);
     if (!renderer.unicode) {
-      putAsciiCell(terminalRow, column, cell.character, attributes, style.pair);
+      putAsciiCell(terminalRow, column, cell.character, look.attributes, look.pair);
       continue;
     }
     if (runLength == 0) runStart = column;
-    wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.character)), L'\0'};
-    setcchar(&run[runLength++], glyph, attributes, style.pair, nullptr);
+    cchar_t& shown = run[runLength++];
+    shown = look.blank;  // ncursesw's cell: the attributes, then the glyph as its first character
+    shown.chars[0] = static_cast<wchar_t>(cp437Glyph(cell.character));
   }
   flush();
 }
@@ -227,6 +274,7 @@ void setTerminalUnicode(bool unicode) { renderer.unicode = unicode; }
 void presentTerminalScreen() {
   int shownColumns = COLS < ScreenColumns ? COLS : ScreenColumns;
   RowMap map = mapRows(LINES);
+  refreshLooks();
   for (int t = 1; t <= map.terminalRows; ++t) drawRow(t, map.consoleRow[t], shownColumns);
   renderer.shownValid = shownColumns == ScreenColumns;
   placeCursor(shownColumns, map);
