@@ -104,6 +104,8 @@ bool makeFolders(const std::string& folder) {
 
 }  // namespace
 
+std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
+
 std::string userFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config != nullptr && *config != '\0') return pathIn(config, "ozek");
@@ -143,7 +145,7 @@ std::string findDataFile(std::string_view name, std::string_view searchPath, Sea
       folders.push_back(ownFolder);
       folders.push_back(pathIn(ownFolder, "../share/ozek"));
     }
-    folders.push_back(OZEK_DATA_DIR);
+    folders.emplace_back(installedDataFolder());
   }
   for (const std::string& folder : folders) {
     found = nameOnDisk(folder, name);

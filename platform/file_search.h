@@ -36,3 +36,7 @@ int makeFolderOf(const std::string& path);
 
 // The folder a path lies in, in full, for messages.
 std::string fullFolderOf(const std::string& path);
+
+// The folder the package installs its manual and data files in, e.g.
+// /usr/local/share/ozek.
+std::string_view installedDataFolder();

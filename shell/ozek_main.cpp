@@ -1,12 +1,15 @@
-// ozek: takes over the terminal, runs the program on it, and gives the
-// terminal back before any last message is printed, so that the message
-// stays in view.
+// ozek: answers --help and --version, or takes over the terminal, runs the
+// program on it, and gives the terminal back before any last message is
+// printed, so that the message stays in view.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "platform/orderly_stop.h"
 #include "platform/terminal.h"
+#include "shell/ozek_help.h"
 #include "shell/startup.h"
 
 namespace {
@@ -15,9 +18,17 @@ void printLine(const std::string& line) {
   if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// Returns: the exit status, 1 when the text could not be written.
+int printAnswer(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  printLine(std::string("ozek: cannot write the result: ") + std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<std::string> answer = flagAnswer(argc, argv)) return printAnswer(*answer);
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {
     printLine(terminalStartMessage(start));

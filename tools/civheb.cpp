@@ -76,6 +76,17 @@ int convertAndPrint(const GregorianDate& date, Form form, std::string& out) {
   return 0;
 }
 
+// YEAR-MONTH-DAY: four digits and "-" first, and a number there that no
+// month has; 0004-02-1988 stays April 2, 1988.
+bool isYearFirst(std::string_view text, const DateFields& fields) {
+  if (text.size() < 5 || text[4] != '-' || fields.month.size() != 4) return false;
+  for (char c : fields.month)
+    if (c < '0' || c > '9') return false;
+  std::int16_t first = 0;
+  convertInteger(fields.month, first);
+  return first > 12;
+}
+
 int usage(std::string& out) {
   appendUsageMessage(banner, out);
   return 1;
@@ -93,7 +104,8 @@ int runCivheb(const std::vector<std::string>& args, std::string& out) {
   }
   if (args.size() != 1) return usage(out);
 
-  const DateFields fields = splitDateText(first);
+  DateFields fields = splitDateText(first);
+  if (isYearFirst(first, fields)) fields = {fields.day, fields.year, fields.month};
   GregorianDate date{};
   convertInteger(fields.month, date.month);  // a failed field is 0, rejected below
   convertInteger(fields.day, date.day);

@@ -4,6 +4,7 @@
 //   civheb t | T                  today, e.g. "Sat, Nisan 15, 5748"
 //   civheb tb | TB | Tb | tB      today, e.g. "7/15/5748"
 //   civheb M/D/Y (or M-D-Y, M,D,Y) that date, as month/day/year
+//   civheb YYYY-MM-DD             the same, written year first
 #include <string>
 #include <vector>
 

@@ -1,4 +1,7 @@
-#include "tools/converter_program.h"
 #include "tools/civheb.h"
+#include "tools/converter_help.h"
+#include "tools/converter_program.h"
 
-int main(int argc, char** argv) { return runConverterProgram(argc, argv, runCivheb); }
+int main(int argc, char** argv) {
+  return runConverterProgram(argc, argv, {"civheb", "2.2", civhebHelp, runCivheb});
+}

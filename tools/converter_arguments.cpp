@@ -63,6 +63,18 @@ bool convertInteger(std::string_view text, std::int16_t& value) {
   return true;
 }
 
+std::vector<std::string> splitAtBlanks(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && isBlank(line[at])) ++at;
+    const std::size_t begin = at;
+    while (at < line.size() && !isBlank(line[at])) ++at;
+    if (at > begin) words.emplace_back(line.substr(begin, at - begin));
+  }
+  return words;
+}
+
 void appendUsageMessage(std::string_view banner, std::string& out) {
   appendLine(out, banner);
   appendLine(out, "** Incorrect command line parameters.");

@@ -31,6 +31,10 @@ DateFields splitDateText(std::string_view text);
 // when it is not.
 bool convertInteger(std::string_view text, std::int16_t& value);
 
+// The words of a line of batch input, the parameters of one call: the
+// runs of characters between blanks (spaces and tabs).
+std::vector<std::string> splitAtBlanks(std::string_view line);
+
 // The three lines both converters give for a command line they cannot use.
 // banner is the first line's text, e.g. "** CIVHEB Version 2.2 - ...".
 void appendUsageMessage(std::string_view banner, std::string& out);

@@ -1,4 +1,7 @@
+#include "tools/converter_help.h"
 #include "tools/converter_program.h"
 #include "tools/hebciv.h"
 
-int main(int argc, char** argv) { return runConverterProgram(argc, argv, runHebciv); }
+int main(int argc, char** argv) {
+  return runConverterProgram(argc, argv, {"hebciv", "2.3", hebcivHelp, runHebciv});
+}

@@ -20,11 +20,13 @@ std::vector<std::string> commandLine(const std::string& path, const std::vector<
 }
 
 // The date is fixed by preloading libfaketime straight into the program:
-// "@" starts the clock at that moment and lets it run on. No wrapper
-// process, so nothing is left in /dev/shm when a run is killed.
+// "@" starts the clock at that moment and lets it run on; "+" or "-"
+// moves it from now. No wrapper process, so nothing is left in /dev/shm
+// when a run is killed.
 void fixTheDate(const std::string& when) {
   setenv("LD_PRELOAD", faketimeLibrary().c_str(), 1);
-  setenv("FAKETIME", ("@" + when).c_str(), 1);
+  const bool offset = when.front() == '+' || when.front() == '-';
+  setenv("FAKETIME", (offset ? when : "@" + when).c_str(), 1);
   // A program built with AddressSanitizer would refuse to start behind a
   // library preloaded ahead of it.
   setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 0);

@@ -14,7 +14,9 @@ struct RunOptions {
   // Extra environment variables for the child, as name/value pairs.
   std::vector<std::pair<std::string, std::string>> environment;
   // When set, the program runs with libfaketime preloaded, its clock
-  // starting at this date and time, e.g. "2024-03-15 12:00:00".
+  // starting at this date and time, e.g. "2024-03-15 12:00:00", or moved
+  // from now by an offset, e.g. "+38000y" (the only way to a year of more
+  // than four digits).
   std::string fakeTime;
 };
 

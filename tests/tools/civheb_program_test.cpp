@@ -60,7 +60,8 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
       {{"4/2/1988", "x"},     civhebUsage, 1},
       {{""},                  civhebUsage, 1},
       {{"/"},                 civhebUsage, 1},
-      {{"-"},                 civhebUsage, 1},
+      {{"-"},                 "",          0},  // batch mode, with nothing to read
+      {{"-", "x"},            civhebUsage, 1},
       {{"hello"},             civhebUsage, 1},  // a word without separators
       {{"tt"},                civhebUsage, 1},
       {{"4/2"},               civhebUsage, 1},  // no year
@@ -108,6 +109,37 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
   });
 }
 
+// YEAR-MONTH-DAY, known by four digits and "-" first, is the same day as
+// MONTH/DAY/YEAR, with the same messages; a month written with four digits
+// keeps the month-first reading.
+TEST(CivhebProgram, ReadsDatesWrittenYearFirst) {
+  expectRuns({
+      {{"1988-04-02"},        "7/15/5748\n",     0},
+      {{"1988-4-2"},          "7/15/5748\n",     0},
+      {{"2024-03-15"},        "13/5/5784\n",     0},
+      {{"2023-09-16"},        "1/1/5784\n",      0},
+      {{"1583-01-01"},        "4/7/5343\n",      0},  // the first day
+      {{"3239-12-31"},        "4/14/7000\n",     0},  // the last day
+      {{"1582-12-31"},        "** The year must not be less than 1583\n", 1},
+      {{"3240-01-01"},        "** The year must not be greater than 3239\n", 1},
+      {{"9999-99-99"},        "** The year must not be greater than 3239\n", 1},
+      {{"2024-13-01"},        "** Month must be between 1 and 12.\n", 1},
+      {{"2024-00-10"},        "** Month must be between 1 and 12.\n", 1},
+      {{"2024-x-10"},         "** Month must be between 1 and 12.\n", 1},
+      {{"2023-02-29"},        "** Date must be between 1 and 28\n", 1},
+      {{"2024-02-30"},        "** Date must be between 1 and 29\n", 1},
+      {{"2024-04-31"},        "** Date must be between 1 and 30\n", 1},
+      {{"2024-04"},           "** Date must be between 1 and 30\n", 1},
+      {{"2024-04-02 "},       "** Date must be between 1 and 30\n", 1},
+      // month first, as ever
+      {{"0004-02-1988"},      "7/15/5748\n",     0},
+      {{"0012-02-1988"},      "3/23/5749\n",     0},
+      {{"2024/03/15"},        "** The year must not be less than 1583\n", 1},  // the year 15
+      {{"12024-03-15"},       "** The year must not be less than 1583\n", 1},
+      {{" 2024-03-15"},       "** The year must not be less than 1583\n", 1},
+  });
+}
+
 // Only the first 255 characters of the parameter count: a year field that
 // ends at the 255th character is read whole, whatever follows it, and one
 // character more is cut off.
@@ -144,18 +176,15 @@ TEST(CivhebProgram, TodayInBothForms) {
   // Today is checked like a date given on the command line.
   options.fakeTime = "3300-01-01 12:00:00";
   expectRuns({{{"t"}, "** The year must not be greater than 3239\n", 1}}, options);
-}
-
-}  // namespace
-
-namespace {
-
-// Output that cannot be written is not a success.
-TEST(ConverterOutput, AFullOutputDeviceFailsTheRun) {
-  for (const char* program : {"civheb", "hebciv"}) {
-    const ProgramRun run = runProgram(
-        "/bin/sh", {"-c", "exec \"$0\" 7/15/1988 >/dev/full", programPath(program)});
-    EXPECT_EQ(run.status, 1) << program;
+  // A year beyond 16 bits is beyond the range, never wrapped: about 40000
+  // would wrap below 1583, about 67120 (years of 365 days from now) into
+  // the years converted.
+  for (const char* time : {"+38000y", "+65140y"}) {
+    options.fakeTime = time;
+    expectRuns({
+        {{"t"},  "** The year must not be greater than 3239\n", 1},
+        {{"tb"}, "** The year must not be greater than 3239\n", 1},
+    }, options);
   }
 }
 

@@ -1,0 +1,52 @@
+#include "shell/ozek_help.h"
+
+#include "platform/file_search.h"
+#include "platform/program_flags.h"
+
+namespace {
+
+constexpr const char* versionLine = "ozek 7.3\n";
+
+constexpr const char* usageText =
+    "Usage: ozek [m] [n]\n"
+    "The Hebrew calendar for the terminal, run from a menu: Gregorian and\n"
+    "Jewish years with their holidays, dates converted both ways, the Sabbath\n"
+    "readings and the sunset of a day, Yahrzeit dates, a notes page and the\n"
+    "manual. It needs a terminal of at least 80 columns and 24 rows.\n"
+    "\n"
+    "  m, M         monochrome colours (so does a NO_COLOR that is not empty)\n"
+    "  n, N         no title screen\n"
+    "  --version    the version;  --help or -h: this text\n"
+    "Any other word on the command line is ignored. Esc and a digit act as\n"
+    "F1 to F10 (Esc 0 is F10).\n"
+    "\n"
+    "ozek.txt, ozek.sun and ozek.nts are looked for in the current folder, then\n"
+    "in ~/.config/ozek (or $XDG_CONFIG_HOME/ozek), then along PATH; ozek.txt and\n"
+    "ozek.sun also beside the program and in ../share/ozek from it. New files\n"
+    "and reports (name.sav) are written in the current folder, or in\n"
+    "~/.config/ozek when the current folder cannot be written. The printer is\n"
+    "the device, file or |command named by OZEK_PRINTER (default /dev/usb/lp0\n"
+    "when it can be written, else lp).\n"
+    "Exit status: 0 after item 9 (Quit), 1 when ozek cannot start or stops with\n"
+    "a message.\n";
+
+std::string manualLine() {
+  return "The manual: " + std::string(installedDataFolder()) +
+         "/ozek.txt (menu item 7); or: man ozek\n";
+}
+
+}  // namespace
+
+std::optional<std::string> flagAnswer(int argc, char** argv) {
+  for (int index = 1; index < argc; ++index) {
+    switch (programFlagOf(argv[index])) {
+      case ProgramFlag::help:
+        return usageText + manualLine();
+      case ProgramFlag::version:
+        return versionLine;
+      case ProgramFlag::none:
+        break;
+    }
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# "cmake --install" puts the programs in bin, the manual in share/ozek and
+# the man pages in share/man/man1.
+set -u
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
+failed=0
+for file in bin/ozek bin/civheb bin/hebciv share/ozek/ozek.txt \
+            share/man/man1/ozek.1 share/man/man1/civheb.1 share/man/man1/hebciv.1; do
+  [[ -f $prefix/$file ]] || { echo "FAIL: $file was not installed"; failed=1; }
+done
+[[ $failed -eq 0 ]] && echo "PASS"
+exit $failed

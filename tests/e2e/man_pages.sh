@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Each man page renders without a single warning and has the usual
+# sections, in the usual order.
+set -u
+source_dir=$2
+sections=(NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES "SEE ALSO")
+failed=0
+for page in ozek civheb hebciv; do
+  file="$source_dir/docs/man/$page.1"
+  [[ -f $file ]] || { echo "FAIL: $file is missing"; failed=1; continue; }
+  warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+  if [[ -n $warnings ]]; then
+    echo "FAIL: $page.1 renders with warnings:"
+    echo "$warnings"
+    failed=1
+  fi
+  headings=$(MANWIDTH=80 man -l "$file" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$')
+  expected=$(printf '%s\n' "${sections[@]}")
+  # The sections of the list, in order, with others allowed between them.
+  present=$(grep -xF -f <(printf '%s\n' "${sections[@]}") <<<"$headings")
+  if [[ $present != "$expected" ]]; then
+    echo "FAIL: $page.1 has the sections"
+    echo "$headings"
+    failed=1
+  fi
+done
+[[ $failed -eq 0 ]] && echo "PASS"
+exit $failed

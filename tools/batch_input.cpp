@@ -1,0 +1,102 @@
+#include "tools/batch_input.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "tools/converter_arguments.h"
+
+namespace {
+
+// Checks text byte by byte, across the reads a line arrives in: well-formed
+// UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF) and no NUL.
+struct TextCheck {
+  int continuations = 0;    // continuation bytes still expected
+  unsigned char low = 0x80;  // the range of the next continuation byte
+  unsigned char high = 0xBF;
+  bool bad = false;
+};
+
+void startSequence(TextCheck& check, unsigned char c) {
+  check.low = 0x80;
+  check.high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    check.continuations = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    check.continuations = 2;
+    if (c == 0xE0) check.low = 0xA0;   // no overlong three-byte form
+    if (c == 0xED) check.high = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    check.continuations = 3;
+    if (c == 0xF0) check.low = 0x90;   // no overlong four-byte form
+    if (c == 0xF4) check.high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    check.bad = true;  // a stray continuation byte, C0, C1 or F5..FF
+  }
+}
+
+void checkByte(TextCheck& check, unsigned char c) {
+  if (c == 0) {
+    check.bad = true;
+  } else if (check.continuations > 0) {
+    if (c < check.low || c > check.high) check.bad = true;
+    check.low = 0x80;
+    check.high = 0xBF;
+    --check.continuations;
+  } else if (c >= 0x80) {
+    startSequence(check, c);
+  }
+}
+
+// Takes the bytes of one line from the buffer, up to its line end or the
+// end of what has been read.
+// Returns: whether the line end was reached.
+bool takeLinePart(BatchInput& input, BatchLine& line, TextCheck& check) {
+  const char* from = input.buffer.data() + input.start;
+  const std::size_t available = input.end - input.start;
+  const void* newline = std::memchr(from, '\n', available);
+  const std::size_t length =
+      newline == nullptr ? available : static_cast<std::size_t>(static_cast<const char*>(newline) - from);
+  for (std::size_t i = 0; i < length; ++i) checkByte(check, static_cast<unsigned char>(from[i]));
+  if (line.text.size() < parameterCapacity)
+    line.text.append(from, std::min(length, parameterCapacity - line.text.size()));
+  input.start += newline == nullptr ? length : length + 1;
+  return newline != nullptr;
+}
+
+// Returns: false at the end of the input or after a read error.
+bool fill(BatchInput& input) {
+  input.start = 0;
+  input.end = 0;
+  for (;;) {
+    const ssize_t got = read(input.fd, input.buffer.data(), input.buffer.size());
+    if (got > 0) {
+      input.end = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) input.error = errno;
+    input.ended = true;
+    return false;
+  }
+}
+
+}  // namespace
+
+bool readBatchLine(BatchInput& input, BatchLine& line, const std::function<bool()>& beforeWaiting) {
+  line.text.clear();
+  TextCheck check;
+  bool started = false;  // some byte of this line has been read
+  for (;;) {
+    if (input.start == input.end) {
+      if (input.ended || !beforeWaiting()) return false;
+      if (!fill(input)) break;
+    }
+    started = true;
+    if (takeLinePart(input, line, check)) break;
+  }
+  line.readable = !check.bad && check.continuations == 0;
+  return started && input.error == 0;
+}

@@ -1,0 +1,51 @@
+#include "tools/converter_help.h"
+
+#include "platform/file_search.h"
+
+namespace {
+
+constexpr const char* civhebUsage =
+    "Usage: civheb MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -\n"
+    "Prints the Jewish date of a Gregorian date, for the years 1583 to 3239.\n"
+    "\n"
+    "  civheb 4/2/1988     that day as Jewish month/day/year: 7/15/5748\n"
+    "                      (4-2-1988 and 4,2,1988 are the same date)\n"
+    "  civheb 1988-04-02   the same date written year first\n"
+    "  civheb t            today in words, e.g. Sat, Nisan 15, 5748\n"
+    "  civheb tb           today as month/day/year\n"
+    "  civheb -            one call per line of standard input, one answer\n"
+    "                      each, e.g.  civheb - < dates.txt\n"
+    "  civheb --version    the version;  civheb --help or -h: this text\n"
+    "\n"
+    "Jewish months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat,\n"
+    "6 Adar (Adar I), 7 Nisan, 8 Iyyar, 9 Sivan, 10 Tammuz, 11 Av, 12 Elul,\n"
+    "13 Adar II.\n"
+    "Exit status: 0 when every date was converted, 1 after any message.\n";
+
+constexpr const char* hebcivUsage =
+    "Usage: hebciv MONTH/DAY/YEAR [YEARS] | -\n"
+    "Prints the Gregorian date of a Jewish date, for the years 5344 to 7000,\n"
+    "in one year or in YEARS years in a row, one month/day/year line each.\n"
+    "\n"
+    "  hebciv 7/15/5748    the Gregorian date: 4/2/1988\n"
+    "                      (7-15-5748 and 7,15,5748 are the same date)\n"
+    "  hebciv 1/1/5784 3   Tishri 1 of 5784, 5785 and 5786, three lines\n"
+    "  hebciv -            one call per line of standard input, one answer\n"
+    "                      each, e.g.  printf '7/15/5748\\n1/1/5784 3\\n' | hebciv -\n"
+    "  hebciv --version    the version;  hebciv --help or -h: this text\n"
+    "\n"
+    "Jewish months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat,\n"
+    "6 Adar (Adar I), 7 Nisan, 8 Iyyar, 9 Sivan, 10 Tammuz, 11 Av, 12 Elul,\n"
+    "13 Adar II (Adar in a common year).\n"
+    "Exit status: 0 when every date was converted, 1 after any message.\n";
+
+// Where to read more, the last line of both texts.
+std::string manualLine(const char* section, const char* program) {
+  return "The manual: " + std::string(installedDataFolder()) + "/ozek.txt, section " + section +
+         "; or: man " + program + "\n";
+}
+
+}  // namespace
+
+std::string civhebHelp() { return civhebUsage + manualLine("17", "civheb"); }
+std::string hebcivHelp() { return hebcivUsage + manualLine("18", "hebciv"); }
