@@ -18,6 +18,7 @@ struct ConsoleRecord {
   int row = 1;
   unsigned char attribute = LightGray;
   bool cursorShown = true;
+  bool monochrome = false;
   int bells = 0;
   BellHandler bellHandler;
 };
@@ -177,6 +178,8 @@ ScreenCell cellAt(int column, int row) {
   return console.cells[row - 1][column - 1];
 }
 
+const ScreenCell* rowCells(int row) { return console.cells[row - 1].data(); }
+
 std::string rowText(int row) {
   std::string text;
   for (int column = 1; column <= ScreenColumns; ++column)
@@ -186,6 +189,9 @@ std::string rowText(int row) {
 
 bool cursorVisible() { return console.cursorShown; }
 void setCursorVisible(bool visible) { console.cursorShown = visible; }
+
+void setMonochromeDisplay(bool monochrome) { console.monochrome = monochrome; }
+bool monochromeDisplay() { return console.monochrome; }
 
 void setBellHandler(BellHandler handler) { console.bellHandler = std::move(handler); }
 int bellCount() { return console.bells; }
@@ -200,5 +206,6 @@ void resetConsoleScreen() {
   console.window = WindowRect{1, 1, ScreenColumns, ScreenRows};
   clrScr();
   console.cursorShown = true;
+  console.monochrome = false;
   console.bells = 0;
 }

@@ -70,11 +70,18 @@ std::string readLine(std::size_t maxLength = 255);
 
 // The screen itself, in screen coordinates, for the renderer and tests.
 ScreenCell cellAt(int column, int row);
+const ScreenCell* rowCells(int row);  // the 80 cells of a row (1..25), for the renderer
 std::string rowText(int row);  // the 80 characters of a screen row
 bool cursorVisible();
 void setCursorVisible(bool visible);
 
-// Blank screen in light grey on black, the whole screen as window, cursor
+// The display the screen is shown on: in colour, or monochrome, where
+// text keeps the terminal's own colours and only normal, bright and
+// inverse (a light background) text are told apart.
+void setMonochromeDisplay(bool monochrome);
+bool monochromeDisplay();
+
+// Blank screen in light grey on black, a colour display, the whole screen as window, cursor
 // shown at (1, 1), no keys queued, no bells counted: the state at program
 // start. The key source, presenter and bell handler stay as they are.
 void resetConsole();

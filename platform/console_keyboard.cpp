@@ -41,7 +41,9 @@ std::string readLine(std::size_t maxLength) {
     int key = readKey();
     if (key == EnterCode) break;
     if (key == ExtendedKeyLead) {
-      readKey();  // the scan code: no editing key of ours
+      // No editing key of ours; a character the screen has no glyph for
+      // is refused like a control character.
+      if (readKey() == ScanUnknown) writeChar('\a');
     } else if (key == BackspaceCode) {
       if (line.empty()) {
         writeChar('\a');

@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -24,7 +25,44 @@ constexpr std::array<char32_t, 256> Cp437Glyphs = {
     /* E_ */ 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     /* F_ */ 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,};
 
+// Characters 176 to 223: shades, the single and double box lines, blocks.
+// TeeRight is a vertical line with a branch to the right (as in 195).
+constexpr std::array<LineGlyph, 48> BoxLines = [] {
+  using enum LineGlyph;
+  return std::array<LineGlyph, 48>{
+      //  _0       _1          _2          _3          _4          _5          _6          _7
+      //  _8       _9          _A          _B          _C          _D          _E          _F
+      /* B_ */ Shade, Shade, Shade, Vertical, TeeLeft, TeeLeft, TeeLeft, TopRight,
+               TopRight, TeeLeft, Vertical, TopRight, BottomRight, BottomRight, BottomRight, TopRight,
+      /* C_ */ BottomLeft, TeeUp, TeeDown, TeeRight, Horizontal, Cross, TeeRight, TeeRight,
+               BottomLeft, TopLeft, TeeUp, TeeDown, TeeRight, Horizontal, Cross, TeeUp,
+      /* D_ */ TeeUp, TeeDown, TeeDown, BottomLeft, BottomLeft, TopLeft, TopLeft, Cross,
+               Cross, BottomRight, TopLeft, Block, Block, Block, Block, Block,
+  };
+}();
+constexpr int FirstBoxCharacter = 176;
+
+// The nearest ASCII of each glyph outside ASCII (the box characters are
+// drawn as lines and stand here only as '+').
+constexpr std::string_view AsciiOfControls = " oo*****oo******><|!PS-|^v><L-^v";
+constexpr std::string_view AsciiOfUpperHalf =
+    "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--%%!<>"
+    "###|++++++|+++++" "++++-++++++++-++" "+++++++++++#####"
+    "aBGpSsutFTOd8fen" "=+><()/~o..vn2# ";
+
 }  // namespace
+
+LineGlyph cp437LineGlyph(unsigned char character) {
+  if (character < FirstBoxCharacter || character >= FirstBoxCharacter + BoxLines.size()) return LineGlyph::None;
+  return BoxLines[character - FirstBoxCharacter];
+}
+
+char cp437Ascii(unsigned char character) {
+  if (character < 0x20) return AsciiOfControls[character];
+  if (character == 0x7F) return '^';
+  if (character < 0x80) return static_cast<char>(character);
+  return AsciiOfUpperHalf[character - 0x80];
+}
 
 char32_t cp437Glyph(unsigned char character) { return Cp437Glyphs[character]; }
 
@@ -33,4 +71,42 @@ int cp437Character(char32_t glyph) {
   for (int character = 0x7F; character < 0x100; ++character)
     if (Cp437Glyphs[character] == glyph) return character;
   return -1;
+}
+
+std::string cp437ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (char c : text) {
+    char32_t glyph = static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c) : cp437Glyph(static_cast<unsigned char>(c));
+    if (glyph < 0x80) {
+      utf8 += static_cast<char>(glyph);
+    } else if (glyph < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (glyph >> 6));
+      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (glyph >> 12));
+      utf8 += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+std::string utf8ToCp437(std::string_view text) {
+  std::string cp437;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t glyph = length == 1 ? lead : lead & (0x7F >> length);
+    bool whole = i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      glyph = (glyph << 6) | (next & 0x3F);
+    }
+    int character = whole && (lead < 0x80 || lead >= 0xC0) ? cp437Character(glyph) : -1;
+    if (lead < 0x80) character = lead;
+    cp437 += character >= 0 ? static_cast<char>(character) : '?';
+    i += whole ? length : 1;
+  }
+  return cp437;
 }

@@ -1,11 +1,16 @@
 // Finding a data file by name in any letter case: the current directory,
-// the search path, the program's own directory, the installed data
-// directory.
+// the user's folder, the search path, the program's own directory and the
+// install's data directories; and the place for a new file.
 #include "platform/file_search.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -78,18 +83,70 @@ std::string programFolder() {
   return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
 }
 
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  const passwd* user = getpwuid(getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+// Makes the folder and any missing folders above it, each 0700.
+bool makeFolders(const std::string& folder) {
+  errno = 0;
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat status {};
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
 
-std::string findDataFile(std::string_view name, std::string_view searchPath) {
+std::string userFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && *config != '\0') return pathIn(config, "ozek");
+  std::string home = homeFolder();
+  return home.empty() ? "" : pathIn(home, ".config/ozek");
+}
+
+std::string newFilePath(std::string_view name) {
+  if (access(".", W_OK) == 0) return std::string(name);
+  std::string folder = userFolder();
+  return folder.empty() ? "" : pathIn(folder, std::string(name));
+}
+
+int makeFolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return 0;
+  return makeFolders(path.substr(0, slash)) ? 0 : (errno != 0 ? errno : ENOTDIR);
+}
+
+std::string fullFolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  char resolved[PATH_MAX];
+  return realpath(folder.c_str(), resolved) != nullptr ? resolved : folder;
+}
+
+std::string findDataFile(std::string_view name, std::string_view searchPath, SearchScope scope) {
   if (name.empty() || name.find('/') != std::string_view::npos) return "";
   std::string found = nameOnDisk("", name);
   if (!found.empty()) return found;
-  std::vector<std::string> folders = pathFolders(searchPath);
-  std::string ownFolder = programFolder();
-  if (!ownFolder.empty()) folders.push_back(ownFolder);
-  folders.emplace_back(installedDataFolder());
+  std::vector<std::string> folders;
+  if (std::string user = userFolder(); !user.empty()) folders.push_back(user);
+  for (std::string& folder : pathFolders(searchPath)) folders.push_back(std::move(folder));
+  if (scope == SearchScope::WithInstallFolders) {
+    std::string ownFolder = programFolder();
+    if (!ownFolder.empty()) {
+      folders.push_back(ownFolder);
+      folders.push_back(pathIn(ownFolder, "../share/ozek"));
+    }
+    folders.emplace_back(installedDataFolder());
+  }
   for (const std::string& folder : folders) {
     found = nameOnDisk(folder, name);
     if (!found.empty()) return pathIn(folder, found);

@@ -6,12 +6,36 @@
 // The PATH value, cut to 79 characters, set at start-up.
 extern std::string searchPath;
 
+// Where a file is looked for after the current directory, the user's
+// folder and searchPath: also beside the running program and in the
+// install's share/ozek (the manual and the sunset parameters), or not
+// (the notes, which belong to a user and are never shared).
+enum class SearchScope { WithInstallFolders, UserFilesOnly };
+
 // Looks for a file of that name (any letter case) in the current directory,
-// then in each directory of searchPath (separated by ':'), then in the
-// running program's directory and in the installed data directory. A
-// directory never matches. Returns the name to open (the bare name when
-// found in the current directory), or an empty string.
-std::string findDataFile(std::string_view name, std::string_view searchPath);
+// then in the user's folder, then in each directory of searchPath
+// (separated by ':'), then, for WithInstallFolders, in the running
+// program's directory, in share/ozek beside it (<program folder>/../share/ozek)
+// and in the configured data directory. A directory never matches.
+// Returns the name to open (the bare name when found in the current
+// directory), or an empty string.
+std::string findDataFile(std::string_view name, std::string_view searchPath,
+                         SearchScope scope = SearchScope::WithInstallFolders);
+
+// The user's folder for the program's files: $XDG_CONFIG_HOME/ozek, or
+// ~/.config/ozek when that variable is unset or empty.
+std::string userFolder();
+
+// Where a new file of that name is made: the bare name when the current
+// directory can be written, else its path in the user's folder; empty
+// when there is no user's folder.
+std::string newFilePath(std::string_view name);
+// Makes the folder a new file goes in, and any above it, with mode 0700
+// when missing (nothing for a bare name). Returns 0 or the error number.
+int makeFolderOf(const std::string& path);
+
+// The folder a path lies in, in full, for messages.
+std::string fullFolderOf(const std::string& path);
 
 // The folder the package installs its manual and data files in, e.g.
 // /usr/local/share/ozek.

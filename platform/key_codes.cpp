@@ -39,6 +39,7 @@ constexpr NamedKeyCode NamedKeyCodes[] = {
     {NamedKey::F10,         ScanF10,        true },
     {NamedKey::F11,         ScanF11,        true },
     {NamedKey::F12,         ScanF12,        true },
+    {NamedKey::Other,       ScanUnknown,    true },
 };
 
 // The PC keyboard's rows of letters, each with the scan code of its first
@@ -73,7 +74,7 @@ std::vector<int> characterCodes(char32_t character) {
   if (character == 0) return {};  // a lone 0 would read as half of an extended key
   if (character < 0x80) return {static_cast<int>(character)};
   int code = cp437Character(character);
-  if (code < 0) return {};
+  if (code < 0) return {ExtendedKeyLead, ScanUnknown};
   return {code};
 }
 
@@ -105,8 +106,14 @@ int altScanCode(char32_t character) {
   return 0;
 }
 
+bool functionKeyAfterEscape(const TerminalInput& next) {
+  return next.kind == TerminalInput::Character && next.character >= '0' && next.character <= '9';
+}
+
 std::vector<int> keyCodesAfterEscape(const TerminalInput& next) {
   if (next.kind == TerminalInput::Nothing) return {EscapeCode};
+  if (functionKeyAfterEscape(next))
+    return {ExtendedKeyLead, next.character == '0' ? ScanF10 : ScanF1 + static_cast<int>(next.character - '1')};
   if (next.kind == TerminalInput::Character) {
     int scanCode = altScanCode(next.character);
     if (scanCode != 0) return {0, scanCode};

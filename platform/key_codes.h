@@ -11,6 +11,10 @@ enum ScanCode : int {
   ScanHome = 71, ScanUp = 72, ScanPageUp = 73, ScanLeft = 75, ScanRight = 77,
   ScanEnd = 79, ScanDown = 80, ScanPageDown = 81, ScanInsert = 82, ScanDelete = 83,
   ScanF11 = 133, ScanF12 = 134,
+  // A key the program has no code for (Shift-Tab, Ctrl-Up, a character
+  // outside code page 437): an extended key that nothing uses, so that it
+  // gets the alert of an unknown key wherever it is pressed.
+  ScanUnknown = 255,
 };
 
 constexpr int ExtendedKeyLead = 0;  // the first code of an extended key
@@ -23,6 +27,7 @@ enum class NamedKey {
   Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
   Enter, Backspace,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Other,  // a key of the terminal without a code of ours
 };
 
 // One thing read from the terminal: a character (a Unicode code point),
@@ -33,12 +38,15 @@ struct TerminalInput {
   NamedKey key = NamedKey::Enter;
 };
 
-// The codes for one input; empty when the program has no code for it
-// (a character outside code page 437, character 0, nothing).
+// The codes for one input; empty for character 0 and nothing. A key or a
+// character the program has no code for reads as 0 and ScanUnknown.
 std::vector<int> keyCodesFor(const TerminalInput& input);
-// The codes for an Esc followed by next: Alt and that key when the PC
-// keyboard has such an Alt key, a lone Esc when nothing followed, else
-// Esc and then next on its own.
+// The codes for an Esc followed by next: a digit 1-9 or 0 makes F1-F9 or
+// F10 (for terminals that keep the function keys for themselves), a key
+// that the PC keyboard has an Alt key of makes Alt and that key, nothing
+// makes a lone Esc, anything else Esc and then next on its own.
 std::vector<int> keyCodesAfterEscape(const TerminalInput& next);
+// Whether next, after an Esc, makes a function key.
+bool functionKeyAfterEscape(const TerminalInput& next);
 // The PC scan code of Alt with that character, or 0 when there is none.
 int altScanCode(char32_t character);

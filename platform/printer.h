@@ -1,21 +1,37 @@
 #pragma once
-// The printer: the device or file named by OZEK_PRINTER (default
-// /dev/usb/lp0), opened when first written, bytes passed unchanged. A
-// device that cannot be opened or written is a printer that is not ready:
-// the call returns false, and errno tells why (never 0; a write that takes
-// nothing is EIO, as for every writer, write_all.h). A busy printer, one whose
-// buffer is full, is tried again until it has taken nothing for
-// busyWaitMs; it is never waited for without end.
+// The printer: the device, file or command named by OZEK_PRINTER, opened
+// when first written, bytes passed unchanged. A name beginning with '|' is
+// a command that receives each job on its standard input, run with
+// /bin/sh -c once a job; its exit status counts. Without OZEK_PRINTER the
+// printer is /dev/usb/lp0 when it can be written, else the spooler's `lp`
+// when it is on the PATH. A device that cannot be opened or written, or a
+// command that fails, is a printer that is not ready: the call returns
+// false, errno tells why (never 0; a write that takes nothing is EIO, as
+// for every writer, write_all.h) and printerProblem tells which printer
+// and why in one line. A busy printer, one whose buffer is full, is tried
+// again until it has taken nothing for busyWaitMs; it is never waited for
+// without end.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
 struct PrinterChannel {
   int descriptor = -1;
-  std::string path;  // filled from OZEK_PRINTER when first opened
+  std::string path;  // the printer as first opened: a device or file, or "|command"
   int busyWaitMs = 15000;  // longest a busy printer may take nothing
+  pid_t job = -1;          // the command printing this job
+  std::string reason;      // why the printer was last not ready
 };
 
 bool printerWrite(PrinterChannel& printer, std::string_view bytes);
-bool printerWriteLine(PrinterChannel& printer, std::string_view line);  // line, then CR LF
+// The line, then the printer's line end: LF for a command, CR LF for a
+// device or file.
+bool printerWriteLine(PrinterChannel& printer, std::string_view line);
+// Ends the job: a command is waited for and must exit with status 0.
 bool printerClose(PrinterChannel& printer);
-std::string printerPath();  // what OZEK_PRINTER names now
+std::string printerPath();  // the printer that would be used now
+bool printerIsCommand(std::string_view path);
+// One line naming the printer and the reason it was not ready, such as
+// "Printer /dev/usb/lp0: Permission denied".
+std::string printerProblem(const PrinterChannel& printer);

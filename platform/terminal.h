@@ -3,13 +3,15 @@
 // screen and feeds the keyboard. Only the terminal library includes curses.
 #include <string>
 
-// Unusable: the terminal type (TERM) is unknown to the system.
-enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable };
+// Unusable: the terminal type (TERM) is unknown to the system;
+// CannotMoveCursor: it is known but has no cursor addressing (TERM=dumb).
+enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable, CannotMoveCursor };
 
 // Takes over the terminal: checks that standard input and output are a
-// terminal of at least 80x25, starts curses, and installs the console's
-// presenter, key source and bell, and handlers that restore the terminal
-// on Ctrl-C, SIGTERM and SIGHUP. On failure the terminal is left untouched.
+// terminal of at least 80x24 that can move the cursor, starts curses with
+// flow control off, and installs the console's presenter, key source and
+// bell, and handlers that restore the terminal on Ctrl-C, SIGTERM and
+// SIGHUP; SIGPIPE is ignored. On failure the terminal is left untouched.
 TerminalStart startTerminal();
 // The one-line message for a start that failed.
 std::string terminalStartMessage(TerminalStart result);

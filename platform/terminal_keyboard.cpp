@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <iterator>
 
 #include "platform/key_codes.h"
 #include "platform/program_end.h"
@@ -14,8 +15,27 @@ namespace {
 std::deque<int> pendingCodes;
 
 // How long a character may lag behind an Esc and still make it Alt and
-// that character.
+// that character; a digit typed by hand after an Esc (a function key) may
+// take longer.
 constexpr int AltKeyDelayMs = 30;
+constexpr int FunctionKeyDelayMs = 1000;
+
+// The keypad in application mode, as tmux, screen and xterm send it when
+// the terminal's description does not name these keys: each acts as its
+// ordinary key.
+struct KeypadKey {
+  const char* sequence;
+  char32_t character;
+};
+
+constexpr KeypadKey KeypadKeys[] = {
+    {"\033OM", '\r'}, {"\033Oj", '*'}, {"\033Ok", '+'}, {"\033Ol", ','}, {"\033Om", '-'},
+    {"\033On", '.'},  {"\033Oo", '/'}, {"\033OX", '='},
+    {"\033Op", '0'},  {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+    {"\033Ou", '5'},  {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+};
+// The key codes curses gives these sequences: past every code of its own.
+constexpr int FirstKeypadCode = KEY_MAX + 1;
 
 struct CursesKeyName {
   int cursesKey;
@@ -39,13 +59,16 @@ constexpr CursesKeyName CursesKeyNames[] = {
     {KEY_F(11),     NamedKey::F11},      {KEY_F(12), NamedKey::F12},
 };
 
-// An unknown function key (a mouse event, a key without a name of ours)
-// reads as Nothing.
+// A function key without a name of ours (Shift-F10, Ctrl-Up, Shift-Tab)
+// reads as Other.
 TerminalInput namedInput(wint_t cursesKey) {
   for (const CursesKeyName& entry : CursesKeyNames)
     if (static_cast<wint_t>(entry.cursesKey) == cursesKey)
       return TerminalInput{TerminalInput::Named, 0, entry.key};
-  return TerminalInput{};
+  const wint_t keypadIndex = cursesKey - FirstKeypadCode;
+  if (cursesKey >= FirstKeypadCode && keypadIndex < std::size(KeypadKeys))
+    return TerminalInput{TerminalInput::Character, KeypadKeys[keypadIndex].character, NamedKey::Enter};
+  return TerminalInput{TerminalInput::Named, 0, NamedKey::Other};
 }
 
 // One input; a resize redraws the screen and reads on. Without a wait
@@ -71,21 +94,42 @@ TerminalInput readInput(bool waiting) {
   }
 }
 
-TerminalInput readInputSoon() {
-  timeout(AltKeyDelayMs);
+TerminalInput readInputWithin(int milliseconds) {
+  timeout(milliseconds);
   TerminalInput input = readInput(true);
   timeout(-1);
   return input;
 }
 
+// What follows an Esc: a key at once (Alt and that key), else a digit
+// within a second (a function key); a later key of another kind comes
+// after the lone Esc.
+std::vector<int> codesAfterEscape() {
+  TerminalInput next = readInputWithin(AltKeyDelayMs);
+  if (next.kind == TerminalInput::Nothing) {
+    next = readInputWithin(FunctionKeyDelayMs);
+    if (next.kind != TerminalInput::Nothing && !functionKeyAfterEscape(next)) {
+      std::vector<int> codes{EscapeCode};
+      for (int code : keyCodesFor(next)) codes.push_back(code);
+      return codes;
+    }
+  }
+  return keyCodesAfterEscape(next);
+}
+
 std::vector<int> codesOfNextKey() {
   TerminalInput input = readInput(false);
-  if (input.kind == TerminalInput::Character && input.character == EscapeCode)
-    return keyCodesAfterEscape(readInputSoon());
+  if (input.kind == TerminalInput::Character && input.character == EscapeCode) return codesAfterEscape();
   return keyCodesFor(input);
 }
 
 }  // namespace
+
+void defineKeypadKeys() {
+  for (std::size_t i = 0; i < std::size(KeypadKeys); ++i)
+    if (key_defined(KeypadKeys[i].sequence) == 0)
+      define_key(KeypadKeys[i].sequence, FirstKeypadCode + static_cast<int>(i));
+}
 
 int readTerminalKey() {
   while (pendingCodes.empty())

@@ -1,7 +1,9 @@
 #pragma once
 // How the pieces of the terminal library meet: the session starts curses
 // and then uses the screen renderer and the keyboard.
+void setTerminalUnicode(bool unicode);  // before curses starts: UTF-8 or ASCII only
 void setUpTerminalColours();   // after curses has started
+void defineKeypadKeys();       // after curses has started
 void presentTerminalScreen();  // copies the console's cells and cursor
 void redrawTerminalScreen();   // the whole screen anew, after a resize
 int readTerminalKey();         // the console's key source
@@ -13,7 +15,7 @@ void ringTerminalBell();
 // with the given colour capability. Pure, so that tests can check it.
 enum class TerminalColourDepth { None, Eight, Sixteen };
 struct TerminalCellStyle {
-  short pair;        // colour pair; 0 is the terminal's own white on black
+  short pair;        // colour pair; 0 is the terminal's own colours
   short foreground;  // the pair's curses colours (0..7, +8 for the bright
   short background;  // ones where the terminal has 16); 0 and 0 without colours
   bool bold, blink, reverse;
@@ -22,3 +24,5 @@ TerminalCellStyle terminalCellStyle(unsigned char attribute, TerminalColourDepth
 // The capability the renderer uses on a terminal with colours, from the
 // number of colours and of colour pairs curses reports.
 TerminalColourDepth terminalColourDepth(int colours, int colourPairs);
+// The capability a cell is shown with: none on a monochrome display.
+TerminalColourDepth displayedColourDepth(TerminalColourDepth terminal, bool monochrome);

@@ -42,6 +42,7 @@ struct SessionRecord {
   int measuredColumns = 0;
   int measuredRows = 0;
   std::string terminalName;
+  bool cursorAddressing = false;
 };
 
 SessionRecord session;
@@ -61,26 +62,66 @@ void measureTerminal() {
 
 bool sizeKnown() { return session.measuredColumns > 0 && session.measuredRows > 0; }
 
-bool bigEnough(int width, int height) { return width >= ScreenColumns && height >= ScreenRows; }
+// The console's 25 rows fit in 24 (the renderer shows the bottom row in
+// place of the one above it while it holds text).
+constexpr int SmallestRows = ScreenRows - 1;
 
-// The glyphs of the screen need a Unicode terminal encoding.
-void chooseUnicodeCharacters() {
+bool bigEnough(int width, int height) { return width >= ScreenColumns && height >= SmallestRows; }
+
+// The user's own character set: a terminal told to expect no UTF-8 gets
+// none (the renderer falls back to line drawing and plain ASCII).
+void takeUserCharacterSet() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  setTerminalUnicode(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0);
+}
+
+const char* capability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
+  return value;
+}
+
+// Whether the system knows the terminal type, and notes whether it can
+// move the cursor: one that cannot (a dumb terminal, or an entry without
+// cursor addressing) cannot show a screen at all.
+bool knownTerminal() {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+  session.cursorAddressing = capability("cup") != nullptr;
+  del_curterm(cur_term);
+  cur_term = nullptr;
+  return true;
+}
+
+bool canAddressCursor() { return session.cursorAddressing; }
+
+// tputs hands the prepared bytes here, its padding already worked out.
+int collectLeaveByte(int byte) {
+  if (session.leaveLength < sizeof session.leaveSequence)
+    session.leaveSequence[session.leaveLength++] = static_cast<char>(byte);
+  return byte;
 }
 
 void appendCapability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  std::size_t length = std::strlen(value);
-  if (session.leaveLength + length >= sizeof session.leaveSequence) return;
-  std::memcpy(session.leaveSequence + session.leaveLength, value, length);
-  session.leaveLength += length;
+  if (const char* value = capability(name)) tputs(value, 1, collectLeaveByte);
 }
 
+// A terminal without an alternate screen keeps the program's picture
+// after it ends; such a one is cleared.
 void prepareLeaveSequence() {
   session.leaveLength = 0;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+  for (const char* name : {"sgr0", "cnorm", "rmkx"}) appendCapability(name);
+  appendCapability(capability("rmcup") != nullptr ? "rmcup" : "clear");
+}
+
+// Ctrl-S and Ctrl-Q reach the program as keys instead of stopping and
+// starting the output; the user's own settings come back at every exit.
+void turnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
 }
 
 // Only async-signal-safe calls: the prepared sequence and the saved modes.
@@ -103,6 +144,9 @@ void installSignalHandlers() {
   // error ("File too large") that the program reports, not a signal that
   // would end it with the terminal still taken over.
   signal(SIGXFSZ, SIG_IGN);
+  // A printer or print command that hangs up is likewise a write error
+  // ("Broken pipe"), reported as a printer that is not ready.
+  signal(SIGPIPE, SIG_IGN);
 }
 
 void restoreSignalHandlers() {
@@ -145,12 +189,18 @@ bool startCurses() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  turnFlowControlOff();
+  defineKeypadKeys();
   setUpTerminalColours();
   return true;
 }
 
 void endCurses() {
   curs_set(1);
+  if (capability("rmcup") == nullptr) {
+    erase();  // no alternate screen: the user's screen is left cleared
+    refresh();
+  }
   endwin();
   delscreen(session.screen);
   session.screen = nullptr;
@@ -167,7 +217,9 @@ TerminalStart startTerminal() {
   const char* term = std::getenv("TERM");
   session.terminalName = term ? term : "";
   session.modesSaved = tcgetattr(STDIN_FILENO, &session.savedModes) == 0;
-  chooseUnicodeCharacters();
+  takeUserCharacterSet();
+  if (!knownTerminal()) return TerminalStart::Unusable;
+  if (!canAddressCursor()) return TerminalStart::CannotMoveCursor;
   if (!startCurses()) return TerminalStart::Unusable;
   if (!bigEnough(COLS, LINES)) {
     session.measuredColumns = COLS;
@@ -193,10 +245,13 @@ std::string terminalStartMessage(TerminalStart result) {
     case TerminalStart::NotATerminal:
       return "ozek must be run at a terminal (standard input and output).";
     case TerminalStart::TooSmall:
-      return "ozek needs a terminal of at least 80 columns and 25 rows (this one has " +
+      return "ozek needs a terminal of at least 80 columns and 24 rows (this one has " +
              std::to_string(session.measuredColumns) + "x" + std::to_string(session.measuredRows) + ").";
     case TerminalStart::Unusable:
       return "ozek cannot use this terminal (TERM=" + session.terminalName + ").";
+    case TerminalStart::CannotMoveCursor:
+      return "ozek cannot use this terminal (TERM=" + session.terminalName +
+             "): it cannot move the cursor.";
   }
   return "";
 }

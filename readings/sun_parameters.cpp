@@ -33,8 +33,7 @@ constexpr double radiansPerDegree = 0.0174533;
 
 // Writes the default file; returns 0 or the error number of the failure.
 // A FIFO, a device or a folder that holds the name is left alone.
-int createDefaultSunFile() {
-  const std::string name(sunFileName);
+int createDefaultSunFile(const std::string& name) {
   std::string text;
   for (std::string_view line : defaultSunLines) (text += line) += '\n';
   int descriptor = -1;
@@ -110,12 +109,20 @@ double dmsToDegrees(double v) {
 void loadSunParameters() {
   sunFilePath = findDataFile(sunFileName, searchPath);
   if (!sunFilePath.empty()) return;
+  // In the current directory, or in the user's folder when that cannot
+  // be written; the message then says where.
+  const std::string newPath = newFilePath(sunFileName);
+  const bool inUserFolder = newPath.find('/') != std::string::npos;
   clrScr();
-  writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file.");
+  writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file");
+  writeText(inUserFolder ? " in " + fullFolderOf(newPath) + "." : ".");
   strikeAnyKey();
-  if (int error = createDefaultSunFile(); error != 0) stopOnFileError(std::string(sunFileName), error);
+  const std::string created = newPath.empty() ? std::string(sunFileName) : newPath;
+  int error = newPath.empty() ? EACCES : makeFolderOf(created);
+  if (error == 0) error = createDefaultSunFile(created);
+  if (error != 0) stopOnFileError(created, error);
   sunFilePath = findDataFile(sunFileName, searchPath);
-  if (sunFilePath.empty()) sunFilePath = sunFileName;  // just written in the current directory
+  if (sunFilePath.empty()) sunFilePath = created;
 }
 
 int readSunParameters() {

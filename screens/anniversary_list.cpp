@@ -107,5 +107,6 @@ void listAnniversaryDates() {
   fullScreenWindow();
   sinkEndLine();
   closeOutput();
+  showWhereWritten();
   waitForKey();
 }

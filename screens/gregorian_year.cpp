@@ -74,6 +74,7 @@ void writeGregorianYearReport() {
 
   writeClosingHint(j);
   drawScreenFrame();
+  showWhereWritten();
   waitForKey();
 }
 

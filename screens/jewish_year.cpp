@@ -120,6 +120,7 @@ void writeJewishYearReport() {
   drawScreenFrame();
   closeOutput();
   fullScreenWindow();
+  showWhereWritten();
   waitForKey();
 }
 

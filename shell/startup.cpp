@@ -69,6 +69,8 @@ void readSwitches(int argc, char** argv) {
     if (parameter == "n" || parameter == "N") skipTitle = true;
   }
   if (isSet(std::getenv("NO_COLOR"))) monochromeMode = true;
+  // The monochrome schemes keep the terminal's own colours.
+  setMonochromeDisplay(monochromeMode);
 }
 
 int runOzek(int argc, char** argv) {

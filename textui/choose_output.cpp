@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/file_search.h"
 #include "platform/key_codes.h"
 #include "platform/printer.h"
 #include "textui/output_sink.h"
@@ -41,9 +43,11 @@ char askDestination() {
   }
 }
 
-// The test the printer must pass: open, one carriage return, close.
-bool printerIsReady() {
-  PrinterChannel test;
+// The test the printer must pass: open, one carriage return, close. A
+// print command is not run for it (that would print a page); its job
+// tells at the end of the report.
+bool printerIsReady(PrinterChannel& test) {
+  if (printerIsCommand(printerPath())) return true;
   bool written = printerWrite(test, "\r");
   bool closed = printerClose(test);
   return written && closed;
@@ -53,8 +57,10 @@ bool askPrinterReady() {
   writeLine("Be sure the printer is ready.");
   writeLine("Strike any key to continue...");
   readUpperKey();
-  if (printerIsReady()) return true;
+  PrinterChannel test;
+  if (printerIsReady(test)) return true;
   writeLine("Printer not ready");
+  writeLine(printerProblem(test));
   return false;
 }
 
@@ -91,6 +97,7 @@ Existing existingFile(const std::string& name) {
 
 void startSink(OutputKind kind, std::string name) {
   OutputSink.name = std::move(name);
+  OutputSink.writtenTo.clear();
   OutputSink.kind = kind;
   OutputSink.failed = false;
   OutputSink.error = 0;
@@ -108,14 +115,28 @@ bool openPrinterSink() {
   return false;
 }
 
-// The report goes to a temporary file beside the name, which takes the
-// name when the report is complete (closeOutput).
-bool openFileSink(const std::string& name) {
+// The report goes to a temporary file beside the file on disk, which
+// takes its name when the report is complete (closeOutput). The user's
+// folder is made when the report is the first file in it.
+bool openFileSink(const std::string& name, const std::string& path) {
+  const std::string folder = userFolder();
+  if (!folder.empty() && path.starts_with(folder + "/") && makeFolderOf(path) != 0) return false;
   FileReplacement file;
-  if (beginReplacement(file, name) != 0) return false;
+  if (beginReplacement(file, path) != 0) return false;
   startSink(OutputKind::File, name);
   OutputSink.file = std::move(file);
+  OutputSink.path = path;
   return true;
+}
+
+// The file on disk for the name typed: in UTF-8 as the user typed it, in
+// the current directory or, when that cannot be written, in the user's
+// folder; a name with a folder in it is taken as it is.
+std::string reportPath(const std::string& name) {
+  std::string utf8 = cp437ToUtf8(name);
+  if (utf8.find('/') != std::string::npos) return utf8;
+  std::string path = newFilePath(utf8);
+  return path.empty() ? utf8 : path;
 }
 
 // One pass of the dialog: true when the sink is open.
@@ -133,9 +154,10 @@ bool tryDestination() {
     return false;
   }
   std::string name = askFileName();
-  Existing existing = existingFile(name);
+  std::string path = reportPath(name);
+  Existing existing = existingFile(path);
   if (existing == Existing::RegularFile && !askOverwrite()) return false;
-  if (existing != Existing::Other && openFileSink(name)) return true;
+  if (existing != Existing::Other && openFileSink(name, path)) return true;
   writeLine("Can't open that file");
   return false;
 }

@@ -61,6 +61,7 @@ void printManual(const std::string& name) {
   if (!printerWriteLine(documentationPrinter, "")) {
     printerClose(documentationPrinter);
     writeLine("Check that printer is ready...");
+    writeLine(printerProblem(documentationPrinter));
     return waitForKey();
   }
   errno = 0;
@@ -68,14 +69,15 @@ void printManual(const std::string& name) {
   const int reason = lastSystemError();
   errno = 0;
   const bool closed = printerClose(documentationPrinter);
-  const int closeReason = lastSystemError();
   switch (end) {
     case PrintingEnd::ManualUnreadable:
       return reportStop("Printing stopped: the manual could not be read.", name, reason);
     case PrintingEnd::PrinterFailed:
-      return reportStop(PrinterStopped, documentationPrinter.path, reason);
     case PrintingEnd::Done:
-      if (!closed) reportStop(PrinterStopped, documentationPrinter.path, closeReason);
+      if (end == PrintingEnd::Done && closed) return;
+      writeLine(PrinterStopped);
+      writeLine(printerProblem(documentationPrinter));
+      return waitForKey();
   }
 }
 

@@ -62,7 +62,10 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
         storeLine(editor, buffer);
         return code;
       }
-      continue;  // F1, F4, F10 and the rest do nothing while typing
+      // A character the notes cannot hold is refused like a control
+      // character; F1, F4, F10 and the rest do nothing while typing.
+      if (code == ScanUnknown) writeBell();
+      continue;
     }
     if (code == EnterCode) {
       storeLine(editor, buffer);

@@ -1,6 +1,8 @@
 // Opening the notes editor: the file is looked for in the current
-// directory and along the PATH, offered for creation when it is missing,
-// and read; a file that cannot be used is reported and left alone.
+// directory, the user's folder and along the PATH, offered for creation
+// when it is missing, and read; a file that cannot be used is reported
+// and left alone.
+#include <cerrno>
 #include <string>
 
 #include "platform/console.h"
@@ -23,13 +25,20 @@ void reportAndWait(const std::string& text) {
   strikeAnyKey();
 }
 
-// The question, and the file made when the answer is Y. False when there
-// is to be no file.
+// The question, and the file made when the answer is Y: in the current
+// directory, or in the user's folder when that cannot be written (the
+// question then says where). False when there is to be no file.
 bool offerToCreate() {
-  writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");
+  const std::string path = newFilePath(NotesFileName);
+  const bool inUserFolder = path.find('/') != std::string::npos;
+  writeText("Can't find the notes file OZEK.NTS.  Create it");
+  if (inUserFolder) writeText(" in " + fullFolderOf(path));
+  writeText(" (Y/N)?... ");
   std::string answer = readLine();
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
-  if (int error = createNotesFile(std::string(NotesFileName))) {
+  int error = path.empty() ? EACCES : makeFolderOf(path);
+  if (error == 0) error = createNotesFile(path);
+  if (error != 0) {
     gotoXY(MessageColumn, whereY() + 1);
     reportAndWait(withReason("Can't create the notes file OZEK.NTS", error));
     return false;
@@ -53,7 +62,7 @@ bool openNotes(NotesEditorState& editor) {
     setNormalColour();
     clrScr();
     gotoXY(MessageColumn, MessageRow);
-    std::string found = findDataFile(NotesFileName, searchPath);
+    std::string found = findDataFile(NotesFileName, searchPath, SearchScope::UserFilesOnly);
     if (!found.empty()) return readFound(editor, found);
     if (!offerToCreate()) return false;
   }

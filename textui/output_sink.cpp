@@ -3,11 +3,15 @@
 // reporting a write error instead of losing the report silently.
 #include "textui/output_sink.h"
 
+#include <climits>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/regular_file.h"
 #include "platform/write_all.h"
 
@@ -17,7 +21,12 @@ namespace {
 
 constexpr std::size_t flushThreshold = 4096;
 
-std::string_view lineEnd() { return OutputSink.kind == OutputKind::File ? "\n" : "\r\n"; }
+// A print command, like a file, takes LF; the screen and a printer device CR LF.
+std::string_view lineEnd() {
+  if (OutputSink.kind == OutputKind::File) return "\n";
+  if (OutputSink.kind == OutputKind::Printer && printerIsCommand(OutputSink.printer.path)) return "\n";
+  return "\r\n";
+}
 
 std::string errorName() {
   return OutputSink.kind == OutputKind::Printer ? printerPath() : OutputSink.name;
@@ -31,8 +40,9 @@ void noteWriteError(int errorNumber) {
   OutputSink.pending.clear();
 }
 
-// The name and the reason on one line inside the report's frame, from
-// column 3 of sinkErrorRow, cut to fit: nothing scrolls, the frame stays
+// Inside the report's frame from column 3, cut to fit: a file's name and
+// the reason on sinkErrorRow, or "Printer not ready" above the line that
+// names the printer and the reason; nothing scrolls, the frame stays
 // whole, and the cursor and window are left as they were.
 void showWriteError() {
   constexpr int column = 3;
@@ -40,8 +50,15 @@ void showWriteError() {
   const WindowRect saved = currentWindow();
   const int x = whereX(), y = whereY();
   window(1, 1, ScreenColumns, ScreenRows);
-  gotoXY(column, sinkErrorRow);
-  writeText((errorName() + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
+  if (OutputSink.kind == OutputKind::Printer) {
+    gotoXY(column, sinkErrorRow - 1);
+    writeText("Printer not ready");
+    gotoXY(column, sinkErrorRow);
+    writeText(printerProblem(OutputSink.printer).substr(0, room));
+  } else {
+    gotoXY(column, sinkErrorRow);
+    writeText((errorName() + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
+  }
   window(saved.left, saved.top, saved.right, saved.bottom);
   gotoXY(x, y);
 }
@@ -72,15 +89,30 @@ void writePending() {
   }
 }
 
+std::string fullPathOf(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
+}
+
 }  // namespace
+
+void showWhereWritten() {
+  if (OutputSink.writtenTo.empty()) return;
+  const WindowRect before = currentWindow();
+  window(1, 1, ScreenColumns, ScreenRows);
+  gotoXY(1, 24);
+  clrEol();
+  writeText(("Written to " + utf8ToCp437(OutputSink.writtenTo)).substr(0, ScreenColumns));
+  OutputSink.writtenTo.clear();
+  window(before.left, before.top, before.right, before.bottom);
+}
 
 bool outputIsScreen() { return OutputSink.name == "con"; }
 
 void sinkWrite(std::string_view text) {
   if (!OutputSink.open) return;  // never write to a destination that is not open
   if (OutputSink.kind == OutputKind::Screen) {
-    writeText(text);
-    presentScreen();
+    writeText(text);  // shown when the next key is read
     return;
   }
   if (OutputSink.failed) return;
@@ -103,10 +135,7 @@ void sinkWriteLine(std::string_view text) {
 
 void flushOutput() {
   if (!OutputSink.open) return;
-  if (OutputSink.kind == OutputKind::Screen) {
-    presentScreen();
-    return;
-  }
+  if (OutputSink.kind == OutputKind::Screen) return;  // shown when the next key is read
   writePending();
 }
 
@@ -116,6 +145,7 @@ void closeOutput() {
   OutputSink.open = false;
   if (OutputSink.kind == OutputKind::File) {
     finishFile();
+    if (!OutputSink.failed) OutputSink.writtenTo = fullPathOf(OutputSink.path);
   } else if (OutputSink.kind == OutputKind::Printer) {
     if (!printerClose(OutputSink.printer)) noteWriteError(lastSystemError());
   }

@@ -4,13 +4,15 @@
 // through the functions below whatever the destination, and laid out for
 // the screen when outputIsScreen().
 //
-// Line ends: CR LF on the screen and the printer, "\n" in a file. A file
-// report is written to a temporary file beside the file named, which takes
-// that name only when the report is complete: a report that fails leaves
-// no partial file, and an earlier file of that name stays as it was. After
+// Line ends: CR LF on the screen and a printer device, "\n" in a file and
+// for a print command. A file report is written to a temporary file beside
+// the file named, which takes that name only when the report is complete:
+// a report that fails leaves no partial file, and an earlier file of that
+// name stays as it was. After
 // a write error on the printer or a file the rest of that report is
-// dropped, and when the sink is closed the error (the name and the
-// system's reason) is shown on one line inside the report's frame.
+// dropped, and when the sink is closed the error is shown inside the
+// report's frame: for a file one line with its name and the system's
+// reason, for the printer "Printer not ready" and the line naming it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ struct OutputSinkRecord {
   bool failed = false;       // a write error happened; later writes are dropped
   int error = 0;             // its error number, shown when the sink is closed
   FileReplacement file;      // the temporary file of a File sink and the name it is for
+  std::string path;          // that file on disk: the name in UTF-8, perhaps in the user's folder
+  std::string writtenTo;     // the full path of the last report written whole to a file
   std::string pending;       // file text not yet written out
   PrinterChannel printer;    // the device of a Printer sink
 };
@@ -42,7 +46,8 @@ void chooseOutput();
 
 bool outputIsScreen();  // the name is "con"
 
-// Writing to the open sink; on the screen at the cursor, shown at once.
+// Writing to the open sink; on the screen at the cursor, shown when the
+// next key is read.
 void sinkWrite(std::string_view text);
 void sinkWriteInt(long value, int width = 0);  // right-aligned in width columns
 void sinkEndLine();
@@ -55,6 +60,10 @@ void closeOutput();
 
 // The screen row, inside the report's frame, where a write error is shown.
 inline constexpr int sinkErrorRow = 23;
+
+// After a report written whole to a file: "Written to <full path>" on a
+// line of its own, row 24, above the key prompt of row 25.
+void showWhereWritten();
 
 // Closes the sink if a report leaves early (the program ending in the
 // middle of a report), so that what was written reaches the file.

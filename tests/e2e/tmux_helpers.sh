@@ -14,17 +14,30 @@
 #   e2e_wait_until SECONDS COMMAND...           wait until COMMAND succeeds
 #   tmux_stop NAME                              end the session
 #   e2e_fail MESSAGE                            print, show the pane, exit 1
+#   e2e_work_folder                             make $work, a temporary folder
+#                                               with a default ozek.sun
 #
 # Every wait is bounded, so a script never hangs. tmux_start registers a
 # trap that stops the session when the script exits.
 
 TMUX_E2E_SESSIONS=()
+TMUX_E2E_WORK=
 
 tmux_e2e_cleanup() {
   local name
   for name in "${TMUX_E2E_SESSIONS[@]}"; do
     tmux -L "$name" kill-server 2>/dev/null || true
   done
+  [ -n "$TMUX_E2E_WORK" ] && rm -rf "$TMUX_E2E_WORK"
+  return 0
+}
+
+# The folder a script works in, removed when it exits; the sunset file in
+# it keeps ozek from asking to create one.
+e2e_work_folder() {
+  work=$(mktemp -d)
+  TMUX_E2E_WORK=$work
+  printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 }
 trap tmux_e2e_cleanup EXIT
 

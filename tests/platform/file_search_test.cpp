@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/file_search.h"
@@ -86,7 +87,64 @@ TEST_F(FileSearchTest, TheProgramsOwnFolderComesAfterThePath) {
   EXPECT_EQ(findDataFile("ozek-search-test.dat", scratch_.file("first")),
             scratch_.file("first") + "/OZEK-SEARCH-TEST.DAT");
   EXPECT_EQ(findDataFile("ozek-search-test.dat", scratch_.file("second")), own);
+  // The notes are a user's own: never taken from beside the program.
+  EXPECT_EQ(findDataFile("ozek-search-test.dat", scratch_.file("second"), SearchScope::UserFilesOnly), "");
   std::filesystem::remove(own);
+}
+
+// Sets an environment variable for the life of the object.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) previous_ = before;
+    had_ = std::getenv(name) != nullptr;
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~EnvironmentSetting() {
+    if (had_) setenv(name_, previous_.c_str(), 1); else unsetenv(name_);
+  }
+ private:
+  const char* name_;
+  std::string previous_;
+  bool had_ = false;
+};
+
+TEST_F(FileSearchTest, TheUserFolderIsTheConfigFolderOrTheOneInHome) {
+  EnvironmentSetting home("HOME", "/home/someone");
+  {
+    EnvironmentSetting config("XDG_CONFIG_HOME", "/elsewhere/config");
+    EXPECT_EQ(userFolder(), "/elsewhere/config/ozek");
+  }
+  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    EnvironmentSetting config("XDG_CONFIG_HOME", unset);
+    EXPECT_EQ(userFolder(), "/home/someone/.config/ozek");
+  }
+}
+
+// The user's folder comes after the current folder and before the path.
+TEST_F(FileSearchTest, TheUserFolderComesBetweenTheCurrentFolderAndThePath) {
+  EnvironmentSetting config("XDG_CONFIG_HOME", scratch_.file("config").c_str());
+  std::filesystem::create_directories(scratch_.file("config/ozek"));
+  enter("here");
+  put("config/ozek/OZEK.SUN");
+  put("first/ozek.sun");
+  EXPECT_EQ(findDataFile("ozek.sun", scratch_.file("first")), scratch_.file("config/ozek") + "/OZEK.SUN");
+  EXPECT_EQ(findDataFile("ozek.sun", scratch_.file("first"), SearchScope::UserFilesOnly),
+            scratch_.file("config/ozek") + "/OZEK.SUN");
+  put("here/ozek.sun");
+  EXPECT_EQ(findDataFile("ozek.sun", scratch_.file("first")), "ozek.sun");
+}
+
+TEST_F(FileSearchTest, ANewFileGoesInTheCurrentFolderWhenItCanBeWritten) {
+  EnvironmentSetting config("XDG_CONFIG_HOME", scratch_.file("config").c_str());
+  enter("here");
+  EXPECT_EQ(newFilePath("ozek.sun"), "ozek.sun");
+  EXPECT_FALSE(std::filesystem::exists(scratch_.file("config")));
+  if (geteuid() == 0) GTEST_SKIP() << "root writes every folder";
+  chmod(scratch_.file("here").c_str(), 0555);
+  EXPECT_EQ(newFilePath("ozek.sun"), scratch_.file("config/ozek") + "/ozek.sun");
+  EXPECT_EQ(std::filesystem::status(scratch_.file("config/ozek")).permissions(), std::filesystem::perms::owner_all);
+  chmod(scratch_.file("here").c_str(), 0755);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ const KeyCase KeyCases[] = {
   {"nul dropped",       character(0),                      {}},
   {"e acute",           character(U'\u00E9'),              {0x82}},
   {"pound sign",        character(U'\u00A3'),              {0x9C}},
-  {"no cp437 glyph",    character(U'\u05D0'),              {}},
+  {"hebrew alef",       character(U'\u05D0'),              {0, 255}},
+  {"euro sign",         character(U'\u20AC'),              {0, 255}},
+  {"unnamed key",       named(NamedKey::Other),            {0, 255}},
   {"enter key",         named(NamedKey::Enter),            {13}},
   {"backspace key",     named(NamedKey::Backspace),        {8}},
   {"up",                named(NamedKey::Up),               {0, 72}},
@@ -72,8 +74,9 @@ const EscapeCase EscapeCases[] = {
   {"alt+l",             character('l'),            {0, 38}},
   {"alt+z",             character('z'),            {0, 44}},
   {"alt+m",             character('m'),            {0, 50}},
-  {"alt+1",             character('1'),            {0, 120}},
-  {"alt+0",             character('0'),            {0, 129}},
+  {"escape 1 is f1",    character('1'),            {0, 59}},
+  {"escape 9 is f9",    character('9'),            {0, 67}},
+  {"escape 0 is f10",   character('0'),            {0, 68}},
   {"alt+=",             character('='),            {0, 131}},
   {"escape, escape",    character(27),             {27, 27}},
   {"escape, enter",     character('\r'),           {27, 13}},
@@ -116,6 +119,37 @@ TEST(Cp437, ControlCodesShowAsPicturesNotControls) {
     EXPECT_EQ(cp437Glyph(static_cast<unsigned char>(character)), glyph) << character;
   for (int character = 0; character < 32; ++character)
     EXPECT_GE(cp437Glyph(static_cast<unsigned char>(character)), 0x20u) << character;
+}
+
+// A terminal without UTF-8 gets no byte above 127: every character is a
+// line of a frame or a printable ASCII character, ASCII stays itself.
+TEST(Cp437, EveryCharacterHasALineOrAnAsciiStandIn) {
+  for (int character = 0; character < 256; ++character) {
+    const auto c = static_cast<unsigned char>(character);
+    if (cp437LineGlyph(c) != LineGlyph::None) continue;
+    const char ascii = cp437Ascii(c);
+    EXPECT_GE(ascii, ' ') << character;
+    EXPECT_LT(ascii, 127) << character;
+    if (character >= 32 && character < 127) {
+      EXPECT_EQ(ascii, character);
+    }
+  }
+}
+
+TEST(Cp437, FramesAndArrowsHaveTheirStandIns) {
+  const std::pair<int, LineGlyph> lines[] = {
+      {201, LineGlyph::TopLeft},    {187, LineGlyph::TopRight}, {200, LineGlyph::BottomLeft},
+      {188, LineGlyph::BottomRight}, {205, LineGlyph::Horizontal}, {186, LineGlyph::Vertical},
+      {218, LineGlyph::TopLeft},    {191, LineGlyph::TopRight}, {192, LineGlyph::BottomLeft},
+      {217, LineGlyph::BottomRight}, {196, LineGlyph::Horizontal}, {179, LineGlyph::Vertical},
+      {178, LineGlyph::Shade},      {195, LineGlyph::TeeRight}, {185, LineGlyph::TeeLeft},
+      {202, LineGlyph::TeeUp},      {203, LineGlyph::TeeDown},  {206, LineGlyph::Cross},
+  };
+  for (const auto& [character, line] : lines)
+    EXPECT_EQ(cp437LineGlyph(static_cast<unsigned char>(character)), line) << character;
+  const std::pair<int, char> ascii[] = {{24, '^'}, {25, 'v'}, {130, 'e'}, {156, 'L'}, {225, 'B'}, {255, ' '}};
+  for (const auto& [character, stand] : ascii)
+    EXPECT_EQ(cp437Ascii(static_cast<unsigned char>(character)), stand) << character;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -35,12 +36,67 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, PathComesFromTheSettingWithADefault) {
-  unsetenv("OZEK_PRINTER");
-  EXPECT_EQ(printerPath(), "/dev/usb/lp0");
-  setenv("OZEK_PRINTER", "", 1);
-  EXPECT_EQ(printerPath(), "/dev/usb/lp0");
   setenv("OZEK_PRINTER", "/tmp/x.prn", 1);
   EXPECT_EQ(printerPath(), "/tmp/x.prn");
+  setenv("OZEK_PRINTER", "|lp -d office", 1);
+  EXPECT_EQ(printerPath(), "|lp -d office");
+  EXPECT_TRUE(printerIsCommand(printerPath()));
+  // Unset or empty: the device when it can be written, else lp along the
+  // PATH, else none.
+  const bool deviceWritable = access("/dev/usb/lp0", W_OK) == 0;
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::string folder = scratch_.path();
+  const std::string lp = scratch_.file("lp");
+  writeFileBytes(lp, "#!/bin/sh\n");
+  chmod(lp.c_str(), 0755);
+  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    if (unset) setenv("OZEK_PRINTER", unset, 1); else unsetenv("OZEK_PRINTER");
+    setenv("PATH", folder.c_str(), 1);
+    EXPECT_EQ(printerPath(), deviceWritable ? "/dev/usb/lp0" : "|lp");
+    setenv("PATH", "/nonexistent", 1);
+    EXPECT_EQ(printerPath(), deviceWritable ? "/dev/usb/lp0" : "");
+  }
+  setenv("PATH", savedPath.c_str(), 1);
+}
+
+// A command gets each job on its standard input with LF line ends, and
+// is run once a job.
+TEST_F(PrinterTest, ACommandGetsEachJobWithLfLineEnds) {
+  std::string out = scratch_.file("jobs.out");
+  setenv("OZEK_PRINTER", ("|cat >>'" + out + "'; echo end >>'" + out + "'").c_str(), 1);
+  for (int job = 0; job < 2; ++job) {
+    PrinterChannel printer;
+    ASSERT_TRUE(printerWriteLine(printer, "Tishri 1 \xC9\xCD"));
+    ASSERT_TRUE(printerWriteLine(printer, ""));
+    ASSERT_TRUE(printerClose(printer));
+  }
+  EXPECT_EQ(readFileBytes(out), "Tishri 1 \xC9\xCD\n\nend\nTishri 1 \xC9\xCD\n\nend\n");
+}
+
+// Its exit status counts; one that stops reading is a broken pipe, never
+// the end of the program. Either way the printer and the reason are named.
+TEST_F(PrinterTest, ACommandThatFailsOrHangsUpIsNotReady) {
+  signal(SIGPIPE, SIG_IGN);  // as ozek runs
+  setenv("OZEK_PRINTER", "|cat >/dev/null; exit 3", 1);
+  PrinterChannel failing;
+  ASSERT_TRUE(printerWriteLine(failing, "a line"));
+  EXPECT_FALSE(printerClose(failing));
+  EXPECT_EQ(printerProblem(failing), "Printer command cat >/dev/null; exit 3: exit status 3");
+
+  setenv("OZEK_PRINTER", "|exit 0", 1);
+  PrinterChannel hungUp;
+  bool written = true;
+  for (int i = 0; i < 1000 && written; ++i) written = printerWriteLine(hungUp, std::string(1000, 'x'));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(printerProblem(hungUp), "Printer command exit 0: Broken pipe");
+
+  setenv("OZEK_PRINTER", "|exit 4", 1);
+  PrinterChannel gone;
+  written = true;
+  for (int i = 0; i < 1000 && written; ++i) written = printerWriteLine(gone, std::string(1000, 'x'));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(printerProblem(gone), "Printer command exit 4: exit status 4");
+  signal(SIGPIPE, SIG_DFL);
 }
 
 TEST_F(PrinterTest, BytesReachTheFileUnchangedWithCrLfLineEnds) {

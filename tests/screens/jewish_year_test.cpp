@@ -4,6 +4,8 @@
 // year prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -318,14 +320,16 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
 }
 
-TEST_F(JewishYearTest, WithAFileTheScreenShowsOnlyTheFrameAndTheKeyPrompt) {
+// The frame, the place the report went on a line of its own (in place of
+// the frame's bottom line) and the key prompt.
+TEST_F(JewishYearTest, WithAFileTheScreenShowsTheFrameWhereTheReportWentAndTheKeyPrompt) {
   queueKeys("5772\r" + toFile("quiet") + "x");
 
   showJewishYear();
 
   EXPECT_EQ(screenRow(1), frameTopRow());
   for (int row = 2; row <= 23; ++row) EXPECT_EQ(screenRow(row), framedRow("")) << screenDump();
-  EXPECT_EQ(screenRow(24), frameBottomRow());
+  EXPECT_EQ(trimmedRow(24), "Written to " + std::filesystem::canonical("quiet.sav").string());
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
 }
 

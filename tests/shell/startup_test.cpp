@@ -46,6 +46,8 @@ TEST_P(SwitchesTest, AreEachParameterComparedWhole) {
   queueKeys("x9");
   EXPECT_EQ(runWithParameters(GetParam().parameters), 0);
   EXPECT_EQ(monochromeMode, GetParam().monochrome);
+  // The monochrome schemes are shown in the terminal's own colours.
+  EXPECT_EQ(monochromeDisplay(), GetParam().monochrome);
   EXPECT_EQ(skipTitle, GetParam().noTitle);
   EXPECT_EQ(bellCount(), GetParam().noTitle ? 1 : 0);
 }
@@ -70,6 +72,7 @@ TEST_F(StartupTest, NoColorWithAValueSelectsTheMonochromeSchemes) {
   queueKeys("9");
   EXPECT_EQ(runWithParameters({"n"}), 0);
   EXPECT_TRUE(monochromeMode);
+  EXPECT_TRUE(monochromeDisplay());
 }
 
 TEST_F(StartupTest, AnEmptyNoColorChangesNothing) {

@@ -271,8 +271,38 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenIsReportedWhenCreating) {
   EXPECT_TRUE(inUnprivilegedProcess([] {
     queueKeys("y" + EnterKey + "x");
     editNotes();
-    return rowHas(10, "Can't create the notes file OZEK.NTS", 10) && queuedKeyCount() == 0;
+    // The question names the user's folder, where the file would go
+    // instead, and may take two rows; that folder cannot be made either.
+    bool reported = false;
+    for (int row = 10; row <= 11; ++row) reported = reported || rowHas(row, "Can't create the notes file OZEK.NTS", 10);
+    return reported && queuedKeyCount() == 0;
   }));
+  EXPECT_FALSE(fs::exists(notesPath()));
+}
+
+// A folder that cannot be written: the new notes go to the user's folder,
+// made for them (mode 0700), and the question says so.
+TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder) {
+  const std::string config = scratch.file("config");
+  fs::create_directory(config);
+  giveToNobody(config);
+  openScratchTo(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_TRUE(inUnprivilegedProcess([&config] {
+    std::string question;  // as shown when the answer is read
+    setPresenter([&question] {
+      if (question.empty()) question = rowText(8) + rowText(9);
+    });
+    queueKeys("y" + EnterKey + F10Key);
+    editNotes();
+    return question.find("Create it in " + config + "/ozek (Y/N)?...") != std::string::npos;
+  }));
+  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(fs::file_size(config + "/ozek/ozek.nts"), NotesPageBytes);
+  EXPECT_EQ(fs::status(config + "/ozek").permissions(), fs::perms::owner_all);
   EXPECT_FALSE(fs::exists(notesPath()));
 }
 

@@ -17,6 +17,7 @@
 #include "support/screen_test.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
+#include "platform/cp437.h"
 #include "platform/sound.h"
 
 namespace {
@@ -136,7 +137,9 @@ TEST_F(OutputSinkTest, ExtendedKeyIsRefusedWholly) {
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
 
-TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsEachPiece) {
+// The screen is shown once before the next key is read, not after every
+// piece of the report.
+TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsTheScreenAtTheNextKey) {
   int shown = 0;
   setPresenter([&shown] { ++shown; });
   queueKeys("s");
@@ -147,9 +150,13 @@ TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsEachPiece) {
   sinkWriteInt(42, 4);
   sinkEndLine();
   sinkWrite("next");
+  flushOutput();
   EXPECT_EQ(textAt(10, 5, 7), "abc  42");
   EXPECT_EQ(textAt(1, 6, 4), "next");
-  EXPECT_GE(shown, 3);
+  EXPECT_EQ(shown, 0);
+  queueKeys("x");
+  readKey();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
@@ -168,12 +175,12 @@ TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
 }
 
 TEST_F(OutputSinkTest, PrinterThatIsNotReadyIsReportedAndTheQuestionAskedAgain) {
-  usePrinter(scratch->file("no-such-folder/lp0"));
+  usePrinter("/nonexistent/lp0");
   auto keys = recordKeys("Pks");
   chooseOutput();
   EXPECT_EQ(boxRows(keys->screens[2]),
-            (std::vector<std::string>{"Strike any key to continue...", "Printer not ready", "",
-                                      question + "S"}));
+            (std::vector<std::string>{"Printer not ready", "Printer /nonexistent/lp0: No such file or directory",
+                                      "", question + "S"}));
   EXPECT_EQ(OutputSink.name, "con");
 }
 
@@ -196,6 +203,27 @@ TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
   sinkEndLine();
   closeOutput();
   EXPECT_EQ(readFileBytes("ABC.sav"), "first line\n  7\n");
+}
+
+// The name keeps the letters typed, in UTF-8 on disk; the 12-character
+// limit counts characters, not bytes. The screen is told where it went.
+TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
+  queueKeys("fn\x82\r");  // n, e acute
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "n\x82.sav");
+  sinkWriteLine("line");
+  closeOutput();
+  EXPECT_EQ(readFileBytes("n\xC3\xA9.sav"), "line\n");
+  showWhereWritten();
+  EXPECT_EQ(rowText(24).substr(0, 11), "Written to ");
+  EXPECT_EQ(cp437ToUtf8(rowText(24).substr(11, rowText(24).find_last_not_of(' ') - 10)),
+            std::filesystem::canonical("n\xC3\xA9.sav").string());
+
+  queueKeys("f\x82\x82\x82\x82\x82\x82\x82\x82\r");  // eight e acute
+  chooseOutput();
+  closeOutput();
+  EXPECT_TRUE(std::filesystem::exists(
+      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
 }
 
 TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
@@ -340,7 +368,7 @@ TEST_F(OutputSinkTest, WriteErrorIsShownOnceWhenClosedAndTheRestDropped) {
   EXPECT_FALSE(std::filesystem::exists("big.sav"));
 }
 
-TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsShownTheSameWay) {
+TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsNotReadyAndNamedInsideTheFrame) {
   usePrinter("/dev/full");
   OutputSink = OutputSinkRecord{};
   OutputSink.kind = OutputKind::Printer;
@@ -348,7 +376,8 @@ TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsShownTheSameWay) {
   OutputSink.open = true;
   sinkWriteLine("lost");
   closeOutput();
-  EXPECT_EQ(trimmedRow(sinkErrorRow), "  /dev/full: No space left on device") << screenDump();
+  EXPECT_EQ(trimmedRow(sinkErrorRow - 1), "  Printer not ready") << screenDump();
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer /dev/full: No space left on device") << screenDump();
 }
 
 TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {

@@ -94,17 +94,19 @@ const RendererCase RendererCases[] = {
   {"progress",   setProgressColour,  false, Sixteen,   15, 4,  false, true,  false},
   {"progress",   setProgressColour,  false, Eight,      7, 4,  true,  true,  false},
   {"progress",   setProgressColour,  false, NoColours,  0, 0,  true,  true,  true},
-  {"normal",     setNormalColour,    true,  Sixteen,    7, 0,  false, false, false},
-  {"normal",     setNormalColour,    true,  Eight,      7, 0,  false, false, false},
+  // Monochrome keeps the terminal's own colours whatever it has: pair 0,
+  // bright text bold, the light background inverse.
+  {"normal",     setNormalColour,    true,  Sixteen,    0, 0,  false, false, false},
+  {"normal",     setNormalColour,    true,  Eight,      0, 0,  false, false, false},
   {"normal",     setNormalColour,    true,  NoColours,  0, 0,  false, false, false},
-  {"highlight",  setHighlightColour, true,  Sixteen,   15, 0,  false, false, false},
-  {"highlight",  setHighlightColour, true,  Eight,      7, 0,  true,  false, false},
+  {"highlight",  setHighlightColour, true,  Sixteen,    0, 0,  true,  false, false},
+  {"highlight",  setHighlightColour, true,  Eight,      0, 0,  true,  false, false},
   {"highlight",  setHighlightColour, true,  NoColours,  0, 0,  true,  false, false},
-  {"inverse",    setInverseColour,   true,  Sixteen,    0, 7,  false, false, false},
-  {"inverse",    setInverseColour,   true,  Eight,      0, 7,  false, false, false},
+  {"inverse",    setInverseColour,   true,  Sixteen,    0, 0,  false, false, true},
+  {"inverse",    setInverseColour,   true,  Eight,      0, 0,  false, false, true},
   {"inverse",    setInverseColour,   true,  NoColours,  0, 0,  false, false, true},
-  {"progress",   setProgressColour,  true,  Sixteen,   15, 0,  false, true,  false},
-  {"progress",   setProgressColour,  true,  Eight,      7, 0,  true,  true,  false},
+  {"progress",   setProgressColour,  true,  Sixteen,    0, 0,  true,  true,  false},
+  {"progress",   setProgressColour,  true,  Eight,      0, 0,  true,  true,  false},
   {"progress",   setProgressColour,  true,  NoColours,  0, 0,  true,  true,  false},
 };
 
@@ -121,15 +123,16 @@ TEST_F(ScreenTest, TheRendererShowsEachSchemeInTheTerminalsColours) {
     SCOPED_TRACE(std::string(c.scheme) + (c.monochrome ? " monochrome, " : " colour, ") + depthName(c.depth));
     monochromeMode = c.monochrome;
     c.apply();
-    TerminalCellStyle style = terminalCellStyle(textAttribute(), c.depth);
-    if (c.depth != NoColours) {
+    const TerminalColourDepth shown = displayedColourDepth(c.depth, c.monochrome);
+    TerminalCellStyle style = terminalCellStyle(textAttribute(), shown);
+    if (shown != NoColours) {
       EXPECT_EQ(style.foreground, c.foreground);
       EXPECT_EQ(style.background, c.background);
     }
     EXPECT_EQ(style.bold, c.bold);
     EXPECT_EQ(style.blink, c.blink);
     EXPECT_EQ(style.reverse, c.reverse);
-    if (c.depth == NoColours) {
+    if (shown == NoColours) {
       EXPECT_EQ(style.pair, 0);
     }
   }

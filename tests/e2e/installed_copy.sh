@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# An install to a temporary prefix, started from an empty folder, finds
+# its manual in <prefix>/share/ozek and shows the menu. As an ordinary
+# user in a folder that user cannot write, the default OZEK.SUN is made in
+# ~/.config/ozek (mode 0700), the message names that folder, and the menu
+# shows.
+set -u
+build_dir=$1
+source "$(dirname "$0")/tmux_helpers.sh"
+
+e2e_work_folder
+rm "$work/ozek.sun"  # a first start: ozek makes its own
+chmod 755 "$work"
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || e2e_fail "the install failed"
+[ -f "$prefix/share/ozek/ozek.txt" ] || e2e_fail "no manual in share/ozek"
+# Moved after the install: it must not rely on the prefix it was given.
+mv "$prefix" "$work/moved"
+prefix="$work/moved"
+mkdir "$work/empty" "$work/home"
+
+# A first start: the message about the default file, then after a key the
+# menu, and item 9 ends it with status 0. It leaves the screen in $screen.
+first_start() {  # session home folder [command prefix]
+  local session=$1 home=$2 folder=$3 runner=${4:-}
+  TMUX_E2E_ENV="HOME=$home" \
+    tmux_start "$session" 80 25 bash -c "cd '$folder' && $runner '$prefix/bin/ozek' n; echo ozek-ended=\$?; sleep 60"
+  tmux_wait_for "$session" "Can't find the Sunset Parameter file OZEK.SUN. Creating default file" 10 ||
+    e2e_fail "$session: the installed ozek did not start"
+  screen=$(tmux_capture "$session")
+  tmux_keys "$session" x
+  tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$session: the installed ozek did not show the menu"
+  tmux_keys "$session" 9
+  tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "$session: ozek did not end with status 0"
+}
+
+first_start ozek-installed-$$ "$work/home" "$work/empty"
+[ -f "$work/empty/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in the writable current folder"
+
+if [ "$(id -u)" -ne 0 ] || ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
+  echo "PASS (the ordinary user's part needs root, the user nobody and setpriv)"
+  exit 0
+fi
+mkdir "$work/locked" "$work/nobody"
+chmod 755 "$work/locked"
+chown nobody "$work/nobody"
+first_start ozek-user-$$ "$work/nobody" "$work/locked" "setpriv --reuid=nobody --regid=nogroup --clear-groups"
+tr -d '\n' <<<"$screen" | grep -qF "Creating default file in $work/nobody/.config/ozek." ||
+  e2e_fail "the message does not name the user's folder"
+[ -f "$work/nobody/.config/ozek/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in ~/.config/ozek"
+[ "$(stat -c %a "$work/nobody/.config/ozek")" = 700 ] || e2e_fail "the user's folder is not 0700"
+[ -e "$work/locked/ozek.sun" ] && e2e_fail "a file was made in the locked folder"
+echo "PASS"
