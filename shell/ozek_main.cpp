@@ -2,6 +2,7 @@
 // program on it, and gives the terminal back before any last message is
 // printed, so that the message stays in view.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -28,6 +29,11 @@ int printAnswer(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that has gone away (a pipe, a print command that stopped
+  // reading) or a file grown to the size limit is an ordinary write error,
+  // reported where it happens; neither ends the program by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const std::optional<std::string> answer = flagAnswer(argc, argv)) return printAnswer(*answer);
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {

@@ -56,8 +56,10 @@ void reportFailure(const ConverterProgram& program, std::string_view what, int e
 }  // namespace
 
 int runConverterProgram(int argc, char** argv, const ConverterProgram& program) {
-  // A reader that has gone away is a write error like any other.
+  // A reader that has gone away, or a file grown to the size limit, is a
+  // write error like any other, said on standard error.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   ConverterOutput output;
   int status = 0;

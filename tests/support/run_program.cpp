@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 
@@ -38,6 +39,9 @@ void fixTheDate(const std::string& when) {
   dup2(input, STDIN_FILENO);
   dup2(outFd, STDOUT_FILENO);
   dup2(errFd, STDERR_FILENO);
+  // What the program does about these is its own, whatever the tests do.
+  signal(SIGPIPE, SIG_DFL);
+  signal(SIGXFSZ, SIG_DFL);
   if (!options.fakeTime.empty()) fixTheDate(options.fakeTime);
   for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> argv;
@@ -91,7 +95,13 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& a
   if (child == 0) {
     close(outPipe[0]);
     close(errPipe[0]);
-    startChild(command, options, outPipe[1], errPipe[1]);
+    int outFd = outPipe[1];
+    int gone[2];
+    if (options.outputReaderGone && pipe(gone) == 0) {
+      close(gone[0]);
+      outFd = gone[1];
+    }
+    startChild(command, options, outFd, errPipe[1]);
   }
   close(outPipe[1]);
   close(errPipe[1]);

@@ -18,6 +18,11 @@ struct RunOptions {
   // from now by an offset, e.g. "+38000y" (the only way to a year of more
   // than four digits).
   std::string fakeTime;
+  // Standard output is a pipe whose reader has gone before the program
+  // starts: every write to it fails, with EPIPE for a program that ignores
+  // SIGPIPE, else by that signal (the child starts with the default
+  // disposition). Nothing is collected from it.
+  bool outputReaderGone = false;
 };
 
 // Runs path with args (the program name is added), standard input empty.
