@@ -50,13 +50,18 @@ TEST_F(FileSearchTest, RelativePathFoldersAreTakenFromTheCurrentFolder) {
   EXPECT_EQ(findDataFile("ozek.sun", "empty:first"), "first/ozek.sun");
 }
 
-TEST_F(FileSearchTest, AFolderOfThatNameNeverMatches) {
+TEST_F(FileSearchTest, OnlyARegularFileOfThatNameMatches) {
+  // A folder, a FIFO (which would hold the program in open() until someone
+  // writes to it) and a link to an endless device are passed over.
   enter("here");
   std::filesystem::create_directory(scratch_.file("here/ozek.txt"));
   std::filesystem::create_directory(scratch_.file("first/OZEK.TXT"));
+  ASSERT_EQ(mkfifo(scratch_.file("first/Ozek.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", scratch_.file("empty/ozek.txt"));
   put("second/ozek.TXT");
-  EXPECT_EQ(findDataFile("ozek.txt", scratch_.file("first") + ":" + scratch_.file("second")),
-            scratch_.file("second") + "/ozek.TXT");
+  const std::string path =
+      scratch_.file("first") + ":" + scratch_.file("empty") + ":" + scratch_.file("second");
+  EXPECT_EQ(findDataFile("ozek.txt", path), scratch_.file("second") + "/ozek.TXT");
 }
 
 TEST_F(FileSearchTest, ANameFoundNowhereGivesNothing) {
