@@ -10,8 +10,10 @@ enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable, CannotMove
 // Takes over the terminal: checks that standard input and output are a
 // terminal of at least 80x24 that can move the cursor, starts curses with
 // flow control off, and installs the console's presenter, key source and
-// bell, and handlers that restore the terminal on Ctrl-C, SIGTERM and
-// SIGHUP; SIGPIPE is ignored. On failure the terminal is left untouched.
+// bell, and handlers that restore the terminal on Ctrl-C, SIGTERM, SIGHUP
+// and every other signal that would end the program (a fault then still
+// ends it as it would have); SIGPIPE is ignored. On failure the terminal
+// is left untouched.
 TerminalStart startTerminal();
 // The one-line message for a start that failed.
 std::string terminalStartMessage(TerminalStart result);

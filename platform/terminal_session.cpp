@@ -1,7 +1,7 @@
 // Taking over the terminal and giving it back: the checks before curses
 // starts, the console's hooks, and every way out (a normal stop, Ctrl-C,
-// SIGTERM, SIGHUP, SIGQUIT, an unhandled exception) restoring the
-// terminal as it was.
+// SIGTERM, SIGHUP, SIGQUIT, any other signal that would end the program,
+// an unhandled exception) restoring the terminal as it was.
 #include <curses.h>
 #include <langinfo.h>
 #include <signal.h>
@@ -23,8 +23,27 @@
 
 namespace {
 
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int HandledSignalCount = sizeof HandledSignals / sizeof HandledSignals[0];
+// Signals that end the program from outside (Ctrl-C, kill, a hang-up):
+// the terminal is given back and the program ends with status 128 + the
+// signal, as a shell reports it.
+constexpr int StoppingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The other signals whose default is to end the program. The terminal is
+// given back first; then the signal does what it would have done without
+// this handler (a core dump, a sanitizer's report, a death by that
+// signal). A signal that was ignored when the program started stays
+// ignored.
+// A fault of the program itself or abort(): its handler, if one is
+// installed already (a sanitizer's crash report), is passed on to.
+constexpr int FaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// A CPU limit, a timer, a user's signal that nothing here asked for (the
+// real-time signals too): taken only while it has its default handling,
+// for a handler installed already means that someone uses it.
+constexpr int UnaskedSignals[] = {SIGTRAP, SIGSYS,  SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+#ifdef SIGSTKFLT
+                                  SIGSTKFLT,
+#endif
+};
 constexpr int EscapeDelayMs = 25;
 
 struct SessionRecord {
@@ -36,7 +55,10 @@ struct SessionRecord {
   // starts, since a handler may not build strings.
   char leaveSequence[256] = {};
   std::size_t leaveLength = 0;
-  struct sigaction previousActions[HandledSignalCount]{};
+  // The handling each signal had before, by signal number; taken[n] while
+  // the program's own handler is installed for n.
+  struct sigaction previousActions[NSIG]{};
+  bool taken[NSIG] = {};
   std::terminate_handler previousTerminate = nullptr;
   bool exitHookInstalled = false;
   int measuredColumns = 0;
@@ -125,21 +147,75 @@ void turnFlowControlOff() {
 }
 
 // Only async-signal-safe calls: the prepared sequence and the saved modes.
-void leaveOnSignal(int signalNumber) {
+void giveTerminalBack() {
   if (session.leaveLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, session.leaveSequence, session.leaveLength);
     (void)ignored;
   }
   if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+}
+
+void leaveOnSignal(int signalNumber) {
+  giveTerminalBack();
   _exit(128 + signalNumber);
+}
+
+// A fault the processor raised (si_code above 0) happens again when the
+// handler returns, its instruction run again; every other signal is sent
+// again, to be met as soon as the handler returns.
+bool comesBackByItself(int signalNumber, const siginfo_t* info) {
+  const bool fault = signalNumber == SIGSEGV || signalNumber == SIGBUS || signalNumber == SIGFPE ||
+                     signalNumber == SIGILL;
+  return fault && info != nullptr && info->si_code > 0;
+}
+
+void leaveThenPassOn(int signalNumber, siginfo_t* info, void*) {
+  giveTerminalBack();
+  sigaction(signalNumber, &session.previousActions[signalNumber], nullptr);
+  session.taken[signalNumber] = false;
+  if (!comesBackByItself(signalNumber, info)) raise(signalNumber);
+}
+
+void take(int signalNumber, const struct sigaction& action) {
+  if (signalNumber <= 0 || signalNumber >= NSIG) return;
+  session.taken[signalNumber] = sigaction(signalNumber, &action, &session.previousActions[signalNumber]) == 0;
+}
+
+// A signal whose handling now is the default, or, when a handler may be
+// passed on to, any that is not ignored.
+void takeEnding(int signalNumber, const struct sigaction& action, bool passOnHandler) {
+  struct sigaction current {};
+  if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  if (current.sa_handler != SIG_DFL && !passOnHandler) return;
+  take(signalNumber, action);
+}
+
+// A stack overflow is met on a stack of its own, so that even then the
+// terminal is given back; one set up already (by a sanitizer) is kept.
+void ensureSignalStack() {
+  static char alternateStack[64 * 1024];
+  stack_t current {};
+  if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours {};
+  ours.ss_sp = alternateStack;
+  ours.ss_size = sizeof alternateStack;
+  sigaltstack(&ours, nullptr);
 }
 
 void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = leaveOnSignal;
   sigemptyset(&action.sa_mask);
-  for (int i = 0; i < HandledSignalCount; ++i)
-    sigaction(HandledSignals[i], &action, &session.previousActions[i]);
+  for (int signalNumber : StoppingSignals) take(signalNumber, action);
+  ensureSignalStack();
+  struct sigaction ending {};
+  ending.sa_sigaction = leaveThenPassOn;
+  ending.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigfillset(&ending.sa_mask);  // nothing else runs while the terminal is given back
+  for (int signalNumber : FaultSignals) takeEnding(signalNumber, ending, true);
+  for (int signalNumber : UnaskedSignals) takeEnding(signalNumber, ending, false);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
+    takeEnding(signalNumber, ending, false);
   // A file grown past the shell's size limit is then an ordinary write
   // error ("File too large") that the program reports, not a signal that
   // would end it with the terminal still taken over.
@@ -150,8 +226,11 @@ void installSignalHandlers() {
 }
 
 void restoreSignalHandlers() {
-  for (int i = 0; i < HandledSignalCount; ++i)
-    sigaction(HandledSignals[i], &session.previousActions[i], nullptr);
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+    if (!session.taken[signalNumber]) continue;
+    sigaction(signalNumber, &session.previousActions[signalNumber], nullptr);
+    session.taken[signalNumber] = false;
+  }
 }
 
 [[noreturn]] void stopThenTerminate() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Ctrl-C, SIGTERM and SIGHUP end ozek with status 128 + the signal, and
 # each leaves the terminal as it was: the same terminal modes, the shell's
-# screen back, the shell usable.
+# screen back, the shell usable. So does every other signal that ends it:
+# a user's signal or a timer nobody asked for, and a fault (SIGSEGV), which
+# still ends it as it would have (139, or 1 after a sanitizer's report).
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -25,7 +27,7 @@ ozek_pid() {
   pgrep -P "$shell_pid" | head -n 1
 }
 
-run_and_stop() {  # how-to-stop expected-status round
+run_and_stop() {  # how-to-stop expected-status-or-its-start round
   local how=$1 expected=$2 round=$3
   # No file of an earlier round can be compared by mistake.
   rm -f "$work/modes-after"
@@ -48,6 +50,9 @@ run_and_stop() {  # how-to-stop expected-status round
 run_and_stop ctrl-c 130 1
 run_and_stop TERM 143 2
 run_and_stop HUP 129 3
+run_and_stop USR1 138 4
+run_and_stop ALRM 142 5
+run_and_stop SEGV 1 6
 
 tmux_keys "$session" "clear; echo shell-\$((40 + 2))" Enter
 tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable afterwards"
