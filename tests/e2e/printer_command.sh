@@ -19,8 +19,11 @@ tmux_start "$session" 80 25
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && stty -g >modes-before" Enter
 
+# The modes after ozek are saved before the shell shows a marker it
+# computes, so that the typed command line itself never matches it.
 print_manual() {  # OZEK_PRINTER value
-  tmux_keys "$session" "clear; OZEK_PRINTER='$1' '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after" Enter
+  rm -f "$work/modes-after"
+  tmux_keys "$session" "clear; OZEK_PRINTER='$1' '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after && echo modes-\$((40 + 2))-saved" Enter
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$1: the main menu was not shown"
   tmux_keys "$session" 8
   tmux_wait_for "$session" "Turn on printer and press ENTER to begin." 5 || e2e_fail "$1: no printing prompt"
@@ -32,7 +35,7 @@ back_and_quit() {  # what
   tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "$1: not back at the menu"
   tmux_keys "$session" 9
   tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "$1: ozek did not end with status 0"
-  sleep 0.3
+  tmux_wait_for "$session" "modes-42-saved" 5 || e2e_fail "$1: the terminal modes were not saved after"
   cmp -s "$work/modes-before" "$work/modes-after" || e2e_fail "$1: terminal modes changed"
 }
 
