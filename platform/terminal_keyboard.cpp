@@ -20,9 +20,11 @@ std::deque<int> pendingCodes;
 constexpr int AltKeyDelayMs = 30;
 constexpr int FunctionKeyDelayMs = 1000;
 
-// The keypad in application mode, as tmux, screen and xterm send it when
-// the terminal's description does not name these keys: each acts as its
-// ordinary key.
+// The keypad in application mode, as tmux, screen and xterm send it: each
+// acts as its ordinary key. Some descriptions name a few of these keys by
+// their place on the keypad (xterm's \EOq is "lower left", vt100's \EOq
+// "upper left"), which curses would report as End or Home; the sequence is
+// what the keypad's digit sends, so it is read as that digit.
 struct KeypadKey {
   const char* sequence;
   char32_t character;
@@ -125,10 +127,10 @@ std::vector<int> codesOfNextKey() {
 
 }  // namespace
 
+// A sequence the description already binds is bound to the digit instead.
 void defineKeypadKeys() {
   for (std::size_t i = 0; i < std::size(KeypadKeys); ++i)
-    if (key_defined(KeypadKeys[i].sequence) == 0)
-      define_key(KeypadKeys[i].sequence, FirstKeypadCode + static_cast<int>(i));
+    define_key(KeypadKeys[i].sequence, FirstKeypadCode + static_cast<int>(i));
 }
 
 int readTerminalKey() {
