@@ -32,6 +32,9 @@ expect_alert() {  # what keys...
   done
 }
 expect_alert "Shift-Tab (a key curses names)" BTab
+expect_alert "Ctrl-Delete (a key the description names beyond curses' own)" C-DC
+expect_alert "Ctrl-Up" C-Up
+expect_alert "Shift-F10" S-F10
 expect_alert "the euro sign (outside the PC character set)" -l "€"
 expect_alert "Ctrl-S" C-s
 tmux_keys "$session" 7
