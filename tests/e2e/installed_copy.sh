@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# An install to a temporary prefix, started from an empty folder, finds
-# its manual in <prefix>/share/ozek and shows the menu. As an ordinary
+# An install to a temporary prefix, moved, started from an empty folder,
+# finds its manual in <prefix>/share/ozek and shows the menu; the usage
+# texts name that manual. As an ordinary
 # user in a folder that user cannot write, the default OZEK.SUN is made in
 # ~/.config/ozek (mode 0700), the message names that folder, and the menu
 # shows.
@@ -17,6 +18,11 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null || e2e_fail "the inst
 # Moved after the install: it must not rely on the prefix it was given.
 mv "$prefix" "$work/moved"
 prefix="$work/moved"
+# Its usage texts name the manual it has.
+for program in ozek civheb hebciv; do
+  "$prefix/bin/$program" --help | grep -qxF "  $prefix/share/ozek/ozek.txt" ||
+    e2e_fail "$program --help does not name the installed manual"
+done
 mkdir "$work/empty" "$work/home"
 
 # A first start: the message about the default file, then after a key the
