@@ -20,6 +20,7 @@ tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && stty -g >modes-before" Enter
 
 print_manual() {  # OZEK_PRINTER value
+  rm -f "$work/modes-after"  # no file of an earlier run is compared by mistake
   tmux_keys "$session" "clear; OZEK_PRINTER='$1' '$build_dir/ozek' n; echo \"ozek-ended=\$?\"; stty -g >modes-after" Enter
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$1: the main menu was not shown"
   tmux_keys "$session" 8
@@ -32,7 +33,7 @@ back_and_quit() {  # what
   tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "$1: not back at the menu"
   tmux_keys "$session" 9
   tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "$1: ozek did not end with status 0"
-  sleep 0.3
+  e2e_wait_until 10 test -s "$work/modes-after" || e2e_fail "$1: the terminal modes were not saved after"
   cmp -s "$work/modes-before" "$work/modes-after" || e2e_fail "$1: terminal modes changed"
 }
 
