@@ -14,7 +14,7 @@ struct SunParametersRecord {
   double longitude = 0;   // radians, west positive (line 3, degrees-minutes-seconds)
   double zoneOffset = 0;  // radians at 15 degrees an hour, positive west (line 4, hours)
   std::string zoneName;   // line 5
-  std::string timeZone;   // line 6 without blanks around it; empty when none
+  std::string timeZone;   // line 6 without blanks, tabs or CRs around it; empty when none
 };
 
 // Hours of a zone as an angle, at 15 degrees an hour.

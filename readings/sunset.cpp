@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/calendar_state.h"
 #include "platform/console.h"
@@ -77,10 +78,50 @@ void writeSunsetLine(const ClockTime& time, const std::string& zoneName) {
   setNormalColour();
 }
 
+// A line about the sunset file stays on its row: below the tallest
+// readings of the result box there is room for one row only, and a
+// second would push the date line out of the box. The window's last
+// column is left free, since a character there already moves the cursor
+// to the next row.
+int columnsLeftOnRow() {
+  WindowRect window = currentWindow();
+  return window.right - window.left + 1 - whereX();
+}
+
+enum class KeepPart { start, end };
+
+// Returns: text, or when it is longer than width, as much of it as fits
+// with "..." in place of the rest.
+std::string cutToFit(std::string_view text, int width, KeepPart keep) {
+  constexpr std::string_view cutMark = "...";
+  if (width < 0) width = 0;
+  const auto room = static_cast<std::size_t>(width);
+  if (text.size() <= room) return std::string(text);
+  if (room <= cutMark.size()) return std::string(cutMark.substr(0, room));
+  const std::size_t kept = room - cutMark.size();
+  if (keep == KeepPart::start) return std::string(text.substr(0, kept)) + std::string(cutMark);
+  return std::string(cutMark) + std::string(text.substr(text.size() - kept));
+}
+
+// Writes before, text cut to what the row leaves and after, then a line
+// end. The text's bytes are all drawn as glyphs: a control character in
+// a name read from the file moves nothing.
+void writeOneRow(std::string_view before, std::string_view text, std::string_view after,
+                 KeepPart keep) {
+  const int width = columnsLeftOnRow() - static_cast<int>(before.size() + after.size());
+  writeText(before);
+  for (char c : cutToFit(text, width, keep)) writeGlyph(static_cast<unsigned char>(c));
+  writeLine(after);
+}
+
 void writeUnknownZone(const std::string& zone) {
-  writeText("Unknown time zone \"");
-  writeText(zone);
-  writeLine("\" in ozek.sun");
+  writeOneRow("Unknown time zone \"", zone, "\" in ozek.sun", KeepPart::start);
+}
+
+// The path keeps its end, where the file's name is.
+void writeUnreadableFile(int error) {
+  writeOneRow("Can't read ", sunFilePath, std::string(": ") + fileErrorReason(error), KeepPart::end);
+  setNormalColour();
 }
 
 }  // namespace
@@ -152,11 +193,7 @@ ClockTime toClockTime(double hours) {
 
 void showSunset() {
   if (int error = readSunParameters(); error != 0) {
-    writeText("Can't read ");
-    writeText(sunFilePath);
-    writeText(": ");
-    writeLine(fileErrorReason(error));
-    setNormalColour();
+    writeUnreadableFile(error);
     return;
   }
   std::int16_t year = CalendarState.gregYear;

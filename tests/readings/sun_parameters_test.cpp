@@ -120,6 +120,8 @@ TEST_F(SunParameterFileTest, TheSixthLineNamesAZoneAndLaterLinesAreIgnored) {
   const Case cases[] = {
       {"A\n1\n2\n3\nZONE\nAmerica/New_York\nEurope/London\n", "ZONE", "America/New_York"},
       {"A\n1\n2\n3\nZONE\r\n Asia/Jerusalem\t\r\n", "ZONE", "Asia/Jerusalem"},
+      {"A\r\n1\r\n2\r\n3\r\nZONE\r\nAsia/Jerusalem\r\r\n", "ZONE", "Asia/Jerusalem"},
+      {"A\n1\n2\n3\nZONE\nAsia/Jerusalem \r \n", "ZONE", "Asia/Jerusalem"},
       {"A\n1\n2\n3\nZONE\nAustralia/Sydney", "ZONE", "Australia/Sydney"},  // no last line end
       {"A\n1\n2\n3\nZONE\n", "ZONE", ""},
       {"A\n1\n2\n3\nZONE\n\nAmerica/New_York\n", "ZONE", ""},

@@ -135,8 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         SunsetCase{&newYorkCrLf, 2024, 6, 21, "New York", " 8:31pm EDT"}));
 
 TEST_F(SunsetTest, AnUnknownZoneIsNamedInsteadOfATime) {
+  // A control character in the name is shown, not acted on.
   for (const char* zone : {"America/NewYork", "../../../usr/share/zoneinfo/America/New_York",
-                           "/usr/share/zoneinfo/America/New_York", ":America/New_York"}) {
+                           "/usr/share/zoneinfo/America/New_York", ":America/New_York",
+                           "America/New\bYo\rrk"}) {
     resetConsoleForTest();
     useParameters(newYork + zone + "\n");
     showSunsetOn(2024, 6, 21);

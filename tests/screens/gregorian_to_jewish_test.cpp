@@ -3,6 +3,8 @@
 // bell-only refusals of the month and day prompts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +177,45 @@ TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
   EXPECT_EQ(rows[12].substr(10, 43), "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42");
   EXPECT_EQ(rows[13].substr(10, 37), "Sunset in New York is at:  4:31pm EST");
   EXPECT_EQ(static_cast<unsigned char>(rows[15][9]), 200);
+}
+
+// Below the tallest readings there is room for one row only: a line that
+// took two would push the date out of the box. A zone name, or the path
+// of a sunset file that cannot be read, too long for the row is cut and
+// ends in "..." (the path keeps its end, where the file's name is).
+TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
+  const std::string readings[] = {
+      "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
+      "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
+      "            and: Rosh Hodesh, Num 28:9-15",
+      "Also: Hanukkah 6, Num 7:42-53",
+      "Prophets: I Kings 3:15-4:1",
+      "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
+      "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+  };
+  const std::string folder = "a-folder-with-a-rather-long-name-for-a-sunset-file";
+  std::filesystem::create_directory(scratch->file(folder));
+  struct Case {
+    std::string zone;      // line 6
+    std::string filePath;  // sunFilePath; empty: the file in place
+    std::string line;      // the last line in the box
+  };
+  const Case cases[] = {
+      // 58 columns: the most that leaves the cursor on the row below.
+      {"America/Argentina/San_Luiz", "", "Unknown time zone \"America/Argentina/San_Luiz\" in ozek.sun"},
+      {"America/Argentina/San_Luizz", "", "Unknown time zone \"America/Argentina/San_L...\" in ozek.sun"},
+      {std::string(255, 'Z'), "", "Unknown time zone \"" + std::string(23, 'Z') + "...\" in ozek.sun"},
+      {"", folder + "/ozek.sun", "Can't read ...set-file/ozek.sun: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    resetConsoleForTest();
+    writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + c.zone + "\n");
+    sunFilePath = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    enterDate(2025, 12, 20);
+    std::vector<std::string> lines(std::begin(readings), std::end(readings));
+    lines.push_back(c.line);
+    expectScreen(resultScreen(lines));
+  }
 }
 
 struct DateCase {
