@@ -106,6 +106,22 @@ bool makeFolders(const std::string& folder) {
 
 std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
 
+std::string installedManualPath() {
+  const std::string manual = "ozek.txt";
+  const std::string configured = pathIn(std::string(installedDataFolder()), manual);
+  std::vector<std::string> candidates;
+  if (std::string ownFolder = programFolder(); !ownFolder.empty()) {
+    candidates.push_back(pathIn(ownFolder, manual));
+    candidates.push_back(pathIn(ownFolder, "../share/ozek/" + manual));
+  }
+  candidates.push_back(configured);
+  for (const std::string& candidate : candidates) {
+    char resolved[PATH_MAX];
+    if (isRegularFile(candidate) && realpath(candidate.c_str(), resolved) != nullptr) return resolved;
+  }
+  return configured;
+}
+
 std::string userFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config != nullptr && *config != '\0') return pathIn(config, "ozek");

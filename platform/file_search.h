@@ -40,3 +40,7 @@ std::string fullFolderOf(const std::string& path);
 // The folder the package installs its manual and data files in, e.g.
 // /usr/local/share/ozek.
 std::string_view installedDataFolder();
+// The manual that usage texts point to, in full: the first ozek.txt in the
+// running program's directory, in share/ozek beside it or in the installed
+// data folder; that last one's name when there is none.
+std::string installedManualPath();

@@ -20,9 +20,11 @@ std::deque<int> pendingCodes;
 constexpr int AltKeyDelayMs = 30;
 constexpr int FunctionKeyDelayMs = 1000;
 
-// The keypad in application mode, as tmux, screen and xterm send it when
-// the terminal's description does not name these keys: each acts as its
-// ordinary key.
+// The keypad in application mode, as tmux, screen and xterm send it: each
+// acts as its ordinary key. Some descriptions name a few of these keys by
+// their place on the keypad (xterm's \EOq is "lower left", vt100's \EOq
+// "upper left"), which curses would report as End or Home; the sequence is
+// what the keypad's digit sends, so it is read as that digit.
 struct KeypadKey {
   const char* sequence;
   char32_t character;
@@ -34,8 +36,19 @@ constexpr KeypadKey KeypadKeys[] = {
     {"\033Op", '0'},  {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
     {"\033Ou", '5'},  {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
 };
-// The key codes curses gives these sequences: past every code of its own.
-constexpr int FirstKeypadCode = KEY_MAX + 1;
+// The key codes curses gives these sequences, set when they are defined:
+// past every code the terminal's description binds, its own and the ones
+// it numbers from KEY_MAX + 1 for the keys it names beyond them (Ctrl-Delete,
+// Ctrl-Up), so that none of those reads as a keypad character.
+int firstKeypadCode = KEY_MAX + 1;
+constexpr int ExtendedCodesLooked = 1024;
+
+int firstUnboundCode() {
+  int first = KEY_MAX + 1;
+  for (int code = KEY_MAX + 1; code <= KEY_MAX + ExtendedCodesLooked; ++code)
+    if (has_key(code)) first = code + 1;
+  return first;
+}
 
 struct CursesKeyName {
   int cursesKey;
@@ -65,8 +78,9 @@ TerminalInput namedInput(wint_t cursesKey) {
   for (const CursesKeyName& entry : CursesKeyNames)
     if (static_cast<wint_t>(entry.cursesKey) == cursesKey)
       return TerminalInput{TerminalInput::Named, 0, entry.key};
-  const wint_t keypadIndex = cursesKey - FirstKeypadCode;
-  if (cursesKey >= FirstKeypadCode && keypadIndex < std::size(KeypadKeys))
+  const wint_t first = static_cast<wint_t>(firstKeypadCode);
+  const wint_t keypadIndex = cursesKey - first;
+  if (cursesKey >= first && keypadIndex < std::size(KeypadKeys))
     return TerminalInput{TerminalInput::Character, KeypadKeys[keypadIndex].character, NamedKey::Enter};
   return TerminalInput{TerminalInput::Named, 0, NamedKey::Other};
 }
@@ -125,10 +139,11 @@ std::vector<int> codesOfNextKey() {
 
 }  // namespace
 
+// A sequence the description already binds is bound to the digit instead.
 void defineKeypadKeys() {
+  firstKeypadCode = firstUnboundCode();
   for (std::size_t i = 0; i < std::size(KeypadKeys); ++i)
-    if (key_defined(KeypadKeys[i].sequence) == 0)
-      define_key(KeypadKeys[i].sequence, FirstKeypadCode + static_cast<int>(i));
+    define_key(KeypadKeys[i].sequence, firstKeypadCode + static_cast<int>(i));
 }
 
 int readTerminalKey() {

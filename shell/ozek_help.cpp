@@ -31,8 +31,7 @@ constexpr const char* usageText =
     "a message.\n";
 
 std::string manualLine() {
-  return "The manual: " + std::string(installedDataFolder()) +
-         "/ozek.txt (menu item 7); or: man ozek\n";
+  return "The manual: menu item 7, man ozek, or the file\n  " + installedManualPath() + "\n";
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ void setYearDefaults(int year) {
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
+// NO_COLOR asks for no colour at all, so unlike the "m" switch it holds
+// from the first screen, also for what start-up shows before the switches
+// are read (the message about a missing sunset file).
+void takeColourPreference() {
+  monochromeMode = isSet(std::getenv("NO_COLOR"));
+  setMonochromeDisplay(monochromeMode);
+}
+
 }  // namespace
 
 void fillSearchPath() {
@@ -75,7 +83,7 @@ void readSwitches(int argc, char** argv) {
 
 int runOzek(int argc, char** argv) {
   try {
-    monochromeMode = false;  // both flags stay off until the switches are read
+    takeColourPreference();  // otherwise both flags stay off until the switches are read
     skipTitle = false;
     installEngineProgress();
     fullScreenWindow();

@@ -96,13 +96,28 @@ std::string fullPathOf(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// A path too long for the row keeps its end, the file's name; its start
+// gives way to "...".
+std::string whereWrittenLine(const std::string& path) {
+  const std::string lead = "Written to ";
+  const std::string cut = "...";
+  std::string shown = utf8ToCp437(path);
+  const std::size_t room = ScreenColumns - lead.size();
+  if (shown.size() > room) shown = cut + shown.substr(shown.size() - (room - cut.size()));
+  return lead + shown;
+}
+
+}  // namespace
+
 void showWhereWritten() {
   if (OutputSink.writtenTo.empty()) return;
   const WindowRect before = currentWindow();
   window(1, 1, ScreenColumns, ScreenRows);
   gotoXY(1, 24);
   clrEol();
-  writeText(("Written to " + utf8ToCp437(OutputSink.writtenTo)).substr(0, ScreenColumns));
+  writeText(whereWrittenLine(OutputSink.writtenTo));
   OutputSink.writtenTo.clear();
   window(before.left, before.top, before.right, before.bottom);
 }

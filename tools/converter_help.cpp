@@ -41,8 +41,8 @@ constexpr const char* hebcivUsage =
 
 // Where to read more, the last line of both texts.
 std::string manualLine(const char* section, const char* program) {
-  return "The manual: " + std::string(installedDataFolder()) + "/ozek.txt, section " + section +
-         "; or: man " + program + "\n";
+  return std::string("The manual: man ") + program + ", or section " + section + " of\n  " +
+         installedManualPath() + "\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# An install to a temporary prefix, started from an empty folder, finds
-# its manual in <prefix>/share/ozek and shows the menu. As an ordinary
+# An install to a temporary prefix, moved, started from an empty folder,
+# finds its manual in <prefix>/share/ozek and shows the menu; the usage
+# texts name that manual. As an ordinary
 # user in a folder that user cannot write, the default OZEK.SUN is made in
 # ~/.config/ozek (mode 0700), the message names that folder, and the menu
 # shows.
@@ -17,6 +18,11 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null || e2e_fail "the inst
 # Moved after the install: it must not rely on the prefix it was given.
 mv "$prefix" "$work/moved"
 prefix="$work/moved"
+# Its usage texts name the manual it has.
+for program in ozek civheb hebciv; do
+  "$prefix/bin/$program" --help | grep -qxF "  $prefix/share/ozek/ozek.txt" ||
+    e2e_fail "$program --help does not name the installed manual"
+done
 mkdir "$work/empty" "$work/home"
 
 # A first start: the message about the default file, then after a key the
@@ -37,17 +43,25 @@ first_start() {  # session home folder [command prefix]
 first_start ozek-installed-$$ "$work/home" "$work/empty"
 [ -f "$work/empty/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in the writable current folder"
 
-if [ "$(id -u)" -ne 0 ] || ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
-  echo "PASS (the ordinary user's part needs root, the user nobody and setpriv)"
+# A folder the user cannot write: for root, one that the user nobody
+# does not own, run as nobody; for anyone else, one of mode 0555.
+mkdir "$work/locked" "$work/user"
+if [ "$(id -u)" -ne 0 ]; then
+  chmod 555 "$work/locked"
+  runner=
+elif id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null; then
+  chmod 755 "$work/locked"
+  chown nobody "$work/user"
+  runner="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+else
+  echo "PASS (the ordinary user's part needs, under root, the user nobody and setpriv)"
   exit 0
 fi
-mkdir "$work/locked" "$work/nobody"
-chmod 755 "$work/locked"
-chown nobody "$work/nobody"
-first_start ozek-user-$$ "$work/nobody" "$work/locked" "setpriv --reuid=nobody --regid=nogroup --clear-groups"
-tr -d '\n' <<<"$screen" | grep -qF "Creating default file in $work/nobody/.config/ozek." ||
+first_start ozek-user-$$ "$work/user" "$work/locked" "$runner"
+chmod 755 "$work/locked"  # so that the folder can be removed
+tr -d '\n' <<<"$screen" | grep -qF "Creating default file in $work/user/.config/ozek." ||
   e2e_fail "the message does not name the user's folder"
-[ -f "$work/nobody/.config/ozek/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in ~/.config/ozek"
-[ "$(stat -c %a "$work/nobody/.config/ozek")" = 700 ] || e2e_fail "the user's folder is not 0700"
+[ -f "$work/user/.config/ozek/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in ~/.config/ozek"
+[ "$(stat -c %a "$work/user/.config/ozek")" = 700 ] || e2e_fail "the user's folder is not 0700"
 [ -e "$work/locked/ozek.sun" ] && e2e_fail "a file was made in the locked folder"
 echo "PASS"

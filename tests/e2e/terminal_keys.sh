@@ -3,7 +3,8 @@
 # character outside the PC character set and Ctrl-S (flow control is
 # off) get the alert at the menu, and the next key works; Esc and 0 act as F10 in the
 # manual viewer and the notes page; under TERM=tmux-256color the keypad's
-# Enter ends a number prompt.
+# Enter ends a number prompt; the keypad's digits and Enter work under
+# tmux, screen, xterm and vt100.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -31,6 +32,9 @@ expect_alert() {  # what keys...
   done
 }
 expect_alert "Shift-Tab (a key curses names)" BTab
+expect_alert "Ctrl-Delete (a key the description names beyond curses' own)" C-DC
+expect_alert "Ctrl-Up" C-Up
+expect_alert "Shift-F10" S-F10
 expect_alert "the euro sign (outside the PC character set)" -l "€"
 expect_alert "Ctrl-S" C-s
 tmux_keys "$session" 7
@@ -53,4 +57,32 @@ tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "not back at the menu"
 tmux_keys "$session" 9
 tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+
+# Every keypad digit and Enter, at the menu and the number prompts, on
+# terminal types whose descriptions name some keypad keys by their place
+# (xterm, vt100: "lower left" and the like) and on ones that name none.
+for term in tmux-256color screen xterm-256color vt100; do
+  keypad=ozek-keypad-$term-$$
+  tmux_start "$keypad" 80 25 bash -c "cd '$work' && TERM=$term '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
+  tmux_wait_for "$keypad" "M A I N   M E N U" 10 || e2e_fail "$term: the main menu was not shown"
+  tmux_keys "$keypad" KP1
+  tmux_wait_for "$keypad" "Enter a year between 1583 and 3239:" 5 || e2e_fail "$term: keypad 1 did not open item 1"
+  tmux_keys "$keypad" KP2 KP0 KP3 KP6 KPEnter
+  tmux_wait_for "$keypad" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "$term: keypad Enter did not end the prompt"
+  tmux_keys "$keypad" KPEnter
+  tmux_wait_for "$keypad" "2036 begins in 5796 and ends in 5797." 5 || e2e_fail "$term: the keypad's year 2036 was not read"
+  tmux_keys "$keypad" x
+  tmux_wait_for "$keypad" "M A I N   M E N U" 5 || e2e_fail "$term: not back at the menu"
+  tmux_keys "$keypad" KP2
+  tmux_wait_for "$keypad" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "$term: keypad 2 did not open item 2"
+  tmux_keys "$keypad" KP5 KP7 KP8 KP4 KPEnter
+  tmux_wait_for "$keypad" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "$term: keypad Enter did not end the prompt"
+  tmux_keys "$keypad" KPEnter
+  tmux_wait_for "$keypad" "The Jewish year 5784 begins on Sat, Sep 16, 2023." 5 || e2e_fail "$term: the keypad's year 5784 was not read"
+  tmux_keys "$keypad" x
+  tmux_wait_for "$keypad" "M A I N   M E N U" 5 || e2e_fail "$term: not back at the menu"
+  tmux_keys "$keypad" KP9
+  tmux_wait_for "$keypad" "ozek-ended=0" 10 || e2e_fail "$term: keypad 9 did not end ozek with status 0"
+  tmux_stop "$keypad"
+done
 echo "PASS"

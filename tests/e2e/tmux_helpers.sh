@@ -22,6 +22,10 @@
 
 TMUX_E2E_SESSIONS=()
 TMUX_E2E_WORK=
+# The programs started get an empty home folder of their own, so that no
+# script finds or changes the files of the user who runs the tests
+# (~/.config/ozek). A script may give another with TMUX_E2E_ENV="HOME=...".
+TMUX_E2E_HOME=$(mktemp -d)
 
 tmux_e2e_cleanup() {
   local name
@@ -29,6 +33,7 @@ tmux_e2e_cleanup() {
     tmux -L "$name" kill-server 2>/dev/null || true
   done
   [ -n "$TMUX_E2E_WORK" ] && rm -rf "$TMUX_E2E_WORK"
+  rm -rf "$TMUX_E2E_HOME"
   return 0
 }
 
@@ -58,7 +63,7 @@ tmux_start() {
   local command=("$@")
   [ ${#command[@]} -eq 0 ] && command=(bash --norc --noprofile)
   # -f /dev/null: no user configuration; the session keeps its size.
-  env -i HOME="${HOME:-/root}" PATH="$(tmux_e2e_path)" TERM=xterm-256color \
+  env -i HOME="$TMUX_E2E_HOME" PATH="$(tmux_e2e_path)" TERM=xterm-256color \
       LANG=C.UTF-8 ${TMUX_E2E_ENV:-} \
       tmux -L "$name" -f /dev/null new-session -d -s main \
       -x "$columns" -y "$rows" "${command[@]}"

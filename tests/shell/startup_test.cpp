@@ -2,6 +2,7 @@
 // from today's date, the search path, and the stop without a manual.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -73,6 +74,27 @@ TEST_F(StartupTest, NoColorWithAValueSelectsTheMonochromeSchemes) {
   EXPECT_EQ(runWithParameters({"n"}), 0);
   EXPECT_TRUE(monochromeMode);
   EXPECT_TRUE(monochromeDisplay());
+}
+
+TEST_F(StartupTest, NoColorHoldsFromTheFirstScreenOfAFirstStart) {
+  writeManual(30);
+  std::remove("ozek.sun");
+  setenv("NO_COLOR", "1", 1);
+  std::vector<std::string> firstScreen;
+  unsigned char messageAttribute = 0;
+  bool monochromeShown = false;
+  setPresenter([&] {
+    if (!firstScreen.empty()) return;
+    firstScreen = screenRows();
+    messageAttribute = cellAt(1, 1).attribute;
+    monochromeShown = monochromeDisplay();
+  });
+  queueKeys(" 9");
+  EXPECT_EQ(runWithParameters({"n"}), 0);
+  ASSERT_FALSE(firstScreen.empty());
+  EXPECT_EQ(firstScreen[0].rfind("Can't find the Sunset Parameter file OZEK.SUN.", 0), 0u) << firstScreen[0];
+  EXPECT_TRUE(monochromeShown) << "the message about the sunset file was shown in colour";
+  EXPECT_EQ(messageAttribute, 0x07) << "light grey on black, the monochrome normal scheme";
 }
 
 TEST_F(StartupTest, AnEmptyNoColorChangesNothing) {

@@ -1,6 +1,10 @@
 #pragma once
 // A fresh temporary directory that becomes the current directory for the
 // life of the object, and is removed with everything in it afterwards.
+// For as long, the user's folder for the program's files (XDG_CONFIG_HOME)
+// is a folder inside it, not yet made: a test never finds or changes the
+// files of the user who runs the tests.
+#include <optional>
 #include <string>
 
 class ScratchDir {
@@ -16,6 +20,7 @@ class ScratchDir {
  private:
   std::string path_;
   std::string previous_;
+  std::optional<std::string> previousConfigHome_;
 };
 
 std::string readFileBytes(const std::string& path);

@@ -226,6 +226,24 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
 }
 
+// A path longer than the row keeps its end, with the file's name.
+TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
+  const std::string deep = scratch->file(std::string(40, 'a') + "/" + std::string(40, 'b'));
+  std::filesystem::create_directories(deep);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(deep);
+  queueKeys("freport\r");
+  chooseOutput();
+  sinkWriteLine("line");
+  closeOutput();
+  showWhereWritten();
+  const std::string path = std::filesystem::canonical("report.sav").string();
+  std::filesystem::current_path(before);
+  const std::string tail = path.substr(path.size() - (80 - 14));
+  EXPECT_EQ(rowText(24), "Written to ..." + tail);
+  EXPECT_EQ(tail.substr(tail.size() - 11), "/report.sav");
+}
+
 TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
   queueKeys("f\rrep\r");
   chooseOutput();

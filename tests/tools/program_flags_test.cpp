@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,25 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
   }
 }
 
-// The usage texts fit a terminal of 80 columns and end with a line end,
-// and name the manual and the man page.
+// The usage texts fit a terminal of 80 columns (the manual's path on a
+// line of its own aside) and end with a line end, and name the man page
+// and the manual that is there: for the programs of the build tree, the
+// one beside them.
 TEST(ProgramFlags, UsageTextsFit80ColumnsAndPointToTheManual) {
   for (const std::string program : {"civheb", "hebciv", "ozek"}) {
     const std::string text = runProgram(programPath(program), {"--help"}).out;
     ASSERT_FALSE(text.empty()) << program;
     EXPECT_EQ(text.back(), '\n') << program;
+    const std::string manual = "  " + std::filesystem::canonical(buildDir() + "/ozek.txt").string();
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-      EXPECT_LT(end - start, 80u) << program << ": " << text.substr(start, end - start);
+      const std::string line = text.substr(start, end - start);
+      if (line != manual) {
+        EXPECT_LT(line.size(), 80u) << program << ": " << line;
+      }
       start = end + 1;
     }
-    EXPECT_NE(text.find("/share/ozek/ozek.txt"), std::string::npos) << program;
+    EXPECT_NE(text.find("\n" + manual + "\n"), std::string::npos) << program << ":\n" << text;
     EXPECT_NE(text.find("man " + program), std::string::npos) << program;
   }
 }
