@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/regular_file.h"
 #include "readings/sunset_zone.h"
+#include "textui/fit_text.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -86,21 +87,6 @@ void writeSunsetLine(const ClockTime& time, const std::string& zoneName) {
 int columnsLeftOnRow() {
   WindowRect window = currentWindow();
   return window.right - window.left + 1 - whereX();
-}
-
-enum class KeepPart { start, end };
-
-// Returns: text, or when it is longer than width, as much of it as fits
-// with "..." in place of the rest.
-std::string cutToFit(std::string_view text, int width, KeepPart keep) {
-  constexpr std::string_view cutMark = "...";
-  if (width < 0) width = 0;
-  const auto room = static_cast<std::size_t>(width);
-  if (text.size() <= room) return std::string(text);
-  if (room <= cutMark.size()) return std::string(cutMark.substr(0, room));
-  const std::size_t kept = room - cutMark.size();
-  if (keep == KeepPart::start) return std::string(text.substr(0, kept)) + std::string(cutMark);
-  return std::string(cutMark) + std::string(text.substr(text.size() - kept));
 }
 
 // Writes before, text cut to what the row leaves and after, then a line

@@ -14,6 +14,7 @@
 #include "platform/file_error.h"
 #include "platform/regular_file.h"
 #include "platform/write_all.h"
+#include "textui/fit_text.h"
 
 OutputSinkRecord OutputSink;
 
@@ -102,11 +103,8 @@ namespace {
 // gives way to "...".
 std::string whereWrittenLine(const std::string& path) {
   const std::string lead = "Written to ";
-  const std::string cut = "...";
-  std::string shown = utf8ToCp437(path);
-  const std::size_t room = ScreenColumns - lead.size();
-  if (shown.size() > room) shown = cut + shown.substr(shown.size() - (room - cut.size()));
-  return lead + shown;
+  const int room = ScreenColumns - static_cast<int>(lead.size());
+  return lead + cutToFit(utf8ToCp437(path), room, KeepPart::end);
 }
 
 }  // namespace
