@@ -96,7 +96,7 @@ void writeOneRow(std::string_view before, std::string_view text, std::string_vie
                  KeepPart keep) {
   const int width = columnsLeftOnRow() - static_cast<int>(before.size() + after.size());
   writeText(before);
-  for (char c : cutToFit(text, width, keep)) writeGlyph(static_cast<unsigned char>(c));
+  writeGlyphs(cutToFit(text, width, keep));
   writeLine(after);
 }
 

@@ -39,8 +39,7 @@ bool atLastPage() { return viewer.topLine + PageRows >= lineCount(); }
 // The line as it stands in the file: every byte drawn as its glyph, a
 // control character too, so that none of them moves the cursor or rings.
 void writeDocLine(std::size_t index) {
-  if (index < lineCount())
-    for (char c : documentationLines[index].text) writeGlyph(static_cast<unsigned char>(c));
+  if (index < lineCount()) writeGlyphs(documentationLines[index].text);
   clrEol();
 }
 

@@ -26,12 +26,6 @@ constexpr KeyHelp NotesKeyHelp[] = {
 
 constexpr std::string_view NotesHeading = "                                 N O T E S ";
 
-// Every byte drawn as its glyph: a note's control bytes stay characters.
-void writeNoteBytes(std::string_view text) {
-  for (char c : text) writeGlyph(static_cast<unsigned char>(c));
-}
-
-
 }  // namespace
 
 int noteRow(int line) { return line + 3; }
@@ -40,7 +34,8 @@ void showNoteLine(const NotesEditorState& editor, int line) {
   gotoXY(1, noteRow(line));
   writeInt(line, 2);
   writeText("  ");
-  writeNoteBytes(noteText(editor.page.records[static_cast<std::size_t>(line - 1)]));
+  // A note's control bytes stay characters.
+  writeGlyphs(noteText(editor.page.records[static_cast<std::size_t>(line - 1)]));
 }
 
 // The previous line's row is cleared after its text as well, so that no

@@ -176,11 +176,15 @@ void readKeyCode(std::int16_t& code) {
   code = static_cast<std::int16_t>(key);
 }
 
+void writeGlyphs(std::string_view text) {
+  for (char c : text) writeGlyph(static_cast<unsigned char>(c));
+}
+
 void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys) {
   gotoXY(column, row);
   for (const KeyHelp& help : keys) {
     setHighlightColour();
-    for (char c : help.key) writeGlyph(static_cast<unsigned char>(c));  // arrows are glyphs
+    writeGlyphs(help.key);  // arrows are glyphs
     setNormalColour();
     writeText(help.meaning);
   }

@@ -57,6 +57,10 @@ void readNumber(std::int16_t& value);
 extern bool extendedKey;
 void readKeyCode(std::int16_t& code);
 
+// Every byte of text drawn as its glyph, a control byte too, so that
+// none of them moves the cursor or rings (see writeGlyph).
+void writeGlyphs(std::string_view text);
+
 // One key of a key help line: its name, drawn in the highlight colours,
 // then what it does, in the normal colours.
 struct KeyHelp {
