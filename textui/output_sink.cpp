@@ -4,14 +4,11 @@
 #include "textui/output_sink.h"
 
 #include <climits>
-#include <cstdlib>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/file_error.h"
 #include "platform/regular_file.h"
 #include "platform/write_all.h"
 #include "textui/fit_text.h"
@@ -21,16 +18,13 @@ OutputSinkRecord OutputSink;
 namespace {
 
 constexpr std::size_t flushThreshold = 4096;
+constexpr int whereWrittenRow = 24;  // above the key prompt of row 25
 
 // A print command, like a file, takes LF; the screen and a printer device CR LF.
 std::string_view lineEnd() {
   if (OutputSink.kind == OutputKind::File) return "\n";
   if (OutputSink.kind == OutputKind::Printer && printerIsCommand(OutputSink.printer.path)) return "\n";
   return "\r\n";
-}
-
-std::string errorName() {
-  return OutputSink.kind == OutputKind::Printer ? printerPath() : OutputSink.name;
 }
 
 // Keeps the first error; the rest of the report is dropped.
@@ -41,27 +35,36 @@ void noteWriteError(int errorNumber) {
   OutputSink.pending.clear();
 }
 
+// Runs draw with the whole screen as window, in screen coordinates; the
+// window and the cursor are then as they were.
+template <typename Draw>
+void onWholeScreen(Draw draw) {
+  const WindowRect saved = currentWindow();
+  const int column = whereX(), row = whereY();
+  window(1, 1, ScreenColumns, ScreenRows);
+  draw();
+  window(saved.left, saved.top, saved.right, saved.bottom);
+  gotoXY(column, row);
+}
+
 // Inside the report's frame from column 3, cut to fit: a file's name and
 // the reason on sinkErrorRow, or "Printer not ready" above the line that
-// names the printer and the reason; nothing scrolls, the frame stays
-// whole, and the cursor and window are left as they were.
+// names the printer and the reason; nothing scrolls and the frame stays
+// whole.
 void showWriteError() {
   constexpr int column = 3;
   constexpr std::size_t room = ScreenColumns - 2 * (column - 1);
-  const WindowRect saved = currentWindow();
-  const int x = whereX(), y = whereY();
-  window(1, 1, ScreenColumns, ScreenRows);
-  if (OutputSink.kind == OutputKind::Printer) {
-    gotoXY(column, sinkErrorRow - 1);
-    writeText("Printer not ready");
-    gotoXY(column, sinkErrorRow);
-    writeText(printerProblem(OutputSink.printer).substr(0, room));
-  } else {
-    gotoXY(column, sinkErrorRow);
-    writeText((errorName() + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
-  }
-  window(saved.left, saved.top, saved.right, saved.bottom);
-  gotoXY(x, y);
+  onWholeScreen([] {
+    if (OutputSink.kind == OutputKind::Printer) {
+      gotoXY(column, sinkErrorRow - 1);
+      writeText("Printer not ready");
+      gotoXY(column, sinkErrorRow);
+      writeText(printerProblem(OutputSink.printer).substr(0, room));
+    } else {
+      gotoXY(column, sinkErrorRow);
+      writeText((OutputSink.name + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
+    }
+  });
 }
 
 // Ends a file report: the complete file takes its name, or, after an
@@ -95,10 +98,6 @@ std::string fullPathOf(const std::string& path) {
   return ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
 }
 
-}  // namespace
-
-namespace {
-
 // A path too long for the row keeps its end, the file's name; its start
 // gives way to "...".
 std::string whereWrittenLine(const std::string& path) {
@@ -111,13 +110,12 @@ std::string whereWrittenLine(const std::string& path) {
 
 void showWhereWritten() {
   if (OutputSink.writtenTo.empty()) return;
-  const WindowRect before = currentWindow();
-  window(1, 1, ScreenColumns, ScreenRows);
-  gotoXY(1, 24);
-  clrEol();
-  writeText(whereWrittenLine(OutputSink.writtenTo));
+  onWholeScreen([] {
+    gotoXY(1, whereWrittenRow);
+    clrEol();
+    writeText(whereWrittenLine(OutputSink.writtenTo));
+  });
   OutputSink.writtenTo.clear();
-  window(before.left, before.top, before.right, before.bottom);
 }
 
 bool outputIsScreen() { return OutputSink.name == "con"; }

@@ -63,7 +63,8 @@ inline constexpr int sinkErrorRow = 23;
 
 // After a report written whole to a file: "Written to <full path>" on a
 // line of its own, row 24, above the key prompt of row 25; a path too long
-// for the row shows "..." and its end.
+// for the row shows "..." and its end. The window and the cursor stay as
+// they were.
 void showWhereWritten();
 
 // Closes the sink if a report leaves early (the program ending in the
