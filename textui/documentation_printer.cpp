@@ -1,6 +1,5 @@
 // Main-menu item 8: prints the manual as it is on disk now, line by line,
-// each cut to 80 characters and ended by CR LF.
-#include <cerrno>
+// each cut to 80 characters and ended by the printer's line end.
 #include <string>
 
 #include "platform/bounded_lines.h"
@@ -8,7 +7,6 @@
 #include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
-#include "platform/write_all.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 
@@ -33,19 +31,7 @@ PrintingEnd printLines(BoundedLineReader& manual) {
   std::string line;
   while (readBoundedLine(manual, line, PrintLineWidth))
     if (!printerWriteLine(documentationPrinter, line)) return PrintingEnd::PrinterFailed;
-  if (manual.error != 0) {
-    errno = manual.error;
-    return PrintingEnd::ManualUnreadable;
-  }
-  return PrintingEnd::Done;
-}
-
-// Printing that had begun and could not go on: what stopped it, then the
-// file or device with the system's reason.
-void reportStop(const std::string& headline, const std::string& fileName, int errorNumber) {
-  writeLine(headline);
-  reportFileError(fileName, errorNumber);
-  waitForKey();
+  return manual.error != 0 ? PrintingEnd::ManualUnreadable : PrintingEnd::Done;
 }
 
 void printManual(const std::string& name) {
@@ -64,21 +50,17 @@ void printManual(const std::string& name) {
     writeLine(printerProblem(documentationPrinter));
     return waitForKey();
   }
-  errno = 0;
   const PrintingEnd end = printLines(manual);
-  const int reason = lastSystemError();
-  errno = 0;
   const bool closed = printerClose(documentationPrinter);
-  switch (end) {
-    case PrintingEnd::ManualUnreadable:
-      return reportStop("Printing stopped: the manual could not be read.", name, reason);
-    case PrintingEnd::PrinterFailed:
-    case PrintingEnd::Done:
-      if (end == PrintingEnd::Done && closed) return;
-      writeLine(PrinterStopped);
-      writeLine(printerProblem(documentationPrinter));
-      return waitForKey();
+  if (end == PrintingEnd::Done && closed) return;
+  if (end == PrintingEnd::ManualUnreadable) {
+    writeLine("Printing stopped: the manual could not be read.");
+    reportFileError(name, manual.error);
+  } else {
+    writeLine(PrinterStopped);
+    writeLine(printerProblem(documentationPrinter));
   }
+  waitForKey();
 }
 
 }  // namespace
