@@ -18,18 +18,22 @@ bool fallsOn(const ZoneClock& clock, std::int16_t year, std::int16_t month, std:
   return clock.year == year && clock.month == month && clock.day == day;
 }
 
+SunsetZone sunsetZoneOf(const ZoneClock& clock) {
+  return SunsetZone{-clock.secondsEast / secondsPerHour * radiansPerHour, clock.abbreviation};
+}
+
 }  // namespace
 
 std::optional<SunsetZone> zoneAtSunset(std::string_view zone, double universalHours,
                                        std::int16_t year, std::int16_t month, std::int16_t day) {
   std::int64_t sameDay =
       universalMidnight(year, month, day) + static_cast<std::int64_t>(universalHours * secondsPerHour);
-  std::optional<ZoneClock> chosen;
+  std::optional<ZoneClock> onSameDay;
   for (std::int64_t shift : {std::int64_t{0}, secondsPerDay, -secondsPerDay}) {
     std::optional<ZoneClock> clock = zoneClockAt(zone, sameDay + shift);
     if (!clock) return std::nullopt;
-    if (!chosen || fallsOn(*clock, year, month, day)) chosen = clock;  // else the same universal day
-    if (fallsOn(*clock, year, month, day)) break;
+    if (fallsOn(*clock, year, month, day)) return sunsetZoneOf(*clock);
+    if (shift == 0) onSameDay = clock;
   }
-  return SunsetZone{-chosen->secondsEast / secondsPerHour * radiansPerHour, chosen->abbreviation};
+  return sunsetZoneOf(*onSameDay);  // no moment falls on the date by the zone's clock
 }
