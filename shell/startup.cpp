@@ -76,15 +76,14 @@ void readSwitches(int argc, char** argv) {
     if (parameter == "m" || parameter == "M") monochromeMode = true;
     if (parameter == "n" || parameter == "N") skipTitle = true;
   }
-  if (isSet(std::getenv("NO_COLOR"))) monochromeMode = true;
   // The monochrome schemes keep the terminal's own colours.
   setMonochromeDisplay(monochromeMode);
 }
 
 int runOzek(int argc, char** argv) {
   try {
-    takeColourPreference();  // otherwise both flags stay off until the switches are read
-    skipTitle = false;
+    takeColourPreference();
+    skipTitle = false;  // until the switches are read
     installEngineProgress();
     fullScreenWindow();
     fillSearchPath();

@@ -14,5 +14,6 @@ void fillSearchPath();
 // whole screen as window.
 void initialiseDefaults();
 // monochromeMode and skipTitle from the parameters (each compared whole
-// with "m", "M", "n" and "N") and from NO_COLOR.
+// with "m", "M", "n" and "N"); a switch only turns its setting on, so a
+// monochromeMode that NO_COLOR set at the start stays.
 void readSwitches(int argc, char** argv);
