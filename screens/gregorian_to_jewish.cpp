@@ -19,7 +19,6 @@ std::int16_t walkStartYear = 0;
 
 namespace {
 
-
 // The frame and window of the month list and the day prompt.
 constexpr WindowRect monthFrame{18, 5, 61, 23};
 constexpr WindowRect monthWindow{20, 6, 60, 22};

@@ -69,7 +69,6 @@ void putAt(int column, int row, unsigned char glyph) {
 
 // ---- Keys -----------------------------------------------------------------
 
-
 // One key press, its scan code read too when it is an extended key, so
 // that no half of it is left for the next prompt.
 void discardKeyPress() {
