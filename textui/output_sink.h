@@ -8,11 +8,11 @@
 // for a print command. A file report is written to a temporary file beside
 // the file named, which takes that name only when the report is complete:
 // a report that fails leaves no partial file, and an earlier file of that
-// name stays as it was. After
-// a write error on the printer or a file the rest of that report is
-// dropped, and when the sink is closed the error is shown inside the
-// report's frame: for a file one line with its name and the system's
-// reason, for the printer "Printer not ready" and the line naming it.
+// name stays as it was. After a write error on the printer or a file the
+// rest of that report is dropped, and when the sink is closed the error
+// is shown inside the report's frame: for a file one line with its name
+// and the system's reason, for the printer "Printer not ready" and the
+// line naming it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ struct OutputSinkRecord {
   FileReplacement file;      // the temporary file of a File sink and the name it is for
   std::string path;          // that file on disk: the name in UTF-8, perhaps in the user's folder
   std::string writtenTo;     // the full path of the last report written whole to a file
-  std::string pending;       // file text not yet written out
+  std::string pending;       // text for the file or printer not yet written out
   PrinterChannel printer;    // the device of a Printer sink
 };
 
