@@ -1,5 +1,7 @@
 #include "screens/jewish_to_gregorian.h"
 
+#include <string>
+
 #include "engine/calendar_state.h"
 #include "engine/leap_cycle.h"
 #include "engine/month_tables.h"
@@ -82,19 +84,12 @@ void promptJewishDay() {
     writeText("Enter the day of the month: ");
     readNumber(CalendarState.enteredJewishDay);
     writeLine();
-    if (CalendarState.enteredJewishDay < 1) {
-      writeText("Date must not be less than 1.");
-      writeBell();
-      writeLine();
-    } else if (CalendarState.enteredJewishDay > length) {
-      writeText("Date must not be greater than ");
-      writeInt(length);
-      writeText(".");
-      writeBell();
-      writeLine();
-    } else {
+    if (CalendarState.enteredJewishDay < 1)
+      refuseEntry("Date must not be less than 1.");
+    else if (CalendarState.enteredJewishDay > length)
+      refuseEntry("Date must not be greater than " + std::to_string(length) + ".");
+    else
       break;
-    }
   }
 }
 

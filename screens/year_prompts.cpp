@@ -29,13 +29,6 @@ const YearPrompt GregorianYearPrompt{firstAcceptedGregYear, lastAcceptedGregYear
                                      "Enter a year between ", "The year must not be less than ",
                                      "The year must not be greater than "};
 
-// Writes the complaint about a year out of range, with the bell.
-void refuseYear(const std::string& message) {
-  writeText(message);
-  writeBell();
-  writeLine();
-}
-
 // Asks in the prompt box, offering entered, until the year typed is within
 // the prompt's years; each answer is copied to year. Leaves the full
 // screen as window, not cleared.
@@ -49,9 +42,9 @@ void askYear(const YearPrompt& prompt, std::int16_t& entered, std::int16_t& year
     writeLine();
     year = entered;
     if (year < prompt.first)
-      refuseYear(prompt.tooLow + first);
+      refuseEntry(prompt.tooLow + first);
     else if (year > prompt.last)
-      refuseYear(prompt.tooHigh + last);
+      refuseEntry(prompt.tooHigh + last);
     else
       break;
   }

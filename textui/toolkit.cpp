@@ -191,6 +191,12 @@ void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys) {
 
 void writeBell() { writeChar('\a'); }
 
+void refuseEntry(std::string_view complaint) {
+  writeText(complaint);
+  writeBell();
+  writeLine();
+}
+
 void alertTone() {
   sound(1000);
   delayMs(150);

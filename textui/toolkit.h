@@ -72,6 +72,8 @@ void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys);
 
 // The bell, character 7, at the cursor: what a refused key or entry gets.
 void writeBell();
+// An entry refused: the complaint at the cursor, the bell, a line end.
+void refuseEntry(std::string_view complaint);
 // The two-note tone that some prompts sound for a refused key in place of
 // the bell.
 void alertTone();
