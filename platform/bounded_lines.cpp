@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/regular_file.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool fill(BoundedLineReader& reader) {
   for (;;) {
     ssize_t got = ::read(reader.descriptor, reader.buffer.data(), reader.buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) reader.error = errno != 0 ? errno : EIO;
+    if (got < 0) reader.error = lastSystemError();
     if (got <= 0) return false;
     reader.start = 0;
     reader.end = static_cast<std::size_t>(got);
