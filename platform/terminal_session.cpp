@@ -146,13 +146,18 @@ void turnFlowControlOff() {
   def_prog_mode();
 }
 
+// The terminal's modes as they were before the program took it over.
+void restoreSavedModes() {
+  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+}
+
 // Only async-signal-safe calls: the prepared sequence and the saved modes.
 void giveTerminalBack() {
   if (session.leaveLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, session.leaveSequence, session.leaveLength);
     (void)ignored;
   }
-  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  restoreSavedModes();
 }
 
 void leaveOnSignal(int signalNumber) {
@@ -304,7 +309,7 @@ TerminalStart startTerminal() {
     session.measuredColumns = COLS;
     session.measuredRows = LINES;
     endCurses();
-    if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+    restoreSavedModes();
     return TerminalStart::TooSmall;
   }
   prepareLeaveSequence();
@@ -340,7 +345,7 @@ void stopTerminal() {
   session.active = false;
   disconnectConsole();
   endCurses();
-  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  restoreSavedModes();
   restoreSignalHandlers();
   std::set_terminate(session.previousTerminate);
 }
