@@ -221,13 +221,6 @@ void installSignalHandlers() {
   for (int signalNumber : UnaskedSignals) takeEnding(signalNumber, ending, false);
   for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
     takeEnding(signalNumber, ending, false);
-  // A file grown past the shell's size limit is then an ordinary write
-  // error ("File too large") that the program reports, not a signal that
-  // would end it with the terminal still taken over.
-  signal(SIGXFSZ, SIG_IGN);
-  // A printer or print command that hangs up is likewise a write error
-  // ("Broken pipe"), reported as a printer that is not ready.
-  signal(SIGPIPE, SIG_IGN);
 }
 
 void restoreSignalHandlers() {
