@@ -56,33 +56,6 @@ inline constexpr std::array<std::uint32_t, yearsPerCycle> monthsBeforeInCycle = 
   return months;
 }();
 
-// Where a year stands in the 19-year cycle.
-struct CyclePlace {
-  std::uint32_t wholeCycles;  // cycles before the year's own
-  std::int16_t cycleYear;     // year mod 19, 0..18
-};
-
-// Preconditions: year >= 1.
-constexpr CyclePlace cyclePlaceOf(std::int16_t year) {
-  const unsigned yearsBefore = static_cast<std::uint16_t>(year - 1);  // [0, 32766]
-  const unsigned cycleLength = yearsPerCycle;
-  // (year - 1) mod 19 is 18 for the 19th year of a cycle, whose year mod 19 is 0.
-  const unsigned before = yearsBefore % cycleLength;
-  const auto cycleYear = static_cast<std::int16_t>(before == cycleLength - 1 ? 0 : before + 1);
-  return {yearsBefore / cycleLength, cycleYear};
-}
-
-// Returns: the lunar months from the molad of Tishri of year 1 to that of
-// the year at place: 235 for each whole cycle before the year's own, then
-// those of the years of its own cycle before it.
-constexpr std::uint32_t monthsBeforeYear(const CyclePlace& place) {
-  return place.wholeCycles * monthsPerCycle +
-         monthsBeforeInCycle[static_cast<std::size_t>(place.cycleYear)];
-}
-
-// Preconditions: year >= 1.
-constexpr std::uint32_t monthsBeforeYear(std::int16_t year) { return monthsBeforeYear(cyclePlaceOf(year)); }
-
 // A year in the count of lunar months: the months from the molad of
 // Tishri of year 1 to its own, and its year mod 19.
 struct MonthCount {
@@ -91,9 +64,17 @@ struct MonthCount {
 };
 
 // Preconditions: year >= 1.
+// Returns: the count of the year: 235 months for each whole cycle before
+// the year's own, then those of the years of its own cycle before it.
 constexpr MonthCount monthCountOf(std::int16_t year) {
-  const CyclePlace place = cyclePlaceOf(year);
-  return {monthsBeforeYear(place), place.cycleYear};
+  const unsigned yearsBefore = static_cast<std::uint16_t>(year - 1);  // [0, 32766]
+  const unsigned cycleLength = yearsPerCycle;
+  // (year - 1) mod 19 is 18 for the 19th year of a cycle, whose year mod 19 is 0.
+  const unsigned before = yearsBefore % cycleLength;
+  const auto cycleYear = static_cast<std::int16_t>(before == cycleLength - 1 ? 0 : before + 1);
+  const std::uint32_t wholeCycles = yearsBefore / cycleLength;
+  return {wholeCycles * monthsPerCycle + monthsBeforeInCycle[static_cast<std::size_t>(cycleYear)],
+          cycleYear};
 }
 
 // Returns: the count of the year after: its 12 or 13 months on, and the
@@ -104,7 +85,7 @@ constexpr MonthCount nextYearCount(const MonthCount& count) {
   return {count.monthsBefore + months, next};
 }
 
-static_assert(monthsBeforeYear(1) == 0 && monthsBeforeYear(2) == 12 && monthsBeforeYear(4) == 37);
-static_assert(monthsBeforeYear(19) == 222 && monthsBeforeYear(20) == monthsPerCycle);
-static_assert(cyclePlaceOf(19).cycleYear == 0 && cyclePlaceOf(20).cycleYear == 1 &&
-              cyclePlaceOf(20).wholeCycles == 1);
+static_assert(monthCountOf(1).monthsBefore == 0 && monthCountOf(2).monthsBefore == 12 &&
+              monthCountOf(4).monthsBefore == 37);
+static_assert(monthCountOf(19).monthsBefore == 222 && monthCountOf(20).monthsBefore == monthsPerCycle);
+static_assert(monthCountOf(19).cycleYear == 0 && monthCountOf(20).cycleYear == 1);

@@ -40,8 +40,9 @@ constexpr std::int16_t carryInto(int sum, std::int16_t limit, std::int16_t& carr
 }  // namespace molad_detail
 
 // The sum of two times of the week, each field carried into the next and
-// the days reduced to the week. Inline: the molad of a year takes a few
-// dozen of these, and the year walk two molads a year.
+// the days reduced to the week. constexpr, so that the molads found in
+// parts (molad_parts.h) are checked against these sums as the engine is
+// compiled.
 // Preconditions: every field of a and b within its range (weekday 0..6,
 // hour 0..23, minute 0..59, part 0..17).
 // Returns: the normalised sum; both operands are read before the result

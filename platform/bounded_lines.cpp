@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/regular_file.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ bool fill(BoundedLineReader& reader) {
   for (;;) {
     ssize_t got = ::read(reader.descriptor, reader.buffer.data(), reader.buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) reader.error = errno != 0 ? errno : EIO;
+    if (got < 0) reader.error = lastSystemError();
     if (got <= 0) return false;
     reader.start = 0;
     reader.end = static_cast<std::size_t>(got);
@@ -52,19 +52,14 @@ bool readBoundedLine(BoundedLineReader& reader, std::string& line, std::size_t c
   for (;;) {
     if (reader.start == reader.end && !fill(reader)) break;
     readAny = true;
-    const char* from = reader.buffer.data() + reader.start;
-    const std::size_t available = reader.end - reader.start;
-    const void* found = std::memchr(from, '\n', available);
-    const std::size_t length =
-        found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - from) : available;
-    if (length > 0) {
-      if (line.size() < capacity) line.append(from, std::min(length, capacity - line.size()));
-      lastWasReturn = from[length - 1] == '\r';
-      seen += length;
+    const LinePart part = appendLinePart(
+        {reader.buffer.data() + reader.start, reader.end - reader.start}, line, capacity);
+    if (!part.bytes.empty()) {
+      lastWasReturn = part.bytes.back() == '\r';
+      seen += part.bytes.size();
     }
-    reader.start += length;
-    if (found != nullptr) {
-      ++reader.start;  // past the line feed
+    reader.start += part.bytes.size() + part.ended;
+    if (part.ended) {
       dropLineEndReturn(line, lastWasReturn, seen, capacity);
       return true;
     }
@@ -72,6 +67,12 @@ bool readBoundedLine(BoundedLineReader& reader, std::string& line, std::size_t c
   if (reader.error != 0 || !readAny) return false;
   dropLineEndReturn(line, lastWasReturn, seen, capacity);
   return true;
+}
+
+LinePart appendLinePart(std::string_view available, std::string& line, std::size_t capacity) {
+  const std::size_t length = std::min(available.find('\n'), available.size());
+  if (line.size() < capacity) line.append(available.data(), std::min(length, capacity - line.size()));
+  return {available.substr(0, length), length < available.size()};
 }
 
 void closeBoundedLines(BoundedLineReader& reader) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The most a line of the program's text files keeps.
 inline constexpr std::size_t TextLineCapacity = 255;
@@ -36,3 +37,16 @@ bool readBoundedLine(BoundedLineReader& reader, std::string& line,
                      std::size_t capacity = TextLineCapacity);
 
 void closeBoundedLines(BoundedLineReader& reader);
+
+// One piece of a line, in bytes read but not yet taken: those up to the
+// first line feed, or all of them when there is none.
+struct LinePart {
+  std::string_view bytes;  // without the line feed
+  bool ended;              // the line feed came after them
+};
+
+// Takes the piece of a line at the start of available into line, keeping
+// no more of the line than capacity characters (line may hold its start
+// already); the rest is passed over.
+// Returns: the piece, of which the caller takes bytes.size() + ended bytes.
+LinePart appendLinePart(std::string_view available, std::string& line, std::size_t capacity);

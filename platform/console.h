@@ -81,9 +81,10 @@ void setCursorVisible(bool visible);
 void setMonochromeDisplay(bool monochrome);
 bool monochromeDisplay();
 
-// Blank screen in light grey on black, a colour display, the whole screen as window, cursor
-// shown at (1, 1), no keys queued, no bells counted: the state at program
-// start. The key source, presenter and bell handler stay as they are.
+// Blank screen in light grey on black, a colour display, the whole screen
+// as window, cursor shown at (1, 1), no keys queued, no bells counted: the
+// state at program start. The key source, presenter and bell handler stay
+// as they are.
 void resetConsole();
 
 // Where keys come from: the terminal's keyboard in the program, a script

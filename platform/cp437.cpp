@@ -50,6 +50,15 @@ constexpr std::string_view AsciiOfUpperHalf =
     "###|++++++|+++++" "++++-++++++++-++" "+++++++++++#####"
     "aBGpSsutFTOd8fen" "=+><()/~o..vn2# ";
 
+// The bytes of the UTF-8 sequence a byte above ASCII begins; 1 for a
+// continuation byte, which begins none.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
 }  // namespace
 
 LineGlyph cp437LineGlyph(unsigned char character) {
@@ -76,7 +85,8 @@ int cp437Character(char32_t glyph) {
 std::string cp437ToUtf8(std::string_view text) {
   std::string utf8;
   for (char c : text) {
-    char32_t glyph = static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c) : cp437Glyph(static_cast<unsigned char>(c));
+    const auto byte = static_cast<unsigned char>(c);
+    const char32_t glyph = byte < 0x80 ? byte : cp437Glyph(byte);  // ASCII stays itself
     if (glyph < 0x80) {
       utf8 += static_cast<char>(glyph);
     } else if (glyph < 0x800) {
@@ -95,16 +105,21 @@ std::string utf8ToCp437(std::string_view text) {
   std::string cp437;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t glyph = length == 1 ? lead : lead & (0x7F >> length);
-    bool whole = i + length <= text.size();
+    if (lead < 0x80) {  // ASCII stays itself
+      cp437 += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // A sequence cut short, or a byte that begins none, is one '?'.
+    const std::size_t length = sequenceLength(lead);
+    char32_t glyph = lead & (0x7F >> length);
+    bool whole = length > 1 && i + length <= text.size();
     for (std::size_t k = 1; whole && k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + k]);
       whole = (next & 0xC0) == 0x80;
       glyph = (glyph << 6) | (next & 0x3F);
     }
-    int character = whole && (lead < 0x80 || lead >= 0xC0) ? cp437Character(glyph) : -1;
-    if (lead < 0x80) character = lead;
+    const int character = whole ? cp437Character(glyph) : -1;
     cp437 += character >= 0 ? static_cast<char>(character) : '?';
     i += whole ? length : 1;
   }

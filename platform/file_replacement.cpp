@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "platform/write_all.h"
 
-int lastError() { return errno != 0 ? errno : EIO; }
+namespace {
 
 // The file a link names, so that the link itself stays; the path itself
 // when it names no file yet.
@@ -43,9 +43,9 @@ mode_t newFileMode() {
 int matchAttributes(int descriptor, const std::string& target) {
   struct stat status {};
   if (::stat(target.c_str(), &status) != 0) {
-    return ::fchmod(descriptor, newFileMode()) == 0 ? 0 : lastError();
+    return ::fchmod(descriptor, newFileMode()) == 0 ? 0 : lastSystemError();
   }
-  if (::fchmod(descriptor, status.st_mode & 07777) != 0) return lastError();
+  if (::fchmod(descriptor, status.st_mode & 07777) != 0) return lastSystemError();
   [[maybe_unused]] int ownerKept = ::fchown(descriptor, status.st_uid, status.st_gid);
   return 0;
 }
@@ -64,7 +64,7 @@ int beginReplacement(FileReplacement& replacement, const std::string& target) {
   replacement.target = realFileName(target);
   std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor < 0) return lastError();
+  if (descriptor < 0) return lastSystemError();
   replacement.descriptor = descriptor;
   replacement.temporary = name;
   if (int error = matchAttributes(descriptor, replacement.target)) {
@@ -76,11 +76,11 @@ int beginReplacement(FileReplacement& replacement, const std::string& target) {
 
 int finishReplacement(FileReplacement& replacement) {
   if (replacement.descriptor < 0) return EBADF;
-  int error = ::fsync(replacement.descriptor) == 0 ? 0 : lastError();
-  if (::close(replacement.descriptor) != 0 && error == 0) error = lastError();
+  int error = ::fsync(replacement.descriptor) == 0 ? 0 : lastSystemError();
+  if (::close(replacement.descriptor) != 0 && error == 0) error = lastSystemError();
   replacement.descriptor = -1;
   if (error == 0 && ::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0)
-    error = lastError();
+    error = lastSystemError();
   if (error != 0) {
     closeAndRemove(replacement);
     return error;

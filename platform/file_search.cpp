@@ -102,24 +102,30 @@ bool makeFolders(const std::string& folder) {
   return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// The folders of the install, in the order they are looked in: the
+// running program's own, share/ozek beside it, the configured one (last).
+std::vector<std::string> installFolders() {
+  std::vector<std::string> folders;
+  if (std::string ownFolder = programFolder(); !ownFolder.empty()) {
+    folders.push_back(ownFolder);
+    folders.push_back(pathIn(ownFolder, "../share/ozek"));
+  }
+  folders.emplace_back(installedDataFolder());
+  return folders;
+}
+
 }  // namespace
 
 std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
 
 std::string installedManualPath() {
   const std::string manual = "ozek.txt";
-  const std::string configured = pathIn(std::string(installedDataFolder()), manual);
-  std::vector<std::string> candidates;
-  if (std::string ownFolder = programFolder(); !ownFolder.empty()) {
-    candidates.push_back(pathIn(ownFolder, manual));
-    candidates.push_back(pathIn(ownFolder, "../share/ozek/" + manual));
-  }
-  candidates.push_back(configured);
-  for (const std::string& candidate : candidates) {
+  for (const std::string& folder : installFolders()) {
+    const std::string candidate = pathIn(folder, manual);
     char resolved[PATH_MAX];
     if (isRegularFile(candidate) && realpath(candidate.c_str(), resolved) != nullptr) return resolved;
   }
-  return configured;
+  return pathIn(std::string(installedDataFolder()), manual);
 }
 
 std::string userFolder() {
@@ -155,14 +161,8 @@ std::string findDataFile(std::string_view name, std::string_view searchPath, Sea
   std::vector<std::string> folders;
   if (std::string user = userFolder(); !user.empty()) folders.push_back(user);
   for (std::string& folder : pathFolders(searchPath)) folders.push_back(std::move(folder));
-  if (scope == SearchScope::WithInstallFolders) {
-    std::string ownFolder = programFolder();
-    if (!ownFolder.empty()) {
-      folders.push_back(ownFolder);
-      folders.push_back(pathIn(ownFolder, "../share/ozek"));
-    }
-    folders.emplace_back(installedDataFolder());
-  }
+  if (scope == SearchScope::WithInstallFolders)
+    for (std::string& folder : installFolders()) folders.push_back(std::move(folder));
   for (const std::string& folder : folders) {
     found = nameOnDisk(folder, name);
     if (!found.empty()) return pathIn(folder, found);

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "platform/write_all.h"
 
-int lastError() { return errno != 0 ? errno : EIO; }
+namespace {
 
 // Why a file of this kind is refused.
 int refusal(mode_t kind) { return S_ISDIR(kind) ? EISDIR : NotRegularFile; }
@@ -32,18 +32,18 @@ int openRegularFile(const std::string& path, int flags, int& descriptor, int mod
   const int openFlags = (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(path.c_str(), openFlags, static_cast<mode_t>(mode));
   if (fd < 0) {
-    int error = lastError();
+    int error = lastSystemError();
     int refused = refusalOfName(path);
     return refused != 0 ? refused : error;
   }
   struct stat status {};
   int error = 0;
   if (::fstat(fd, &status) != 0)
-    error = lastError();
+    error = lastSystemError();
   else if (!S_ISREG(status.st_mode))
     error = refusal(status.st_mode);
   else if (truncate && ::ftruncate(fd, 0) != 0)
-    error = lastError();
+    error = lastSystemError();
   if (error == 0) {
     int fileFlags = ::fcntl(fd, F_GETFL);
     if (fileFlags >= 0) ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);

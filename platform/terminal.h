@@ -12,8 +12,9 @@ enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable, CannotMove
 // flow control off, and installs the console's presenter, key source and
 // bell, and handlers that restore the terminal on Ctrl-C, SIGTERM, SIGHUP
 // and every other signal that would end the program (a fault then still
-// ends it as it would have); SIGPIPE is ignored. On failure the terminal
-// is left untouched.
+// ends it as it would have). SIGPIPE and SIGXFSZ are left to the caller,
+// which ignores them before (a broken pipe or a file at the size limit is
+// a write error). On failure the terminal is left untouched.
 TerminalStart startTerminal();
 // The one-line message for a start that failed.
 std::string terminalStartMessage(TerminalStart result);

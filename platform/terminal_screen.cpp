@@ -107,19 +107,17 @@ struct CellLook {
 struct LookRecord {
   CellLook looks[256];
   TerminalColourDepth depth = TerminalColourDepth::None;  // what they were made for
-  bool monochrome = false;
 };
 
 LookRecord lookCache;
 
-// The looks are made anew when the display or the terminal's colours
-// change; called before each picture.
+// The looks are made anew when the colours a cell is shown with change
+// (the display or the terminal's colours); called before each picture.
 void refreshLooks() {
   TerminalColourDepth depth = displayedColourDepth(renderer.depth, monochromeDisplay());
-  if (depth == lookCache.depth && monochromeDisplay() == lookCache.monochrome) return;
+  if (depth == lookCache.depth) return;
   lookCache = LookRecord{};
   lookCache.depth = depth;
-  lookCache.monochrome = monochromeDisplay();
 }
 
 const CellLook& lookOf(unsigned char attribute) {
@@ -265,7 +263,6 @@ void setUpTerminalColours() {
   use_default_colors();  // pair 0: the terminal's own colours
   renderer.depth = terminalColourDepth(COLORS, COLOR_PAIRS);
   if (renderer.depth != TerminalColourDepth::None) definePairs();
-  renderer.shownValid = false;
 }
 
 void setTerminalUnicode(bool unicode) { renderer.unicode = unicode; }

@@ -146,13 +146,18 @@ void turnFlowControlOff() {
   def_prog_mode();
 }
 
+// The terminal's modes as they were before the program took it over.
+void restoreSavedModes() {
+  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+}
+
 // Only async-signal-safe calls: the prepared sequence and the saved modes.
 void giveTerminalBack() {
   if (session.leaveLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, session.leaveSequence, session.leaveLength);
     (void)ignored;
   }
-  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  restoreSavedModes();
 }
 
 void leaveOnSignal(int signalNumber) {
@@ -216,13 +221,6 @@ void installSignalHandlers() {
   for (int signalNumber : UnaskedSignals) takeEnding(signalNumber, ending, false);
   for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
     takeEnding(signalNumber, ending, false);
-  // A file grown past the shell's size limit is then an ordinary write
-  // error ("File too large") that the program reports, not a signal that
-  // would end it with the terminal still taken over.
-  signal(SIGXFSZ, SIG_IGN);
-  // A printer or print command that hangs up is likewise a write error
-  // ("Broken pipe"), reported as a printer that is not ready.
-  signal(SIGPIPE, SIG_IGN);
 }
 
 void restoreSignalHandlers() {
@@ -304,7 +302,7 @@ TerminalStart startTerminal() {
     session.measuredColumns = COLS;
     session.measuredRows = LINES;
     endCurses();
-    if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+    restoreSavedModes();
     return TerminalStart::TooSmall;
   }
   prepareLeaveSequence();
@@ -340,7 +338,7 @@ void stopTerminal() {
   session.active = false;
   disconnectConsole();
   endCurses();
-  if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
+  restoreSavedModes();
   restoreSignalHandlers();
   std::set_terminate(session.previousTerminate);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Writing bytes to an open file or device, all of them, and the one way
-// every writer reports a failure: 0 for success, otherwise the system's
-// error number.
+// every file operation of the program reports a failure: 0 for success,
+// otherwise the system's error number.
 #include <string_view>
 
 // Writes rest to descriptor until nothing is left. A write interrupted by

@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "platform/bounded_lines.h"
 #include "tools/converter_arguments.h"
 
 namespace {
@@ -54,16 +53,11 @@ void checkByte(TextCheck& check, unsigned char c) {
 // end of what has been read.
 // Returns: whether the line end was reached.
 bool takeLinePart(BatchInput& input, BatchLine& line, TextCheck& check) {
-  const char* from = input.buffer.data() + input.start;
-  const std::size_t available = input.end - input.start;
-  const void* newline = std::memchr(from, '\n', available);
-  const std::size_t length =
-      newline == nullptr ? available : static_cast<std::size_t>(static_cast<const char*>(newline) - from);
-  for (std::size_t i = 0; i < length; ++i) checkByte(check, static_cast<unsigned char>(from[i]));
-  if (line.text.size() < parameterCapacity)
-    line.text.append(from, std::min(length, parameterCapacity - line.text.size()));
-  input.start += newline == nullptr ? length : length + 1;
-  return newline != nullptr;
+  const LinePart part = appendLinePart(
+      {input.buffer.data() + input.start, input.end - input.start}, line.text, parameterCapacity);
+  for (char c : part.bytes) checkByte(check, static_cast<unsigned char>(c));
+  input.start += part.bytes.size() + part.ended;
+  return part.ended;
 }
 
 // Returns: false at the end of the input or after a read error.

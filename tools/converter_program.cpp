@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/program_flags.h"
+#include "platform/write_all.h"
 #include "tools/batch_input.h"
 #include "tools/converter_arguments.h"
 #include "tools/converter_output.h"
@@ -50,7 +51,7 @@ void reportFailure(const ConverterProgram& program, std::string_view what, int e
   message += std::strerror(error);
   message += '\n';
   // Nothing more can be done when standard error cannot be written either.
-  [[maybe_unused]] const ssize_t ignored = write(STDERR_FILENO, message.data(), message.size());
+  [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, message);
 }
 
 }  // namespace
