@@ -9,6 +9,7 @@
 
 #include "engine/calendar_state.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/regular_file.h"
 #include "readings/sunset_zone.h"
 #include "textui/fit_text.h"
@@ -104,9 +105,10 @@ void writeUnknownZone(const std::string& zone) {
   writeOneRow("Unknown time zone \"", zone, "\" in ozek.sun", KeepPart::start);
 }
 
-// The path keeps its end, where the file's name is.
+// The path keeps its end, where the file's name is; its UTF-8 letters
+// are shown as the PC characters they are.
 void writeUnreadableFile(int error) {
-  writeOneRow("Can't read ", sunFilePath, std::string(": ") + fileErrorReason(error), KeepPart::end);
+  writeOneRow("Can't read ", utf8ToCp437(sunFilePath), std::string(": ") + fileErrorReason(error), KeepPart::end);
   setNormalColour();
 }
 

@@ -194,6 +194,12 @@ TEST_F(SunsetTest, AFileGoneSinceStartUpGivesOneLineAndNoEnd) {
   EXPECT_EQ(textAttribute(), normalAttribute());
 }
 
+TEST_F(SunsetTest, AFolderNamedInUtf8IsShownInItsOwnLetters) {
+  sunFilePath = "n\xC3\xA9/ozek.sun";  // "né" in UTF-8
+  showSunsetOn(2024, 3, 20);
+  EXPECT_EQ(trimmedRow(1), "Can't read n\x82/ozek.sun: No such file or directory");  // é in the PC set
+}
+
 TEST(ClockTime, RoundsToTheMinuteAndCarries) {
   struct Case {
     double hours;
