@@ -3,22 +3,15 @@
 #include "platform/file_replacement.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_search.h"
 #include "platform/write_all.h"
 
 namespace {
-
-// The file a link names, so that the link itself stays; the path itself
-// when it names no file yet.
-std::string realFileName(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
 
 std::string folderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -61,7 +54,7 @@ void closeAndRemove(FileReplacement& replacement) {
 
 int beginReplacement(FileReplacement& replacement, const std::string& target) {
   abandonReplacement(replacement);
-  replacement.target = realFileName(target);
+  replacement.target = fullPathOf(target);  // a link stays, the file it names is replaced
   std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();

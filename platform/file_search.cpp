@@ -147,11 +147,14 @@ int makeFolderOf(const std::string& path) {
   return makeFolders(path.substr(0, slash)) ? 0 : (errno != 0 ? errno : ENOTDIR);
 }
 
+std::string fullPathOf(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
 std::string fullFolderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  char resolved[PATH_MAX];
-  return realpath(folder.c_str(), resolved) != nullptr ? resolved : folder;
+  return fullPathOf(slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash));
 }
 
 std::string findDataFile(std::string_view name, std::string_view searchPath, SearchScope scope) {

@@ -34,6 +34,9 @@ std::string newFilePath(std::string_view name);
 // when missing (nothing for a bare name). Returns 0 or the error number.
 int makeFolderOf(const std::string& path);
 
+// The path in full, its links resolved; the path itself when it names
+// no file yet.
+std::string fullPathOf(const std::string& path);
 // The folder a path lies in, in full, for messages.
 std::string fullFolderOf(const std::string& path);
 

@@ -3,12 +3,11 @@
 // reporting a write error instead of losing the report silently.
 #include "textui/output_sink.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/file_search.h"
 #include "platform/regular_file.h"
 #include "platform/write_all.h"
 #include "textui/fit_text.h"
@@ -91,11 +90,6 @@ void writePending() {
   } else {
     OutputSink.pending.clear();
   }
-}
-
-std::string fullPathOf(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
 }
 
 // A path too long for the row keeps its end, the file's name; its start
