@@ -1,12 +1,16 @@
 #include "tools/converter_help.h"
 
+#include "engine/anchor_table.h"
 #include "platform/file_search.h"
 
 namespace {
 
-constexpr const char* civhebUsage =
+constexpr const char* civhebSynopsis =
     "Usage: civheb MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -\n"
-    "Prints the Jewish date of a Gregorian date, for the years 1583 to 3239.\n"
+    "Prints the Jewish date of a Gregorian date, for the years ";
+
+constexpr const char* civhebUsage =
+    ".\n"
     "\n"
     "  civheb 4/2/1988     that day as Jewish month/day/year: 7/15/5748\n"
     "                      (4-2-1988 and 4,2,1988 are the same date)\n"
@@ -22,9 +26,12 @@ constexpr const char* civhebUsage =
     "13 Adar II.\n"
     "Exit status: 0 when every date was converted, 1 after any message.\n";
 
-constexpr const char* hebcivUsage =
+constexpr const char* hebcivSynopsis =
     "Usage: hebciv MONTH/DAY/YEAR [YEARS] | -\n"
-    "Prints the Gregorian date of a Jewish date, for the years 5344 to 7000,\n"
+    "Prints the Gregorian date of a Jewish date, for the years ";
+
+constexpr const char* hebcivUsage =
+    ",\n"
     "in one year or in YEARS years in a row, one month/day/year line each.\n"
     "\n"
     "  hebciv 7/15/5748    the Gregorian date: 4/2/1988\n"
@@ -39,6 +46,9 @@ constexpr const char* hebcivUsage =
     "13 Adar II (Adar in a common year).\n"
     "Exit status: 0 when every date was converted, 1 after any message.\n";
 
+// "first to last", the years a converter accepts.
+std::string yearRange(int first, int last) { return std::to_string(first) + " to " + std::to_string(last); }
+
 // Where to read more, the last line of both texts.
 std::string manualLine(const char* section, const char* program) {
   return std::string("The manual: man ") + program + ", or section " + section + " of\n  " +
@@ -47,5 +57,12 @@ std::string manualLine(const char* section, const char* program) {
 
 }  // namespace
 
-std::string civhebHelp() { return civhebUsage + manualLine("17", "civheb"); }
-std::string hebcivHelp() { return hebcivUsage + manualLine("18", "hebciv"); }
+std::string civhebHelp() {
+  return civhebSynopsis + yearRange(firstAcceptedGregYear, lastAcceptedGregYear) + civhebUsage +
+         manualLine("17", "civheb");
+}
+
+std::string hebcivHelp() {
+  return hebcivSynopsis + yearRange(firstAcceptedJewishYear, lastAcceptedJewishYear) + hebcivUsage +
+         manualLine("18", "hebciv");
+}
