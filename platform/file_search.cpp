@@ -122,8 +122,7 @@ std::string installedManualPath() {
   const std::string manual = "ozek.txt";
   for (const std::string& folder : installFolders()) {
     const std::string candidate = pathIn(folder, manual);
-    char resolved[PATH_MAX];
-    if (isRegularFile(candidate) && realpath(candidate.c_str(), resolved) != nullptr) return resolved;
+    if (isRegularFile(candidate)) return fullPathOf(candidate);
   }
   return pathIn(std::string(installedDataFolder()), manual);
 }
@@ -145,6 +144,16 @@ int makeFolderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos || slash == 0) return 0;
   return makeFolders(path.substr(0, slash)) ? 0 : (errno != 0 ? errno : ENOTDIR);
+}
+
+NewFilePlace placeForNewFile(std::string_view name) {
+  NewFilePlace place{newFilePath(name), ""};
+  if (place.path.find('/') != std::string::npos) place.userFolderNamed = fullFolderOf(place.path);
+  return place;
+}
+
+int prepareNewFile(const NewFilePlace& place) {
+  return place.path.empty() ? EACCES : makeFolderOf(place.path);
 }
 
 std::string fullPathOf(const std::string& path) {

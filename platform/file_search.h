@@ -34,6 +34,18 @@ std::string newFilePath(std::string_view name);
 // when missing (nothing for a bare name). Returns 0 or the error number.
 int makeFolderOf(const std::string& path);
 
+// A new program file's place, for the message that announces it and for
+// making it: path as newFilePath gives it, and the user's folder in full
+// when the file goes there (empty when it goes in the current directory).
+struct NewFilePlace {
+  std::string path;
+  std::string userFolderNamed;
+};
+NewFilePlace placeForNewFile(std::string_view name);
+// Makes the place's folder when missing; EACCES when there is no place.
+// Returns 0 or the error number.
+int prepareNewFile(const NewFilePlace& place);
+
 // The path in full, its links resolved; the path itself when it names
 // no file yet.
 std::string fullPathOf(const std::string& path);

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,14 +115,13 @@ void loadSunParameters() {
   if (!sunFilePath.empty()) return;
   // In the current directory, or in the user's folder when that cannot
   // be written; the message then says where.
-  const std::string newPath = newFilePath(sunFileName);
-  const bool inUserFolder = newPath.find('/') != std::string::npos;
+  const NewFilePlace place = placeForNewFile(sunFileName);
   clrScr();
   writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file");
-  writeText(inUserFolder ? " in " + fullFolderOf(newPath) + "." : ".");
+  writeText(place.userFolderNamed.empty() ? "." : " in " + place.userFolderNamed + ".");
   strikeAnyKey();
-  const std::string created = newPath.empty() ? std::string(sunFileName) : newPath;
-  int error = newPath.empty() ? EACCES : makeFolderOf(created);
+  const std::string created = place.path.empty() ? std::string(sunFileName) : place.path;
+  int error = prepareNewFile(place);
   if (error == 0) error = createDefaultSunFile(created);
   if (error != 0) stopOnFileError(created, error);
   sunFilePath = findDataFile(sunFileName, searchPath);

@@ -2,7 +2,6 @@
 // directory, the user's folder and along the PATH, offered for creation
 // when it is missing, and read; a file that cannot be used is reported
 // and left alone.
-#include <cerrno>
 #include <string>
 
 #include "platform/console.h"
@@ -29,15 +28,14 @@ void reportAndWait(const std::string& text) {
 // directory, or in the user's folder when that cannot be written (the
 // question then says where). False when there is to be no file.
 bool offerToCreate() {
-  const std::string path = newFilePath(NotesFileName);
-  const bool inUserFolder = path.find('/') != std::string::npos;
+  const NewFilePlace place = placeForNewFile(NotesFileName);
   writeText("Can't find the notes file OZEK.NTS.  Create it");
-  if (inUserFolder) writeText(" in " + fullFolderOf(path));
+  if (!place.userFolderNamed.empty()) writeText(" in " + place.userFolderNamed);
   writeText(" (Y/N)?... ");
   std::string answer = readLine();
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
-  int error = path.empty() ? EACCES : makeFolderOf(path);
-  if (error == 0) error = createNotesFile(path);
+  int error = prepareNewFile(place);
+  if (error == 0) error = createNotesFile(place.path);
   if (error != 0) {
     gotoXY(MessageColumn, whereY() + 1);
     reportAndWait(withReason("Can't create the notes file OZEK.NTS", error));
