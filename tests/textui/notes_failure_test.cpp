@@ -49,6 +49,12 @@ void openScratchTo(const ScratchDir& scratch, fs::perms permissions) {
   fs::permissions(scratch.path(), permissions);
 }
 
+// A folder that neither its owner nor anyone else may write: so the
+// unprivileged child cannot write it whether the tests run as root (the
+// child then runs as nobody) or as an ordinary user.
+constexpr fs::perms NoOneWrites = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
 void giveToNobody(const std::string& path) {
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(path.c_str(), NobodyId, NobodyId), 0);
@@ -213,8 +219,7 @@ TEST_F(NotesFailure, AWritableFileInAFolderThatCannotBeWrittenIsSavedInPlace) {
   writeFileBytes(notesPath(), before);
   ::chmod(notesPath().c_str(), 0666);
   const ino_t inode = inodeOf(notesPath());
-  openScratchTo(scratch, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  openScratchTo(scratch, NoOneWrites);
 
   EXPECT_TRUE(inUnprivilegedProcess([] {
     queueKeys("in place" + EnterKey + F4Key + F10Key);
@@ -266,8 +271,7 @@ TEST_F(NotesFailure, AFailedSaveInPlaceShowsTheMessageAndKeepsThePage) {
 }
 
 TEST_F(NotesFailure, DirectoryThatCannotBeWrittenIsReportedWhenCreating) {
-  openScratchTo(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  openScratchTo(scratch, NoOneWrites);
   EXPECT_TRUE(inUnprivilegedProcess([] {
     queueKeys("y" + EnterKey + "x");
     editNotes();
@@ -277,6 +281,7 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenIsReportedWhenCreating) {
     for (int row = 10; row <= 11; ++row) reported = reported || rowHas(row, "Can't create the notes file OZEK.NTS", 10);
     return reported && queuedKeyCount() == 0;
   }));
+  openScratchTo(scratch, fs::perms::owner_all);
   EXPECT_FALSE(fs::exists(notesPath()));
 }
 
@@ -286,8 +291,7 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
   const std::string config = scratch.file("config");
   fs::create_directory(config);
   giveToNobody(config);
-  openScratchTo(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  openScratchTo(scratch, NoOneWrites);
   const char* before = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = before ? before : "";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -301,6 +305,7 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
     return question.find("Create it in " + config + "/ozek (Y/N)?...") != std::string::npos;
   }));
   if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  openScratchTo(scratch, fs::perms::owner_all);
   EXPECT_EQ(fs::file_size(config + "/ozek/ozek.nts"), NotesPageBytes);
   EXPECT_EQ(fs::status(config + "/ozek").permissions(), fs::perms::owner_all);
   EXPECT_FALSE(fs::exists(notesPath()));
