@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/bounded_lines.h"
 #include "platform/console.h"
@@ -27,8 +28,6 @@ constexpr std::string_view sunFileName = "ozek.sun";
 // The place used when there is no file: New York, 40 degrees 45 minutes
 // north, 73 degrees 59 minutes west, five hours behind Greenwich.
 constexpr std::string_view defaultSunLines[] = {"New York", "40.45", "73.59", "5", "EST"};
-
-constexpr double radiansPerDegree = 0.0174533;
 
 // Writes the default file; returns 0 or the error number of the failure.
 // A FIFO, a device or a folder that holds the name is left alone.
@@ -134,6 +133,10 @@ int readSunParameters() {
   std::string lines[6];
   for (std::string& line : lines)
     if (!readBoundedLine(file, line)) break;  // missing lines read as empty
+  SunSettings settings;
+  std::string line;
+  for (int count = 0; count < settingLineLimit && readBoundedLine(file, line); ++count)
+    settings = withSettingLine(std::move(settings), line);
   if (file.error != 0) return file.error;
   SunParameters.placeName = lines[0];
   SunParameters.latitude = dmsToDegrees(readParameterNumber(lines[1])) * radiansPerDegree;
@@ -141,5 +144,6 @@ int readSunParameters() {
   SunParameters.zoneOffset = readParameterNumber(lines[3]) * radiansPerHour;
   SunParameters.zoneName = lines[4];
   SunParameters.timeZone = withoutSurroundingBlanks(lines[5]);
+  SunParameters.settings = std::move(settings);
   return 0;
 }

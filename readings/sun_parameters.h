@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "readings/sun_parameter_settings.h"
+
 struct SunParametersRecord {
   std::string placeName;  // line 1
   double latitude = 0;    // radians, north positive (line 2, degrees-minutes-seconds)
@@ -15,10 +17,12 @@ struct SunParametersRecord {
   double zoneOffset = 0;  // radians at 15 degrees an hour, positive west (line 4, hours)
   std::string zoneName;   // line 5
   std::string timeZone;   // line 6 without blanks, tabs or CRs around it; empty when none
+  SunSettings settings;   // the lines after the sixth
 };
 
 // Hours of a zone as an angle, at 15 degrees an hour.
 inline constexpr double radiansPerHour = 0.261799;
+inline constexpr double radiansPerDegree = 0.0174533;
 
 // The values of the last readSunParameters.
 extern SunParametersRecord SunParameters;
@@ -32,8 +36,8 @@ extern std::string sunFilePath;
 // be written ends the program with status 1 (stopOnFileError).
 void loadSunParameters();
 
-// Reads the six lines of sunFilePath from the start into SunParameters;
-// missing lines read as empty.
+// Reads the six lines of sunFilePath from the start into SunParameters,
+// and the settings after them; missing lines read as empty.
 // Returns: 0, or the system's error number when the file cannot be opened
 // or read (SunParameters is then left as it was).
 int readSunParameters();

@@ -133,8 +133,12 @@ double normaliseAngle(double x) {
   return x;
 }
 
-std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
-                                          std::int16_t month, std::int16_t day) {
+namespace {
+
+// The universal time as an angle at which the sun, going down, reaches the
+// zenith whose cosine is cosZenith; nothing when it does not that day.
+std::optional<double> eveningUniversalTime(const SunParametersRecord& place, std::int16_t year,
+                                           std::int16_t month, std::int16_t day, double cosZenith) {
   double dayNumber = dayOfYear(year, month, day);
   double approxTime = dayNumber + (eveningStart + place.longitude) / fullTurn;
   double trueLongitude = trueLongitudeAt(approxTime);
@@ -143,13 +147,27 @@ std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std:
   double s = sinObliquity * std::sin(trueLongitude);
   double declination = std::atan(s / std::sqrt(1 - s * s));
 
-  double cosHourAngle = (cosSunsetZenith - std::sin(declination) * std::sin(place.latitude)) /
+  double cosHourAngle = (cosZenith - std::sin(declination) * std::sin(place.latitude)) /
                         (std::cos(declination) * std::cos(place.latitude));
   if (std::fabs(cosHourAngle) > 1) return std::nullopt;  // polar day or night
   double hourAngle = quarterTurn - arcsine(cosHourAngle);
 
   double localMeanTime = hourAngle + rightAscension - siderealPerDay * approxTime - meanTimeOffset;
   return localMeanTime + place.longitude;
+}
+
+}  // namespace
+
+std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
+                                          std::int16_t month, std::int16_t day) {
+  return eveningUniversalTime(place, year, month, day, cosSunsetZenith);
+}
+
+std::optional<double> duskUniversalTime(const SunParametersRecord& place, std::int16_t year,
+                                        std::int16_t month, std::int16_t day, double depression) {
+  // The zenith is 90 degrees and the depression; its cosine is minus the
+  // sine of the depression.
+  return eveningUniversalTime(place, year, month, day, -std::sin(depression * radiansPerDegree));
 }
 
 double localHours(double universalTime, double zoneOffset) {

@@ -255,7 +255,7 @@ TEST(NormaliseAngle, BringsIntoOneTurn) {
 // evening, moving by less than two minutes from one day to the next.
 TEST(SunsetHours, FollowTheYearSmoothlyAtNewYork) {
   SunParametersRecord place{"New York", dmsToDegrees(40.45) * 0.0174533, dmsToDegrees(73.59) * 0.0174533,
-                            5 * 0.261799, "EST", ""};
+                            5 * 0.261799, "EST", "", {}};
   constexpr std::int16_t monthLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   double previous = -1;
   for (std::int16_t month = 1; month <= 12; ++month) {

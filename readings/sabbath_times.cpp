@@ -1,0 +1,55 @@
+#include "readings/sabbath_times.h"
+
+#include "engine/festival_days.h"
+#include "readings/sunset.h"
+
+namespace {
+
+constexpr std::int16_t friday = 5;
+constexpr std::int16_t saturday = 6;
+constexpr double minutesPerHour = 60;
+
+bool isRestDay(core::DayNumber day, bool israel) {
+  return core::weekdayOf(day) == saturday || core::isFestivalDay(core::jewishDateOf(day), israel);
+}
+
+double afterMinutes(double universalTime, double minutes) {
+  return universalTime + minutes / minutesPerHour * radiansPerHour;
+}
+
+std::optional<double> havdalahTime(const SunParametersRecord& place, const HavdalahSetting& setting,
+                                   core::GregorianDate date) {
+  if (setting.inDegrees) return duskUniversalTime(place, date.year, date.month, date.day, setting.amount);
+  std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
+  if (!sunset) return std::nullopt;
+  return afterMinutes(*sunset, setting.amount);
+}
+
+std::optional<double> candleTime(const SunParametersRecord& place, double minutes, core::GregorianDate date) {
+  std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
+  if (!sunset) return std::nullopt;
+  return afterMinutes(*sunset, -minutes);
+}
+
+}  // namespace
+
+EveningRule eveningRuleOf(core::DayNumber day, bool israel) {
+  const bool restToday = isRestDay(day, israel);
+  if (isRestDay(day + 1, israel))
+    return restToday && core::weekdayOf(day) != friday ? EveningRule::candlesAfterDark
+                                                        : EveningRule::candleLighting;
+  return restToday ? EveningRule::havdalah : EveningRule::none;
+}
+
+std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core::GregorianDate date,
+                                         bool israel) {
+  const EveningRule rule = eveningRuleOf(core::dayNumberOf(date), israel);
+  const SunSettings& settings = place.settings;
+  std::optional<double> time;
+  if (rule == EveningRule::candleLighting && settings.candleMinutes)
+    time = candleTime(place, *settings.candleMinutes, date);
+  else if ((rule == EveningRule::havdalah || rule == EveningRule::candlesAfterDark) && settings.havdalah)
+    time = havdalahTime(place, *settings.havdalah, date);
+  if (!time) return std::nullopt;
+  return SabbathTime{rule, *time};
+}

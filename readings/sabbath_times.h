@@ -1,0 +1,37 @@
+#pragma once
+// Candle-lighting and Havdalah: which of them the evening of a day brings,
+// and when, at the place and by the settings of ozek.sun. The Sabbath and
+// the festival days begin and end at nightfall; candles are lit before
+// sunset, unless the day before is itself a Sabbath or festival day, when
+// they are lit only after nightfall, the time of Havdalah.
+#include <cstdint>
+#include <optional>
+
+#include "engine/calendar_core.h"
+#include "readings/sun_parameters.h"
+
+enum class EveningRule {
+  none,              // an ordinary evening
+  candleLighting,    // a Sabbath or festival day follows
+  candlesAfterDark,  // a festival day follows one that is not over until nightfall
+  havdalah,          // a Sabbath or festival day ends, and none follows
+};
+
+// Returns: what the evening at the end of day brings, by the festival days
+// of Israel or of the Diaspora. A Friday that is a festival day lights
+// before sunset, since the Sabbath that follows must not be entered late.
+EveningRule eveningRuleOf(core::DayNumber day, bool israel);
+
+struct SabbathTime {
+  EveningRule rule = EveningRule::none;
+  double universalTime = 0;  // as an angle, a full turn for 24 hours (see sunset.h)
+};
+
+// Returns: the rule of the evening of date and its time at place by
+// place.settings: candle-lighting the set minutes before sunset, Havdalah
+// (and candles after dark) the set minutes after sunset or when the sun
+// is the set degrees below the horizon. Nothing on an ordinary evening,
+// when the setting the rule needs is not given, or when the sun does not
+// set (or go down that far) that day.
+std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core::GregorianDate date,
+                                         bool israel);

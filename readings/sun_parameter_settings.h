@@ -1,0 +1,41 @@
+#pragma once
+// The settings of ozek.sun: the lines after the sixth, one setting a line,
+// a word, a number and its unit:
+//   candle-lighting 18 minutes   (minutes before sunset)
+//   havdalah 8.5 degrees         (the sun that far below the horizon)
+//   havdalah 50 minutes          (minutes after sunset)
+// Words and units may be written in capitals; blank lines are passed over.
+// A later line of the same word replaces an earlier one.
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct HavdalahSetting {
+  bool inDegrees = false;  // the sun's depression in degrees, else minutes after sunset
+  double amount = 0;
+  friend bool operator==(const HavdalahSetting&, const HavdalahSetting&) = default;
+};
+
+// A line that was ignored: its word, and the rest of the line when the
+// word is known but its value is not one it takes.
+struct SettingProblem {
+  std::string word;
+  std::string value;
+  bool unknownWord = false;
+  friend bool operator==(const SettingProblem&, const SettingProblem&) = default;
+};
+
+struct SunSettings {
+  std::optional<double> candleMinutes;      // minutes before sunset
+  std::optional<HavdalahSetting> havdalah;
+  std::optional<SettingProblem> problem;    // the first line ignored
+  bool any() const { return candleMinutes || havdalah || problem; }
+};
+
+// The most lines of settings read after the sixth line; later ones are
+// passed over unread, so a huge file costs no more than a short one.
+inline constexpr int settingLineLimit = 32;
+
+// Returns: settings with the one line applied: the value it sets, or
+// when the line is not a setting, its problem if none was met before.
+SunSettings withSettingLine(SunSettings settings, std::string_view line);
