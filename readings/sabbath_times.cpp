@@ -2,12 +2,29 @@
 
 #include "engine/festival_days.h"
 #include "readings/sunset.h"
+#include "readings/sunset_zone.h"
 
 namespace {
 
 constexpr std::int16_t friday = 5;
 constexpr std::int16_t saturday = 6;
 constexpr double minutesPerHour = 60;
+
+std::string_view labelOf(EveningRule rule) {
+  switch (rule) {
+    case EveningRule::candleLighting: return "Candle lighting: ";
+    case EveningRule::candlesAfterDark: return "Candle lighting after ";
+    case EveningRule::havdalah: return "Havdalah: ";
+    case EveningRule::none: break;
+  }
+  return {};
+}
+
+// "4:13pm EST"
+std::string clockText(const ClockTime& time, const std::string& zoneName) {
+  std::string text = std::to_string(time.hour) + (time.minutes < 10 ? ":0" : ":");
+  return text + std::to_string(time.minutes) + time.suffix + " " + zoneName;
+}
 
 bool isRestDay(core::DayNumber day, bool israel) {
   return core::weekdayOf(day) == saturday || core::isFestivalDay(core::jewishDateOf(day), israel);
@@ -52,4 +69,14 @@ std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core:
     time = havdalahTime(place, *settings.havdalah, date);
   if (!time) return std::nullopt;
   return SabbathTime{rule, *time};
+}
+
+std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& place,
+                                                 core::GregorianDate date, bool israel) {
+  std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
+  if (!time) return std::nullopt;
+  std::optional<SunsetZone> zone = clockZoneOf(place, time->universalTime, date.year, date.month, date.day);
+  if (!zone) return std::nullopt;
+  const ClockTime clock = toClockTime(localHours(time->universalTime, zone->zoneOffset));
+  return SabbathTimeLine{labelOf(time->rule), clockText(clock, zone->zoneName)};
 }

@@ -6,6 +6,8 @@
 // they are lit only after nightfall, the time of Havdalah.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/calendar_core.h"
 #include "readings/sun_parameters.h"
@@ -35,3 +37,16 @@ struct SabbathTime {
 // set (or go down that far) that day.
 std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core::GregorianDate date,
                                          bool israel);
+
+// A line of item 4 below the sunset: "Candle lighting: " and "4:13pm EST",
+// the time to be shown highlighted.
+struct SabbathTimeLine {
+  std::string_view label;
+  std::string time;
+};
+
+// Returns: the line of sabbathTimeOf on the same clock as the sunset line;
+// nothing when there is no time, or the sixth line of the file names a
+// zone the database does not know (the sunset line says so).
+std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& place,
+                                                 core::GregorianDate date, bool israel);
