@@ -111,7 +111,7 @@ TEST_F(SunParameterFileTest, MissingLinesReadAsEmptyOrZero) {
   EXPECT_EQ(place.zoneName, "");
 }
 
-TEST_F(SunParameterFileTest, TheSixthLineNamesAZoneAndLaterLinesAreIgnored) {
+TEST_F(SunParameterFileTest, TheSixthLineNamesAZone) {
   struct Case {
     const char* contents;
     const char* zoneName;
