@@ -99,3 +99,9 @@ SunSettings withSettingLine(SunSettings settings, std::string_view line) {
   }
   return withProblem(std::move(settings), {std::string(words[0]), valueText(line, words[0]), false});
 }
+
+SettingMessage settingMessageOf(const SettingProblem& problem) {
+  if (problem.unknownWord) return {"Unknown setting \"", problem.word, "\" in ozek.sun"};
+  if (problem.value.empty()) return {"No value for ", problem.word, " in ozek.sun"};
+  return {"Bad value \"", problem.value, "\" for " + problem.word + " in ozek.sun"};
+}

@@ -39,3 +39,17 @@ inline constexpr int settingLineLimit = 32;
 // Returns: settings with the one line applied: the value it sets, or
 // when the line is not a setting, its problem if none was met before.
 SunSettings withSettingLine(SunSettings settings, std::string_view line);
+
+// The one-line message about a line that was ignored: the file's own
+// text between two fixed parts, so that a row too short for it can cut
+// that text alone.
+struct SettingMessage {
+  std::string before;
+  std::string fileText;
+  std::string after;
+};
+
+// Returns: 'Unknown setting "candles" in ozek.sun',
+// 'Bad value "18" for candle-lighting in ozek.sun' or
+// 'No value for havdalah in ozek.sun'.
+SettingMessage settingMessageOf(const SettingProblem& problem);

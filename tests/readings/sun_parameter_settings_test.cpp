@@ -76,6 +76,25 @@ TEST(SettingLine, ALaterLineReplacesAnEarlierAndTheFirstProblemStays) {
   expectSettings(settings, {40, HavdalahSetting{false, 50}, SettingProblem{"shabbat", "", true}}, "all");
 }
 
+TEST(SettingLine, TheMessageOfAnIgnoredLineQuotesTheFile) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"candles 18 minutes", "Unknown setting \"candles\" in ozek.sun"},
+      {"Havdalah 50", "Bad value \"50\" for Havdalah in ozek.sun"},
+      {"candle-lighting  18  degrees ", "Bad value \"18  degrees\" for candle-lighting in ozek.sun"},
+      {"havdalah", "No value for havdalah in ozek.sun"},
+  };
+  for (const Case& c : cases) {
+    std::optional<SettingProblem> problem = withSettingLine({}, c.line).problem;
+    ASSERT_TRUE(problem) << c.line;
+    SettingMessage message = settingMessageOf(*problem);
+    EXPECT_EQ(message.before + message.fileText + message.after, c.message);
+  }
+}
+
 class SunSettingsFileTest : public ScreenTest {
  protected:
   ScratchDir scratch;
