@@ -2,7 +2,6 @@
 
 #include "engine/festival_days.h"
 #include "readings/sunset.h"
-#include "readings/sunset_zone.h"
 
 namespace {
 
@@ -20,10 +19,10 @@ std::string_view labelOf(EveningRule rule) {
   return {};
 }
 
-// "4:13pm EST"
-std::string clockText(const ClockTime& time, const std::string& zoneName) {
-  std::string text = std::to_string(time.hour) + (time.minutes < 10 ? ":0" : ":");
-  return text + std::to_string(time.minutes) + time.suffix + " " + zoneName;
+// "4:13pm EST": the hour without the blank that aligns the sunset line.
+std::string unalignedClockText(const ZonedTime& time) {
+  std::string text = clockText(time);
+  return text.substr(text.find_first_not_of(' '));
 }
 
 bool isRestDay(core::DayNumber day, bool israel) {
@@ -75,8 +74,13 @@ std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& plac
                                                  core::GregorianDate date, bool israel) {
   std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
   if (!time) return std::nullopt;
-  std::optional<SunsetZone> zone = clockZoneOf(place, time->universalTime, date.year, date.month, date.day);
-  if (!zone) return std::nullopt;
-  const ClockTime clock = toClockTime(localHours(time->universalTime, zone->zoneOffset));
-  return SabbathTimeLine{labelOf(time->rule), clockText(clock, zone->zoneName)};
+  std::optional<ZonedTime> clock = placeClock(place, date, time->universalTime);
+  if (!clock) return std::nullopt;
+  return SabbathTimeLine{labelOf(time->rule), unalignedClockText(*clock)};
+}
+
+EveningLines eveningLinesOf(const SunParametersRecord& place, core::GregorianDate date, bool israel) {
+  EveningLines lines{sabbathTimeLineOf(place, date, israel), std::nullopt};
+  if (place.settings.problem) lines.message = settingMessageOf(*place.settings.problem);
+  return lines;
 }

@@ -50,3 +50,14 @@ struct SabbathTimeLine {
 // zone the database does not know (the sunset line says so).
 std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& place,
                                                  core::GregorianDate date, bool israel);
+
+// What item 4 shows below the sunset line.
+struct EveningLines {
+  std::optional<SabbathTimeLine> time;   // sabbathTimeLineOf
+  std::optional<SettingMessage> message; // about the first setting line ignored
+  int count() const { return (time ? 1 : 0) + (message ? 1 : 0); }
+};
+
+// Returns: the lines below the sunset of date at place; none when place
+// has no settings.
+EveningLines eveningLinesOf(const SunParametersRecord& place, core::GregorianDate date, bool israel);

@@ -8,7 +8,6 @@
 
 #include "platform/time_zone.h"
 #include "readings/sun_parameters.h"
-#include "readings/sunset.h"
 
 namespace {
 
@@ -37,10 +36,4 @@ std::optional<SunsetZone> zoneAtSunset(std::string_view zone, double universalHo
     if (shift == 0) onSameDay = clock;
   }
   return sunsetZoneOf(*onSameDay);  // no moment falls on the date by the zone's clock
-}
-
-std::optional<SunsetZone> clockZoneOf(const SunParametersRecord& place, double universalTime,
-                                      std::int16_t year, std::int16_t month, std::int16_t day) {
-  if (place.timeZone.empty()) return SunsetZone{place.zoneOffset, place.zoneName};
-  return zoneAtSunset(place.timeZone, localHours(universalTime, 0), year, month, day);
 }

@@ -10,6 +10,8 @@
 #include "engine/name_tables.h"
 #include "engine/year_offsets.h"
 #include "platform/console.h"
+#include "readings/sabbath_times.h"
+#include "readings/sun_parameters.h"
 #include "screens/result_box.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
@@ -24,9 +26,14 @@ constexpr WindowRect monthWindow{20, 6, 60, 22};
 constexpr int monthPromptRow = 16;  // window row; the line above it is cleared
 
 // The result box: the date line, up to six lines of readings and the
-// sunset line, with the cursor after the last of them.
+// sunset line, with the cursor after the last of them. The lines that the
+// settings of the sunset file add below the sunset make it that much
+// taller.
 constexpr WindowRect resultFrame{10, 6, 70, 16};
 constexpr WindowRect resultWindow{11, 7, 69, 15};
+
+// The festival days of the Diaspora decide the evening lines.
+constexpr bool israelCalendar = false;
 
 constexpr std::int16_t monthsPerYear = 12;
 
@@ -40,6 +47,11 @@ void writeMonthList(bool leap) {
     writeInt(GregMonthTable[leap][month]);
     writeLine(" days");
   }
+}
+
+WindowRect taller(WindowRect rect, int rows) {
+  rect.bottom += rows;
+  return rect;
 }
 
 bool isValidDay(std::int16_t year, std::int16_t month, std::int16_t day) {
@@ -131,15 +143,21 @@ void gregorianToJewish() {
   const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,
                                            CalendarState.enteredGregDay);
 
+  const core::GregorianDate day{year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay};
+  const int sunFileError = readSunParameters();
+  const EveningLines evening =
+      sunFileError == 0 ? eveningLinesOf(SunParameters, day, israelCalendar) : EveningLines{};
+
   setNormalColour();
   clrScr();
-  openFramedWindow(resultFrame, resultWindow);
+  openFramedWindow(taller(resultFrame, evening.count()), taller(resultWindow, evening.count()));
   writeDateLine(year, date);
   rememberJewishDate(date);
 
   setBrightColour();
   writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}));
-  writeSunsetLine({year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay});
+  writeSunsetLine(day, SunParameters, sunFileError);
+  writeEveningLines(evening);
 
   fullScreenWindow();
   waitForKey();

@@ -57,20 +57,25 @@ void writeReadingLines(const std::vector<ReadingLine>& lines) {
   for (const ReadingLine& line : lines) writeLabelledLine(line.label, line.text);
 }
 
-void writeSunsetLine(const core::GregorianDate& date) {
-  if (int error = readSunParameters(); error != 0) {
-    writeUnreadableFile(error);
+void writeSunsetLine(const core::GregorianDate& date, const SunParametersRecord& place, int readError) {
+  if (readError != 0) {
+    writeUnreadableFile(readError);
     return;
   }
-  const Sunset sunset = sunsetOf(SunParameters, date);
+  const Sunset sunset = sunsetOf(place, date);
   switch (sunset.outcome) {
     case Sunset::Outcome::noSunset:
       return;
     case Sunset::Outcome::unknownZone:
-      writeUnknownZone(SunParameters.timeZone);
+      writeUnknownZone(place.timeZone);
       return;
     case Sunset::Outcome::time:
-      writeLabelledLine("Sunset in " + SunParameters.placeName + " is at: ", clockText(sunset.time));
+      writeLabelledLine("Sunset in " + place.placeName + " is at: ", clockText(sunset.time));
       return;
   }
+}
+
+void writeEveningLines(const EveningLines& lines) {
+  if (lines.time) writeLabelledLine(lines.time->label, lines.time->time);
+  if (lines.message) writeOneRow(lines.message->before, lines.message->fileText, lines.message->after, KeepPart::start);
 }

@@ -45,17 +45,19 @@ std::string boxRow(const std::string& inside) {
 }
 
 // The whole screen after menu item 4: the double frame from column 10, row
-// 6 to column 70, row 16, the lines inside it from row 7, and the key
-// prompt at column 25 of row 25.
-std::vector<std::string> resultScreen(const std::vector<std::string>& lines) {
+// 6 to column 70, row 16 (and the rows the settings of the sunset file
+// add below), the lines inside it from row 7, and the key prompt at
+// column 25 of row 25.
+std::vector<std::string> resultScreen(const std::vector<std::string>& lines, int addedRows = 0) {
   const std::string blank(80, ' ');
   std::vector<std::string> rows(25, blank);
+  const int bottom = 16 + addedRows;
   rows[5] = std::string(9, ' ') + glyph(201) + repeated(205, 59) + glyph(187) + std::string(10, ' ');
-  for (int row = 7; row <= 15; ++row) {
+  for (int row = 7; row < bottom; ++row) {
     std::size_t index = static_cast<std::size_t>(row - 7);
     rows[row - 1] = boxRow(index < lines.size() ? lines[index] : "");
   }
-  rows[15] = std::string(9, ' ') + glyph(200) + repeated(205, 59) + glyph(188) + std::string(10, ' ');
+  rows[bottom - 1] = std::string(9, ' ') + glyph(200) + repeated(205, 59) + glyph(188) + std::string(10, ' ');
   std::string prompt = std::string(24, ' ') + "Press any key to continue... ";
   rows[24] = prompt + std::string(80 - prompt.size(), ' ');
   return rows;
@@ -410,6 +412,71 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
     std::vector<std::string> lines = readings;
     if (!c.line.empty()) lines.push_back(c.line);
     expectScreen(resultScreen(lines));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> tallestReadings = {
+    "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
+    "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
+    "            and: Rosh Hodesh, Num 28:9-15",
+    "Also: Hanukkah 6, Num 7:42-53",
+    "Prophets: I Kings 3:15-4:1",
+    "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
+    "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+    "Sunset in New York is at:  4:31pm EST",
+};
+
+std::vector<std::string> plus(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// The settings after the sixth line of the sunset file add their lines
+// below the sunset, and the box grows by as many rows, so that even below
+// the tallest readings every line stays inside it. Without settings the
+// box is as before; a Friday's candles come before sunset, a Saturday
+// ends with Havdalah.
+TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
+  const std::string settings = "\ncandle-lighting 18 minutes\nhavdalah 50 minutes\n";
+  const std::vector<std::string> friday = {
+      "Dec 19, 2025 corresponds to: Fri, Kislev 29, 5786",
+      "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
+      "            and: Rosh Hodesh, Num 28:9-15",
+      "Also: Hanukkah 6, Num 7:42-53",
+      "Prophets: I Kings 3:15-4:1",
+      "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
+      "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+      "Sunset in New York is at:  4:31pm EST",
+  };
+  struct Case {
+    std::string parameters;
+    int day;
+    std::vector<std::string> lines;
+    int addedRows;
+  };
+  const Case cases[] = {
+      {newYorkParameters + settings, 19, plus(friday, {"Candle lighting: 4:13pm EST"}), 1},
+      {newYorkParameters + settings, 20, plus(tallestReadings, {"Havdalah: 5:21pm EST"}), 1},
+      {newYorkParameters + "\nhavdalah 50 minutes\n", 19, friday, 0},
+      {newYorkParameters + "\ncandle-lighting 18 minutes\n", 20, tallestReadings, 0},
+      {newYorkParameters + "America/New_York\n" + settings, 20, plus(tallestReadings, {"Havdalah: 5:21pm EST"}), 1},
+      {newYorkParameters + "\n" + settings + "candles 18 minutes\nhavdalah soon\n", 20,
+       plus(tallestReadings, {"Havdalah: 5:21pm EST", "Unknown setting \"candles\" in ozek.sun"}), 2},
+      {newYorkParameters + "\nhavdalah 50\n", 20, plus(tallestReadings, {"Bad value \"50\" for havdalah in ozek.sun"}), 1},
+      // 58 columns at most, the file's text cut to what the row leaves.
+      {newYorkParameters + "\n" + std::string(100, 'c') + " 18 minutes\n", 20,
+       plus(tallestReadings, {"Unknown setting \"" + std::string(25, 'c') + "...\" in ozek.sun"}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameters);
+    resetConsoleForTest();
+    writeFileBytes(scratch->file("ozek.sun"), c.parameters);
+    enterDate(2025, 12, c.day);
+    expectScreen(resultScreen(c.lines, c.addedRows));
   }
 }
 
