@@ -19,6 +19,9 @@ struct GregorianDate {
 // slotsBefore + 1; a day past the month's end runs on into the next one.
 GregorianDate gregorianDateOf(std::uint8_t slotsBefore, std::int16_t day);
 
+// Returns: the Gregorian date and weekday of a day number.
+GregorianDate gregorianDateOfDay(core::DayNumber day);
+
 // The same day as the engine's core value.
 inline core::GregorianDate coreDateOf(const GregorianDate& date) {
   return {date.year, date.month, date.day};
