@@ -76,6 +76,16 @@ void writeSunsetLine(const core::GregorianDate& date, const SunParametersRecord&
 }
 
 void writeEveningLines(const EveningLines& lines) {
-  if (lines.time) writeLabelledLine(lines.time->label, lines.time->time);
+  if (lines.time) {
+    // The zone's name comes from the file: it is cut to the row, and its
+    // bytes are drawn as glyphs, so that the line takes the one row the
+    // box has grown by.
+    setNormalColour();
+    writeText(lines.time->label);
+    setHighlightColour();
+    writeGlyphs(cutToFit(lines.time->time, columnsLeftOnRow(), KeepPart::start));
+    writeLine();
+    setNormalColour();
+  }
   if (lines.message) writeOneRow(lines.message->before, lines.message->fileText, lines.message->after, KeepPart::start);
 }

@@ -3,6 +3,7 @@
 // bell-only refusals of the month and day prompts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -478,6 +479,27 @@ TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
     enterDate(2025, 12, c.day);
     expectScreen(resultScreen(c.lines, c.addedRows));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The evening's line keeps to its row: with a short place name the
+// sunset line fits, and the longer "Candle lighting after " line cuts the
+// zone's name from the file, which may hold any bytes.
+TEST_F(GregorianToJewishTest, TheEveningLineIsCutToItsRow) {
+  const std::string zone = std::string(29, 'Z') + "\x07Z";  // the bell rings in the sunset line
+  writeFileBytes(scratch->file("ozek.sun"), "A\n40.45\n73.59\n5\n" + zone + "\n\nhavdalah 50 minutes\n");
+  enterDate(2024, 10, 17);  // the first day of Succoth, a Thursday
+  std::vector<std::string> rows = screenRows();
+  const auto sunset = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& row) { return row.find("Sunset in A") != std::string::npos; });
+  ASSERT_NE(sunset, rows.end()) << screenDump();
+  EXPECT_EQ(sunset->substr(10, 57), "Sunset in A is at:  5:11pm " + std::string(30, 'Z'));
+  const std::string& evening = *(sunset + 1);
+  EXPECT_EQ(evening.substr(10, 59), "Candle lighting after 6:01pm " + std::string(26, 'Z') + "... ");  // the last column free
+  EXPECT_EQ(static_cast<unsigned char>((sunset + 2)->at(9)), 186) << screenDump();  // still inside the box
 }
 
 }  // namespace
