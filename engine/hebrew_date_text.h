@@ -1,0 +1,19 @@
+#pragma once
+// A Jewish date written in Hebrew: the day in Hebrew numerals, the month
+// with the preposition "in" (ב), the year without its thousands, as in
+// ט״ו בניסן תשמ״ח (15 Nisan 5748). See hebrew_numerals.h and
+// hebrew_names.h.
+#include <cstdint>
+#include <string>
+
+// Preconditions: 1 <= year <= 9999; slot is a month of that year (7 only
+// in a leap year); 1 <= day <= 30.
+// Returns: the date in Hebrew, in UTF-8. In a leap year slot 6 is
+// אדר א׳ and slot 7 אדר ב׳; in a common year slot 6 is plain אדר.
+std::string hebrewDateText(std::int16_t year, std::int16_t slot, std::int16_t day);
+
+// Preconditions: 0 <= weekday <= 6, 0 = Sunday.
+// Returns: the same with the weekday before it, as in
+// שבת, ט״ו בניסן תשמ״ח.
+std::string hebrewDateTextWithWeekday(std::int16_t year, std::int16_t slot, std::int16_t day,
+                                      std::int16_t weekday);
