@@ -11,7 +11,7 @@ namespace {
 
 struct Case {
   std::vector<std::string> args;
-  std::string out;
+  std::string out;  // what the call prints, results and messages (see splitByStream)
   int status;
 };
 
@@ -24,9 +24,10 @@ void expectRuns(const std::vector<Case>& cases) {
       shown.append(a, 0, 40);
       shown += ']';
     }
-    EXPECT_EQ(run.out, c.out) << shown;
+    const Streams expected = splitByStream(c.out);
+    EXPECT_EQ(run.out, expected.out) << shown;
+    EXPECT_EQ(run.err, expected.err) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
-    EXPECT_EQ(run.err, "") << shown;
   }
 }
 

@@ -13,7 +13,8 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 
 // --help, -h and --version in all three programs; ozek answers them before
 // it looks for a terminal (the tests have none), and its other parameters
-// keep their meaning. The converters look at their first parameter only.
+// keep their meaning. The converters look at their first parameter only,
+// and answer anything else with a message on standard error.
 TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
   struct Case {
     std::string program;
@@ -34,15 +35,15 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
       {"civheb", {"-h"},                   0, true,  civhebUsage},
       {"civheb", {"--version"},            0, true,  "civheb 2.2"},
       {"civheb", {"--help", "4/2/1988"},   0, true,  civhebUsage},
-      {"civheb", {"4/2/1988", "--help"},   1, true,  civhebBanner},  // two parameters
-      {"civheb", {"--HELP"},               1, true,  civhebBanner},
-      {"civheb", {"-help"},                1, true,  civhebBanner},
+      {"civheb", {"4/2/1988", "--help"},   1, false,  civhebBanner},  // two parameters
+      {"civheb", {"--HELP"},               1, false,  civhebBanner},
+      {"civheb", {"-help"},                1, false,  civhebBanner},
       {"hebciv", {"--help"},               0, true,  hebcivUsage},
       {"hebciv", {"-h"},                   0, true,  hebcivUsage},
       {"hebciv", {"--version"},            0, true,  "hebciv 2.3"},
       {"hebciv", {"-h", "3"},              0, true,  hebcivUsage},
-      {"hebciv", {"7/15/5748", "--help"},  1, true,  hebcivBanner},  // no count
-      {"hebciv", {"-H"},                   1, true,  "** Year must not be less than 5344\a"},
+      {"hebciv", {"7/15/5748", "--help"},  1, false,  hebcivBanner},  // no count
+      {"hebciv", {"-H"},                   1, false,  "** Year must not be less than 5344\a"},
       {"ozek",   {"--help"},               0, true,  ozekUsage},
       {"ozek",   {"-h"},                   0, true,  ozekUsage},
       {"ozek",   {"--version"},            0, true,  "ozek 7.3"},
