@@ -12,6 +12,11 @@ GregorianDate gregorianDateOf(std::uint8_t slotsBefore, std::int16_t day) {
   return date;
 }
 
+GregorianDate gregorianDateOfDay(core::DayNumber day) {
+  const core::GregorianDate date = core::gregorianDateOf(day);
+  return {date.year, date.month, date.day, core::weekdayOf(day)};
+}
+
 std::string dateText(const GregorianDate& date) {
   char day[8];
   std::snprintf(day, sizeof day, "%2d", date.day);

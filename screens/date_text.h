@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/calendar_core.h"
+
 struct GregorianDate {
   std::int16_t year = 0;
   std::int16_t month = 0;    // 1..12
@@ -16,6 +18,9 @@ struct GregorianDate {
 // Returns: the Gregorian date of day of the month whose slot is
 // slotsBefore + 1; a day past the month's end runs on into the next one.
 GregorianDate gregorianDateOf(std::uint8_t slotsBefore, std::int16_t day);
+
+// Returns: the Gregorian date and weekday of a day number.
+GregorianDate gregorianDateOfDay(core::DayNumber day);
 
 // Weekday name, ", ", month name, a blank, the day in 2 columns, ", ", year.
 std::string dateText(const GregorianDate& date);

@@ -1,6 +1,7 @@
 #include "screens/gregorian_year.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
@@ -20,15 +21,14 @@ constexpr int listColumn = 19;
 constexpr int firstListRow = 7;
 const std::string screenIndent(18, ' ');  // the heading and rule on the screen
 
-// Holiday rows first..last of the Jewish year in CalendarState.
-void writeHolidayRows(std::size_t first, std::size_t last) {
-  for (std::size_t row = first; row <= last; ++row) {
-    HolidayLine line;
-    if (!holidayLine(row, line)) continue;
-    sinkWrite(line.label);
-    sinkWriteInt(CalendarState.jewishYear);
+// The holidays of the list that belong to Jewish year `year`.
+void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year) {
+  for (const Holiday& holiday : holidays) {
+    if (holiday.jewishDate.year != year) continue;
+    sinkWrite(holiday.label);
+    sinkWriteInt(year);
     sinkWrite("  ");
-    sinkWrite(dateText(line.date));
+    sinkWrite(dateText(holiday.date));
     endReportPiece();
   }
 }
@@ -64,12 +64,14 @@ void writeGregorianYearReport() {
   writeText(screenIndent);
   sinkWriteLine(std::string(46, '='));
 
+  const std::vector<Holiday> holidays = gregorianYearHolidays(g, false);
   startReportColumn(listColumn, firstListRow);
   startJewishYear(j);  // begun in the autumn of g - 1
-  writeHolidayRows(6, 13);  // Tu B'Shevat to Tisha B'Av
+  writeHolidays(holidays, j);  // Tu B'Shevat to Tisha B'Av
 
-  startJewishYear(static_cast<std::int16_t>(j + 1));  // begins in the autumn of g
-  writeHolidayRows(0, 5);  // Rosh Hashanah to Hanukkah
+  const auto next = static_cast<std::int16_t>(j + 1);
+  startJewishYear(next);  // begins in the autumn of g
+  writeHolidays(holidays, next);  // Rosh Hashanah to Hanukkah
   closeOutput();
 
   writeClosingHint(j);

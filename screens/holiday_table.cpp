@@ -1,7 +1,8 @@
 #include "screens/holiday_table.h"
 
-#include "engine/calendar_state.h"
-#include "engine/leap_cycle.h"
+#include <optional>
+
+#include "engine/year_offsets.h"
 
 namespace {
 
@@ -20,36 +21,63 @@ constexpr bool labelsFit() {
 }
 static_assert(labelsFit());
 
-// The date of the row's holiday moved by shift days.
-GregorianDate shiftedDate(const HolidayRow& row, std::int16_t shift) {
-  return gregorianDateOf(row.slotsBefore, static_cast<std::int16_t>(row.day + shift));
-}
+// How a holiday is kept in a year: under which label, and how many days
+// from the table's date.
+struct Observance {
+  std::string_view label;
+  std::int16_t shift = 0;
+};
 
 // Yom Haatzmaut never falls on Friday or the Sabbath: it comes forward to
 // the Thursday.
-HolidayLine yomHaatzmautLine(const HolidayRow& row, const GregorianDate& date) {
-  if (date.weekday == friday) return {yomHaatzmautIyyar4Label, shiftedDate(row, -1)};
-  if (date.weekday == saturday) return {yomHaatzmautIyyar3Label, shiftedDate(row, -2)};
-  return {row.label, date};
+Observance yomHaatzmaut(std::string_view label, std::int16_t weekday) {
+  if (weekday == friday) return {yomHaatzmautIyyar4Label, -1};
+  if (weekday == saturday) return {yomHaatzmautIyyar3Label, -2};
+  return {label};
+}
+
+// The rules, the first that fits deciding; nothing when the holiday of
+// the row is not listed that year. date is the table's date.
+std::optional<Observance> observance(std::size_t row, const GregorianDate& date, bool leap) {
+  const std::string_view label = HolidayTable[row].label;
+  if (row == yomHaatzmautRow && date.year >= firstYomHaatzmautYear) return yomHaatzmaut(label, date.weekday);
+  if (row == tishaBavRow && date.weekday == saturday) return Observance{tishaBavAv10Label, 1};
+  if (row == purimRow && leap) return Observance{purimAdarIILabel};
+  if (row == yomHashoahRow && date.year < firstYomHashoahYear) return std::nullopt;
+  if (row == yomHaatzmautRow) return std::nullopt;  // 1948 or earlier
+  return Observance{label};
 }
 
 }  // namespace
 
-bool holidayLine(std::size_t row, HolidayLine& line) {
-  const HolidayRow& holiday = HolidayTable[row];
-  const GregorianDate date = gregorianDateOf(holiday.slotsBefore, holiday.day);
-  if (row == yomHaatzmautRow && date.year >= firstYomHaatzmautYear) {
-    line = yomHaatzmautLine(holiday, date);
-  } else if (row == tishaBavRow && date.weekday == saturday) {
-    line = {tishaBavAv10Label, shiftedDate(holiday, 1)};
-  } else if (row == purimRow && isJewishLeap(CalendarState.jewishYear)) {
-    line = {purimAdarIILabel, date};
-  } else if (row == yomHashoahRow && date.year < firstYomHashoahYear) {
-    return false;
-  } else if (row == yomHaatzmautRow) {
-    return false;  // 1948 or earlier
-  } else {
-    line = {holiday.label, date};
+std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool /*israel*/) {
+  const core::YearFacts facts = core::yearFacts(jewishYear);
+  std::vector<Holiday> holidays;
+  holidays.reserve(HolidayTable.size());
+  for (std::size_t row = 0; row < HolidayTable.size(); ++row) {
+    const HolidayRow& holiday = HolidayTable[row];
+    const auto tableDay = static_cast<std::int16_t>(
+        core::dayOfYear(facts.yearType, static_cast<std::int16_t>(holiday.slotsBefore + 1), holiday.day));
+    const std::optional<Observance> kept =
+        observance(row, gregorianDateOfDay(facts.newYear + tableDay), facts.leap);
+    if (!kept) continue;
+    const auto dayOfYear = static_cast<std::int16_t>(tableDay + kept->shift);
+    core::JewishDate jewishDate = core::dateInYear(facts.yearType, dayOfYear);
+    jewishDate.year = jewishYear;
+    holidays.push_back({row, kept->label, jewishDate, gregorianDateOfDay(facts.newYear + dayOfYear)});
   }
-  return true;
+  return holidays;
+}
+
+std::vector<Holiday> gregorianYearHolidays(std::int16_t gregorianYear, bool israel) {
+  constexpr std::size_t hanukkahRow = 5;       // Rosh Hashanah to Hanukkah: the autumn and winter
+  constexpr std::size_t firstSpringRow = 6;     // Tu B'Shevat
+  constexpr std::size_t lastSummerRow = tishaBavRow;
+  const auto ending = static_cast<std::int16_t>(gregorianYear + januaryYearOffset);
+  std::vector<Holiday> holidays;
+  for (const Holiday& holiday : yearHolidays(ending, israel))
+    if (holiday.row >= firstSpringRow && holiday.row <= lastSummerRow) holidays.push_back(holiday);
+  for (const Holiday& holiday : yearHolidays(static_cast<std::int16_t>(ending + 1), israel))
+    if (holiday.row <= hanukkahRow) holidays.push_back(holiday);
+  return holidays;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The holidays of a Jewish year, in the order the reports list them, and
-// the rules that move, rename or drop some of them in some years.
+// the rules that move, rename or drop some of them in some years: the
+// table as data, and one pure function that applies the rules to a year.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "engine/calendar_core.h"
 #include "screens/date_text.h"
 
 struct HolidayRow {
@@ -47,16 +50,25 @@ inline constexpr std::size_t yomHashoahRow = 9;
 inline constexpr std::size_t yomHaatzmautRow = 10;
 inline constexpr std::size_t tishaBavRow = 13;
 
-struct HolidayLine {
-  std::string_view label;
-  GregorianDate date;
+// One holiday as the reports list it.
+struct Holiday {
+  std::size_t row;             // its row of HolidayTable
+  std::string_view label;      // the row's label, or the label of the rule that moved it
+  core::JewishDate jewishDate; // the day kept (Adar of a common year as slot 6)
+  GregorianDate date;          // its Gregorian date and weekday
 };
 
-// Preconditions: CalendarState describes jewishYear (findNewYearDate).
-// Returns: false when the holiday of the row is not listed this year;
-// otherwise fills line with its label and Gregorian date after the rules:
-// Yom Haatzmaut (from 1949) moves off Friday and the Sabbath to the
-// Thursday before; Tisha B'Av on the Sabbath moves to the Sunday; Purim of
-// a leap year is named as in Adar II; Yom Hashoah is listed from 1951 and
-// Yom Haatzmaut from 1949.
-bool holidayLine(std::size_t row, HolidayLine& line);
+// Preconditions: 2 <= jewishYear <= 32765.
+// Returns: the holidays of the year in the order of HolidayTable, after
+// the rules: Yom Haatzmaut (from 1949) moves off Friday and the Sabbath
+// to the Thursday before; Tisha B'Av on the Sabbath moves to the Sunday;
+// Purim of a leap year is named as in Adar II; Yom Hashoah is listed from
+// 1951 and Yom Haatzmaut from 1949. israel asks for the calendar as kept
+// in Israel.
+std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel);
+
+// Preconditions: 1583 <= gregorianYear <= 3239.
+// Returns: the holidays that the Gregorian year report lists: Tu B'Shevat
+// to Tisha B'Av of the Jewish year that ends in the year, then Rosh
+// Hashanah to Hanukkah of the one that begins in it.
+std::vector<Holiday> gregorianYearHolidays(std::int16_t gregorianYear, bool israel);

@@ -76,11 +76,9 @@ void writeHolidays() {
   endReportPiece();
   sinkWrite(std::string(40, '='));
   endReportPiece();
-  for (std::size_t row = 0; row < HolidayTable.size(); ++row) {
-    HolidayLine line;
-    if (!holidayLine(row, line)) continue;
-    sinkWrite(line.label);
-    sinkWrite(dateText(line.date));
+  for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, false)) {
+    sinkWrite(holiday.label);
+    sinkWrite(dateText(holiday.date));
     endReportPiece();
   }
 }

@@ -1,0 +1,97 @@
+// The holidays of a year as values: over every year of the range, each
+// holiday's Gregorian date is the day of its Jewish date, its label names
+// that Jewish date, and the rules leave no holiday on a day it may not
+// fall on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/calendar_core.h"
+#include "engine/name_tables.h"
+#include "screens/holiday_table.h"
+
+namespace {
+
+constexpr std::int16_t firstJewishYear = 5344;
+constexpr std::int16_t lastJewishYear = 7000;
+constexpr std::int16_t friday = 5;
+constexpr std::int16_t saturday = 6;
+
+// The day of the month that a label names: "Yom Haatzmaut Iyyar 4, " -> 4.
+int labelDay(std::string_view label) { return std::stoi(std::string(label.substr(19, 2))); }
+
+TEST(YearHolidaysTest, EveryHolidayOfEveryYearFallsOnTheDayItsLabelNames) {
+  for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
+    std::size_t previousRow = 0;
+    bool first = true;
+    for (const Holiday& holiday : yearHolidays(year, false)) {
+      SCOPED_TRACE(std::to_string(year) + " " + std::string(holiday.label));
+      EXPECT_TRUE(first || holiday.row > previousRow);
+      first = false;
+      previousRow = holiday.row;
+      EXPECT_EQ(holiday.label.size(), holidayLabelLength);
+      EXPECT_EQ(holiday.jewishDate.year, year);
+      EXPECT_EQ(labelDay(holiday.label), holiday.jewishDate.day);
+      const core::DayNumber day = core::dayNumberOf(holiday.jewishDate);
+      const core::GregorianDate date = core::gregorianDateOf(day);
+      EXPECT_EQ(holiday.date.year, date.year);
+      EXPECT_EQ(holiday.date.month, date.month);
+      EXPECT_EQ(holiday.date.day, date.day);
+      EXPECT_EQ(holiday.date.weekday, core::weekdayOf(day));
+      if (holiday.row == yomHaatzmautRow) {
+        EXPECT_NE(holiday.date.weekday, friday);
+        EXPECT_NE(holiday.date.weekday, saturday);
+      }
+      if (holiday.row == tishaBavRow) {
+        EXPECT_NE(holiday.date.weekday, saturday);
+      }
+    }
+  }
+}
+
+TEST(YearHolidaysTest, ListsEveryRowOnceExceptTheModernDaysBeforeTheirFirstYears) {
+  struct Case {
+    std::int16_t year;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {5708, 13},  // 1948: neither Yom Hashoah nor Yom Haatzmaut
+      {5710, 14},  // 1950: Yom Haatzmaut only
+      {5711, 15},
+      {5784, 15},
+  };
+  for (const Case& c : cases) EXPECT_EQ(yearHolidays(c.year, false).size(), c.count) << c.year;
+}
+
+TEST(YearHolidaysTest, PurimIsNamedByTheAdarItFallsIn) {
+  for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
+    const std::vector<Holiday> holidays = yearHolidays(year, false);
+    const Holiday& purim = holidays.at(purimRow);
+    const bool leap = core::isLeapYear(year);
+    EXPECT_EQ(purim.label, leap ? purimAdarIILabel : HolidayTable[purimRow].label) << year;
+    EXPECT_EQ(purim.jewishDate.slot, leap ? adarIISlot : adarSlot) << year;
+  }
+}
+
+// Hanukkah, the list's last line, may run into January of the next year
+// once the calendar has drifted far enough (from 3032 on).
+TEST(GregorianYearHolidaysTest, HolidaysFallInTheYearInOrderFromTuBishvatToHanukkah) {
+  for (std::int16_t year = 1583; year <= 3239; ++year) {
+    const std::vector<Holiday> holidays = gregorianYearHolidays(year, false);
+    ASSERT_FALSE(holidays.empty());
+    EXPECT_EQ(holidays.front().jewishDate.year, year + 3760);
+    EXPECT_EQ(holidays.back().jewishDate.year, year + 3761);
+    EXPECT_EQ(holidays.back().label, HolidayTable[5].label);  // Hanukkah closes the list
+    for (std::size_t i = 0; i < holidays.size(); ++i) {
+      const bool last = i + 1 == holidays.size();
+      EXPECT_EQ(holidays[i].date.year, last && holidays[i].date.month == 1 ? year + 1 : year)
+          << holidays[i].label;
+      if (i > 0) {
+        EXPECT_LT(core::dayNumberOf(holidays[i - 1].jewishDate), core::dayNumberOf(holidays[i].jewishDate))
+            << year << " " << holidays[i].label;
+      }
+    }
+  }
+}
+
+}  // namespace
