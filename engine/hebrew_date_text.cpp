@@ -2,7 +2,6 @@
 
 #include "engine/hebrew_names.h"
 #include "engine/hebrew_numerals.h"
-#include "engine/leap_cycle.h"
 
 namespace {
 
@@ -10,14 +9,12 @@ constexpr std::string_view inMonth = "ב";  // "in", joined to the month's name
 
 }  // namespace
 
-std::string hebrewDateText(std::int16_t year, std::int16_t slot, std::int16_t day) {
-  const bool leap = isLeapCycleYear(static_cast<std::int16_t>(year % yearsPerCycle));
-  return hebrewNumeral(day) + " " + std::string(inMonth) + std::string(hebrewMonthName(slot, leap)) +
-         " " + hebrewYearNumeral(year);
+std::string hebrewDateText(const core::JewishDate& date) {
+  return hebrewNumeral(date.day) + " " + std::string(inMonth) +
+         std::string(hebrewMonthName(date.slot, core::isLeapYear(date.year))) + " " +
+         hebrewYearNumeral(date.year);
 }
 
-std::string hebrewDateTextWithWeekday(std::int16_t year, std::int16_t slot, std::int16_t day,
-                                      std::int16_t weekday) {
-  return std::string(HebrewWeekdayNames[static_cast<std::size_t>(weekday)]) + ", " +
-         hebrewDateText(year, slot, day);
+std::string hebrewDateTextWithWeekday(const core::JewishDate& date, std::int16_t weekday) {
+  return std::string(HebrewWeekdayNames[static_cast<std::size_t>(weekday)]) + ", " + hebrewDateText(date);
 }

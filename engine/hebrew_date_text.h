@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <string>
 
-// Preconditions: 1 <= year <= 9999; slot is a month of that year (7 only
-// in a leap year); 1 <= day <= 30.
+#include "engine/calendar_core.h"
+
+// Preconditions: 1 <= date.year <= 9999; date.slot is a month of that
+// year (7 only in a leap year); 1 <= date.day <= 30.
 // Returns: the date in Hebrew, in UTF-8. In a leap year slot 6 is
 // אדר א׳ and slot 7 אדר ב׳; in a common year slot 6 is plain אדר.
-std::string hebrewDateText(std::int16_t year, std::int16_t slot, std::int16_t day);
+std::string hebrewDateText(const core::JewishDate& date);
 
-// Preconditions: 0 <= weekday <= 6, 0 = Sunday.
+// Preconditions: as above; 0 <= weekday <= 6, 0 = Sunday.
 // Returns: the same with the weekday before it, as in
 // שבת, ט״ו בניסן תשמ״ח.
-std::string hebrewDateTextWithWeekday(std::int16_t year, std::int16_t slot, std::int16_t day,
-                                      std::int16_t weekday);
+std::string hebrewDateTextWithWeekday(const core::JewishDate& date, std::int16_t weekday);

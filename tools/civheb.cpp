@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
+#include "engine/calendar_core.h"
 #include "engine/date_arithmetic.h"
-#include "engine/gregorian_walk.h"
 #include "engine/hebrew_date_text.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
@@ -21,11 +20,7 @@ namespace {
 // ט״ו בניסן תשמ״ח, with the weekday first in hebrewLong.
 enum class Form { numeric, longForm, hebrew, hebrewLong };
 
-struct GregorianDate {
-  std::int16_t year;
-  std::int16_t month;
-  std::int16_t day;
-};
+using core::GregorianDate;
 
 // The month numbers of the numeric form by month slot: Adar II is 13 and
 // the months after it move down one.
@@ -52,25 +47,20 @@ std::string checkDate(const GregorianDate& date) {
   return {};
 }
 
-// The Jewish year is the one whose Tishri 1 is the last on or before the
-// date: the one beginning in the date's autumn, or else the one before.
-JewishDate convertDate(const GregorianDate& date) {
-  const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
-  return walkToJewishDate(startYear, date.year, date.month, date.day);
-}
-
-std::string formatDate(const JewishDate& date, Form form) {
-  const std::int16_t jewishYear = CalendarState.jewishYear;
+// The Jewish date of a day number in the form asked for.
+std::string formatDate(core::DayNumber dayNumber, Form form) {
+  const core::JewishDate date = core::jewishDateOf(dayNumber);
+  const std::int16_t weekday = core::weekdayOf(dayNumber);
   const std::string day = std::to_string(date.day);
-  const std::string year = std::to_string(jewishYear);
+  const std::string year = std::to_string(date.year);
   switch (form) {
     case Form::longForm:
-      return std::string(WeekdayNames[date.weekday]) + ", " +
-             std::string(JewishMonthNames[date.slot]) + " " + day + ", " + year;
+      return std::string(WeekdayNames[weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
+             day + ", " + year;
     case Form::hebrew:
-      return hebrewDateText(jewishYear, date.slot, date.day);
+      return hebrewDateText(date);
     case Form::hebrewLong:
-      return hebrewDateTextWithWeekday(jewishYear, date.slot, date.day, date.weekday);
+      return hebrewDateTextWithWeekday(date, weekday);
     case Form::numeric:
       break;
   }
@@ -80,7 +70,7 @@ std::string formatDate(const JewishDate& date, Form form) {
 ConverterAnswer answerDate(const GregorianDate& date, Form form) {
   ConverterAnswer answer;
   answer.message = checkDate(date);
-  if (answer.message.empty()) appendLine(answer.lines, formatDate(convertDate(date), form));
+  if (answer.message.empty()) appendLine(answer.lines, formatDate(core::dayNumberOf(date), form));
   return answer;
 }
 

@@ -2,16 +2,12 @@
 
 #include <array>
 #include <cstdio>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
-#include "engine/leap_cycle.h"
+#include "engine/calendar_core.h"
 #include "engine/month_tables.h"
-#include "engine/new_year_date.h"
-#include "engine/year_type.h"
 #include "tools/converter_arguments.h"
 
 const std::string_view hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
@@ -52,10 +48,11 @@ bool fail(ConverterAnswer& answer, std::string message, bool bell) {
 }
 
 // month/day/year, or year-month-day with two-digit months and days.
-std::string gregorianText(std::int16_t year, std::int16_t month, std::int16_t day, bool iso) {
-  if (!iso) return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+std::string gregorianText(const core::GregorianDate& date, bool iso) {
+  if (!iso)
+    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
@@ -73,16 +70,15 @@ SlotDay rolledOver(std::int16_t slot) {
 // answer.
 // Returns: false after the message that ends the run.
 bool convertYear(const Request& request, std::int16_t year, ConverterAnswer& answer) {
-  const bool leap = isJewishLeap(year);
-  SlotDay date{slotOfMonth(request.month, leap), request.day};
   if (year < firstAcceptedJewishYear)
     return fail(answer, "Year must not be less than " + std::to_string(firstAcceptedJewishYear), true);
   if (year > lastAcceptedJewishYear)
     return fail(answer, "Year must not be greater than " + std::to_string(lastAcceptedJewishYear), true);
-  computeYearType(year);
+  const core::YearFacts facts = core::yearFacts(year);
+  SlotDay date{slotOfMonth(request.month, facts.leap), request.day};
   if (date.slot == noSlot)
-    return fail(answer, std::string("Month must be between 1 and ") + (leap ? "13" : "12"), false);
-  const std::int16_t length = MonthLengthTable[CalendarState.yearType][date.slot];
+    return fail(answer, std::string("Month must be between 1 and ") + (facts.leap ? "13" : "12"), false);
+  const std::int16_t length = MonthLengthTable[facts.yearType][date.slot];
   if (date.day < 1) return fail(answer, "Input date must not be less than 1.", true);
   if (rollsOver(date.slot, date.day, length)) {
     date = rolledOver(date.slot);
@@ -90,11 +86,8 @@ bool convertYear(const Request& request, std::int16_t year, ConverterAnswer& ans
     return fail(answer, "Input date must not be greater than " + std::to_string(length) + ".", true);
   }
 
-  startJewishYear(year);
-  const std::int16_t offset = dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
-  std::int16_t gregYear = 0, gregMonth = 0, gregDay = 0, weekday = 0;
-  dayToGregorian(offset, gregYear, gregMonth, gregDay, weekday);
-  appendLine(answer.lines, gregorianText(gregYear, gregMonth, gregDay, request.iso));
+  const core::DayNumber day = facts.newYear + core::dayOfYear(facts.yearType, date.slot, date.day);
+  appendLine(answer.lines, gregorianText(core::gregorianDateOf(day), request.iso));
   return true;
 }
 

@@ -107,7 +107,7 @@ TEST(HebrewDateText, KnownDates) {
       {5785, 13, 29, "כ״ט באלול תשפ״ה"},
       {7000, 4, 14, "י״ד בטבת ז׳"},
   };
-  for (const Case& c : known) EXPECT_EQ(hebrewDateText(c.year, c.slot, c.day), c.text) << c.text;
+  for (const Case& c : known) EXPECT_EQ(hebrewDateText({c.year, c.slot, c.day}), c.text) << c.text;
 }
 
 TEST(HebrewDateText, TheWeekdayComesFirst) {
@@ -116,7 +116,7 @@ TEST(HebrewDateText, TheWeekdayComesFirst) {
       {4, "יום חמישי"}, {5, "יום שישי"}, {6, "שבת"},
   };
   for (const auto& [weekday, name] : known)
-    EXPECT_EQ(hebrewDateTextWithWeekday(5748, 8, 15, weekday), name + ", ט״ו בניסן תשמ״ח");
+    EXPECT_EQ(hebrewDateTextWithWeekday({5748, 8, 15}, weekday), name + ", ט״ו בניסן תשמ״ח");
 }
 
 }  // namespace
