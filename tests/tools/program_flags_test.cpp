@@ -11,6 +11,15 @@ namespace {
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The columns a line of UTF-8 text takes: one a character (the Hebrew
+// letters and marks of the texts take one each).
+std::size_t columnsOf(const std::string& line) {
+  std::size_t columns = 0;
+  for (char c : line)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+  return columns;
+}
+
 // --help, -h and --version in all three programs; ozek answers them before
 // it looks for a terminal (the tests have none), and its other parameters
 // keep their meaning. The converters look at their first parameter only,
@@ -23,8 +32,8 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
     bool onStdout;           // else on standard error
     std::string firstLine;
   };
-  const std::string civhebUsage = "Usage: civheb MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
-  const std::string hebcivUsage = "Usage: hebciv MONTH/DAY/YEAR [YEARS] | -";
+  const std::string civhebUsage = "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
+  const std::string hebcivUsage = "Usage: hebciv [--iso] MONTH/DAY/YEAR [YEARS] | -";
   const std::string ozekUsage = "Usage: ozek [m] [n]";
   const std::string civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
   const std::string hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
@@ -75,7 +84,7 @@ TEST(ProgramFlags, UsageTextsFit80ColumnsAndPointToTheManual) {
     for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
       const std::string line = text.substr(start, end - start);
       if (line != manual) {
-        EXPECT_LT(line.size(), 80u) << program << ": " << line;
+        EXPECT_LT(columnsOf(line), 80u) << program << ": " << line;
       }
       start = end + 1;
     }
