@@ -3,13 +3,8 @@
 // picks its entry, and the entry's code names up to three readings.
 #include "readings/sabbath_readings.h"
 
-#include <string_view>
-
-#include "engine/calendar_state.h"
-#include "platform/console.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
-#include "textui/toolkit.h"
 
 namespace {
 
@@ -18,32 +13,18 @@ constexpr std::uint16_t pairDivisor = 100;  // a rest of 100 or more holds two r
 
 constexpr std::int16_t daysPerWeek = 7;
 
-// The label in the normal colours, the reading in the highlight colours,
-// the line end, and the normal colours again.
-void writeReadingLine(std::string_view label, std::string_view reading) {
-  setNormalColour();
-  writeText(label);
-  setHighlightColour();
-  writeLine(reading);
-  setNormalColour();
+void addTorahLines(std::vector<ReadingLine>& lines, std::uint16_t code) {
+  const ReadingReferences references = splitReadingCode(code);
+  lines.push_back({"Sabbath reading: ", TorahNames[references.first]});
+  if (references.second != 0) lines.push_back({"            and: ", TorahNames[references.second]});
+  if (references.extra != 0) lines.push_back({"Also: ", TorahNames[references.extra + torahExtraBase]});
 }
 
-void showTorahReadings(std::uint16_t code) {
-  ReadingReferences references = splitReadingCode(code);
-  writeReadingLine("Sabbath reading: ", TorahNames[references.first]);
-  if (references.second != 0)
-    writeReadingLine("            and: ", TorahNames[references.second]);
-  if (references.extra != 0)
-    writeReadingLine("Also: ", TorahNames[references.extra + torahExtraBase]);
-}
-
-void showProphetsReadings(std::uint16_t code) {
-  ReadingReferences references = splitReadingCode(code);
-  writeReadingLine("Prophets: ", ProphetsNames[references.first]);
-  if (references.second != 0)
-    writeReadingLine("Replaced by : ", ProphetsNames[references.second]);
-  if (references.extra != 0)
-    writeReadingLine("Also: ", ProphetsNames[references.extra + prophetsExtraBase]);
+void addProphetsLines(std::vector<ReadingLine>& lines, std::uint16_t code) {
+  const ReadingReferences references = splitReadingCode(code);
+  lines.push_back({"Prophets: ", ProphetsNames[references.first]});
+  if (references.second != 0) lines.push_back({"Replaced by : ", ProphetsNames[references.second]});
+  if (references.extra != 0) lines.push_back({"Also: ", ProphetsNames[references.extra + prophetsExtraBase]});
 }
 
 }  // namespace
@@ -67,9 +48,21 @@ std::int16_t readingWeek(std::int16_t dayOffset, std::int16_t newYearWeekday) {
   return static_cast<std::int16_t>((dayOffset + newYearWeekday + daysPerWeek) / daysPerWeek);
 }
 
-void showSabbathReadings() {
-  std::uint8_t schedule = readingSchedule(CalendarState.newYearWeekday, CalendarState.yearType);
-  std::int16_t week = readingWeek(CalendarState.dayOffset, CalendarState.newYearWeekday);
-  showTorahReadings(TorahSchedule[schedule][week - 1]);
-  showProphetsReadings(ProphetsSchedule[schedule][week - 1]);
+WeekCodes weekReadingCodes(const core::JewishDate& date) {
+  const core::YearFacts year = core::yearFacts(date.year);
+  const std::uint8_t schedule = readingSchedule(year.newYearWeekday, year.yearType);
+  const std::int16_t offset = core::dayOfYear(year.yearType, date.slot, date.day);
+  const auto week = static_cast<std::size_t>(readingWeek(offset, year.newYearWeekday) - 1);
+  return {TorahSchedule[schedule][week], ProphetsSchedule[schedule][week]};
+}
+
+std::vector<ReadingLine> readingLines(WeekCodes codes) {
+  std::vector<ReadingLine> lines;
+  addTorahLines(lines, codes.torah);
+  addProphetsLines(lines, codes.prophets);
+  return lines;
+}
+
+std::vector<ReadingLine> weekReadings(const core::JewishDate& date) {
+  return readingLines(weekReadingCodes(date));
 }

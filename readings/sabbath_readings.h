@@ -1,7 +1,11 @@
 #pragma once
 // The Torah and Prophets readings of the Sabbath that ends the week of a
-// date, written below the date in the result box of menu item 4.
+// date, as the lines that the result box of menu item 4 shows.
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/calendar_core.h"
 
 // A reading code split into its references. In a Torah code `first` is
 // the portion or festival reading, `second` the portion read with it or a
@@ -28,9 +32,30 @@ std::uint8_t readingSchedule(std::int16_t newYearWeekday, std::int16_t yearType)
 // Saturday week that holds Tishri 1, and a new week starts each Sunday.
 std::int16_t readingWeek(std::int16_t dayOffset, std::int16_t newYearWeekday);
 
-// Preconditions: CalendarState.newYearWeekday and yearType describe the
-// Jewish year of the date, dayOffset is the date's offset from its Tishri 1.
-// Writes at the cursor of the current window one to three Torah lines and
-// one to three Prophets lines, the labels in the normal colours and the
-// readings in the highlight colours; leaves the normal colours set.
-void showSabbathReadings();
+// The reading codes of a week: TorahSchedule and ProphetsSchedule at the
+// same schedule and week.
+struct WeekCodes {
+  std::uint16_t torah;
+  std::uint16_t prophets;
+};
+
+// Preconditions: date is a valid Jewish date of a year from 2 to 32765.
+// Returns: the codes of the Sabbath that ends the week of date (the date
+// itself when it is a Saturday).
+WeekCodes weekReadingCodes(const core::JewishDate& date);
+
+// One line of readings: its label ("Sabbath reading: ", "            and: ",
+// "Also: ", "Prophets: ", "Replaced by : ") and the reading's name.
+struct ReadingLine {
+  std::string_view label;
+  std::string_view text;
+};
+
+// Returns: the lines the codes name: one to three Torah lines ("Sabbath
+// reading: ", then "            and: " for a second reference, "Also: " for
+// an extra one), then one to three Prophets lines ("Prophets: ",
+// "Replaced by : ", "Also: ").
+std::vector<ReadingLine> readingLines(WeekCodes codes);
+
+// Returns: readingLines(weekReadingCodes(date)).
+std::vector<ReadingLine> weekReadings(const core::JewishDate& date);

@@ -4,16 +4,10 @@
 #include "readings/sunset.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
-#include <string_view>
 
-#include "engine/calendar_state.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/regular_file.h"
 #include "readings/sunset_zone.h"
-#include "textui/fit_text.h"
-#include "textui/toolkit.h"
 
 namespace {
 
@@ -63,53 +57,6 @@ double rightAscensionOf(double trueLongitude) {
   else if (trueLongitude > quarterTurn)
     rightAscension += halfTurn;
   return rightAscension;
-}
-
-void writeSunsetLine(const ClockTime& time, const std::string& zoneName) {
-  writeText("Sunset in ");
-  writeText(SunParameters.placeName);
-  writeText(" is at: ");
-  setHighlightColour();
-  writeInt(time.hour, 2);
-  writeChar(':');
-  if (time.minutes < 10) writeChar('0');
-  writeInt(time.minutes);
-  writeText(time.suffix);
-  writeChar(' ');
-  writeLine(zoneName);
-  setNormalColour();
-}
-
-// A line about the sunset file stays on its row: below the tallest
-// readings of the result box there is room for one row only, and a
-// second would push the date line out of the box. The window's last
-// column is left free, since a character there already moves the cursor
-// to the next row.
-int columnsLeftOnRow() {
-  WindowRect window = currentWindow();
-  return window.right - window.left + 1 - whereX();
-}
-
-// Writes before, text cut to what the row leaves and after, then a line
-// end. The text's bytes are all drawn as glyphs: a control character in
-// a name read from the file moves nothing.
-void writeOneRow(std::string_view before, std::string_view text, std::string_view after,
-                 KeepPart keep) {
-  const int width = columnsLeftOnRow() - static_cast<int>(before.size() + after.size());
-  writeText(before);
-  writeGlyphs(cutToFit(text, width, keep));
-  writeLine(after);
-}
-
-void writeUnknownZone(const std::string& zone) {
-  writeOneRow("Unknown time zone \"", zone, "\" in ozek.sun", KeepPart::start);
-}
-
-// The path keeps its end, where the file's name is; its UTF-8 letters
-// are shown as the PC characters they are.
-void writeUnreadableFile(int error) {
-  writeOneRow("Can't read ", utf8ToCp437(sunFilePath), std::string(": ") + fileErrorReason(error), KeepPart::end);
-  setNormalColour();
 }
 
 }  // namespace
@@ -179,25 +126,28 @@ ClockTime toClockTime(double hours) {
   return {static_cast<std::int16_t>(clockHour), static_cast<std::int16_t>(minutes), suffix};
 }
 
-void showSunset() {
-  if (int error = readSunParameters(); error != 0) {
-    writeUnreadableFile(error);
-    return;
-  }
-  std::int16_t year = CalendarState.gregYear;
-  std::int16_t month = CalendarState.enteredGregMonth;
-  std::int16_t day = CalendarState.enteredGregDay;
-  std::optional<double> universalTime = sunsetUniversalTime(SunParameters, year, month, day);
-  if (!universalTime) return;
-  SunsetZone zone{SunParameters.zoneOffset, SunParameters.zoneName};
-  if (!SunParameters.timeZone.empty()) {
+std::optional<ZonedTime> placeClock(const SunParametersRecord& place, const core::GregorianDate& date,
+                                    double universalTime) {
+  SunsetZone zone{place.zoneOffset, place.zoneName};
+  if (!place.timeZone.empty()) {
     std::optional<SunsetZone> clockZone =
-        zoneAtSunset(SunParameters.timeZone, localHours(*universalTime, 0), year, month, day);
-    if (!clockZone) {
-      writeUnknownZone(SunParameters.timeZone);
-      return;
-    }
+        zoneAtSunset(place.timeZone, localHours(universalTime, 0), date.year, date.month, date.day);
+    if (!clockZone) return std::nullopt;
     zone = *clockZone;
   }
-  writeSunsetLine(toClockTime(localHours(*universalTime, zone.zoneOffset)), zone.zoneName);
+  return ZonedTime{toClockTime(localHours(universalTime, zone.zoneOffset)), zone.zoneName};
+}
+
+Sunset sunsetOf(const SunParametersRecord& place, const core::GregorianDate& date) {
+  std::optional<double> universalTime = sunsetUniversalTime(place, date.year, date.month, date.day);
+  if (!universalTime) return {Sunset::Outcome::noSunset};
+  std::optional<ZonedTime> time = placeClock(place, date, *universalTime);
+  if (!time) return {Sunset::Outcome::unknownZone};
+  return {Sunset::Outcome::time, *time};
+}
+
+std::string clockText(const ZonedTime& time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%2d:%02d", time.clock.hour, time.clock.minutes);
+  return text + std::string(time.clock.suffix) + " " + time.zoneName;
 }

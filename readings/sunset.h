@@ -1,5 +1,5 @@
 #pragma once
-// The time of sunset on the entered Gregorian date at the place of the
+// The time of sunset on a Gregorian date at the place of the
 // sunset parameter file, after the Almanac for Computers (U.S. Naval
 // Observatory) for the official zenith of 90 degrees 50 minutes, worked in
 // radians: a full turn of 6.28319 stands for 24 hours. The time is local
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/calendar_core.h"
 #include "readings/sun_parameters.h"
 
 // Returns: the day of the year, 1 for January 1. Only divisibility by 4
@@ -44,12 +45,36 @@ struct ClockTime {
 // into the hour; noon is 12pm and midnight 12am.
 ClockTime toClockTime(double hours);
 
-// Preconditions: CalendarState.gregYear, enteredGregMonth and enteredGregDay
-// hold a valid date.
-// Reads the parameter file and writes at the cursor "Sunset in ", the
-// place, " is at: " and the time with the zone name, the time in the
-// highlight colours; nothing at all on a day without sunset. A file that
-// cannot be read, or one whose sixth line names a zone the database does
-// not know, gives one line saying so instead. Leaves the normal colours
-// set.
-void showSunset();
+// A time on the clock of a place, with the zone's name ("EST", "EDT").
+struct ZonedTime {
+  ClockTime clock;
+  std::string zoneName;
+};
+
+// Returns: the universal time universalTime (an angle, as
+// sunsetUniversalTime gives it) of the local date on the clock of the
+// place: the zone named on its sixth line, summer time included, or else
+// the fixed zone of lines 4 and 5; nothing when the sixth line names a
+// zone that the time zone database does not know.
+std::optional<ZonedTime> placeClock(const SunParametersRecord& place, const core::GregorianDate& date,
+                                    double universalTime);
+
+// The sunset of a date at a place, as the result box shows it.
+struct Sunset {
+  enum class Outcome {
+    time,         // the sun sets: `time` holds when
+    noSunset,     // polar day or night: nothing is shown
+    unknownZone,  // the sixth line names a zone the database does not know
+  };
+  Outcome outcome = Outcome::noSunset;
+  ZonedTime time{};
+};
+
+// Preconditions: date is a valid Gregorian date.
+// Returns: the sunset of date at place.
+Sunset sunsetOf(const SunParametersRecord& place, const core::GregorianDate& date);
+
+// Returns: the time as the sunset line writes it: the hour right-aligned
+// in 2 columns, ":", the minutes in 2 digits, "am" or "pm", a blank and
+// the zone's name (" 4:31pm EST").
+std::string clockText(const ZonedTime& time);

@@ -7,9 +7,11 @@
 #include "engine/name_tables.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "screens/date_text.h"
 #include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
+#include "textui/dated_entry.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
@@ -85,6 +87,12 @@ void writeDateLine(const GregorianDate& date, int index) {
   }
 }
 
+// The words of the list's dated entries: the heading of the anniversary
+// screen, in UTF-8; none for the plain list.
+std::string entryHeading(bool headingShown, const std::string& heading) {
+  return headingShown ? cp437ToUtf8(heading) : std::string();
+}
+
 }  // namespace
 
 void listAnniversaryDates() {
@@ -97,9 +105,11 @@ void listAnniversaryDates() {
   OutputSinkGuard closeOnExit;
   clrScr();
   writeListTop(titleLine(monthName));
+  const std::string heading = entryHeading(CalendarState.headingFlag, headingText);
   for (int index = 1; index <= CalendarState.yearCount; ++index) {
     const GregorianDate date = dateInYear(slotsBefore);
     writeDateLine(date, index);
+    sinkAddEntry(anniversaryEntry(coreDateOf(date), heading));
     if (index == 1) rememberFirstDate(date);
     ++CalendarState.jewishYear;
     ++CalendarState.gregYear;

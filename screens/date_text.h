@@ -22,5 +22,10 @@ GregorianDate gregorianDateOf(std::uint8_t slotsBefore, std::int16_t day);
 // Returns: the Gregorian date and weekday of a day number.
 GregorianDate gregorianDateOfDay(core::DayNumber day);
 
+// The same day as the engine's core value.
+inline core::GregorianDate coreDateOf(const GregorianDate& date) {
+  return {date.year, date.month, date.day};
+}
+
 // Weekday name, ", ", month name, a blank, the day in 2 columns, ", ", year.
 std::string dateText(const GregorianDate& date);

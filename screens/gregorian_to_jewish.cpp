@@ -10,8 +10,7 @@
 #include "engine/name_tables.h"
 #include "engine/year_offsets.h"
 #include "platform/console.h"
-#include "readings/sabbath_readings.h"
-#include "readings/sunset.h"
+#include "screens/result_box.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
@@ -131,7 +130,6 @@ void gregorianToJewish() {
                                        CalendarState.enteredGregDay);
   const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,
                                            CalendarState.enteredGregDay);
-  CalendarState.gregYear = year;
 
   setNormalColour();
   clrScr();
@@ -140,8 +138,8 @@ void gregorianToJewish() {
   rememberJewishDate(date);
 
   setBrightColour();
-  showSabbathReadings();
-  showSunset();
+  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}));
+  writeSunsetLine({year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay});
 
   fullScreenWindow();
   waitForKey();

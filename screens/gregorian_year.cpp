@@ -9,6 +9,7 @@
 #include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
+#include "screens/holiday_entry.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/shared_prompts.h"
@@ -29,6 +30,7 @@ void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year) {
     sinkWriteInt(year);
     sinkWrite("  ");
     sinkWrite(dateText(holiday.date));
+    sinkAddEntry(holidayEntry(holiday));
     endReportPiece();
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
+#include "screens/holiday_entry.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/screen_state.h"
@@ -79,6 +80,7 @@ void writeHolidays() {
   for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, false)) {
     sinkWrite(holiday.label);
     sinkWrite(dateText(holiday.date));
+    sinkAddEntry(holidayEntry(holiday));
     endReportPiece();
   }
 }

@@ -24,9 +24,11 @@ constexpr const char* usageText =
     "in ~/.config/ozek (or $XDG_CONFIG_HOME/ozek), then along PATH; ozek.txt and\n"
     "ozek.sun also beside the program and in ../share/ozek from it. New files\n"
     "and reports (name.sav) are written in the current folder, or in\n"
-    "~/.config/ozek when the current folder cannot be written. The printer is\n"
-    "the device, file or |command named by OZEK_PRINTER (default /dev/usb/lp0\n"
-    "when it can be written, else lp).\n"
+    "~/.config/ozek when the current folder cannot be written. A report's file\n"
+    "name ending in .ics or .csv gets its dates as an iCalendar file or a CSV\n"
+    "table, for calendar programs and spreadsheets. The printer is the device,\n"
+    "file or |command named by OZEK_PRINTER (default /dev/usb/lp0 when it can\n"
+    "be written, else lp).\n"
     "Exit status: 0 after item 9 (Quit), 1 when ozek cannot start or stops with\n"
     "a message.\n";
 

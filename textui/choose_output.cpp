@@ -1,5 +1,6 @@
 // The destination dialog in the prompt box: screen, printer or a ".sav"
-// file, with the printer test and the overwrite question.
+// file (or a calendar file, ".ics" or ".csv"), with the printer test and
+// the overwrite question.
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -69,7 +70,7 @@ std::string askFileName() {
     gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
-    std::string name = savFileName(readLine(outputNameCapacity));
+    std::string name = reportFileName(readLine(outputNameCapacity));
     if (name != ".sav") return name;
   }
 }
@@ -103,6 +104,8 @@ void startSink(OutputKind kind, std::string name) {
   OutputSink.error = 0;
   OutputSink.pending.clear();
   OutputSink.printer = PrinterChannel{};
+  OutputSink.format = FileFormat::Text;
+  OutputSink.entries.clear();
   OutputSink.open = true;
 }
 
@@ -126,6 +129,7 @@ bool openFileSink(const std::string& name, const std::string& path) {
   startSink(OutputKind::File, name);
   OutputSink.file = std::move(file);
   OutputSink.path = path;
+  OutputSink.format = fileFormatOf(name);
   return true;
 }
 
@@ -169,6 +173,12 @@ std::string savFileName(std::string_view typed) {
   name += ".sav";
   name.resize(std::min(name.size(), outputNameCapacity));
   return name;
+}
+
+std::string reportFileName(std::string_view typed) {
+  const std::string_view kept = typed.substr(0, outputNameCapacity);
+  if (fileFormatOf(kept) != FileFormat::Text) return std::string(kept);
+  return savFileName(typed);
 }
 
 void chooseOutput() {

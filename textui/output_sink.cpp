@@ -4,6 +4,8 @@
 #include "textui/output_sink.h"
 
 #include <cstdio>
+#include <ctime>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -100,6 +102,19 @@ std::string whereWrittenLine(const std::string& path) {
   return lead + cutToFit(utf8ToCp437(path), room, KeepPart::end);
 }
 
+// A calendar file takes the report's dated entries, not its text.
+bool takesEntries() {
+  return OutputSink.kind == OutputKind::File && OutputSink.format != FileFormat::Text;
+}
+
+// The calendar file's bytes, made of all its entries once the report is
+// complete.
+void writeCalendarFile() {
+  if (!takesEntries() || OutputSink.failed) return;
+  OutputSink.pending = calendarFileBytes(OutputSink.format, OutputSink.entries, std::time(nullptr));
+  OutputSink.entries.clear();
+}
+
 }  // namespace
 
 void showWhereWritten() {
@@ -120,7 +135,7 @@ void sinkWrite(std::string_view text) {
     writeText(text);  // shown when the next key is read
     return;
   }
-  if (OutputSink.failed) return;
+  if (OutputSink.failed || takesEntries()) return;
   OutputSink.pending.append(text);
   if (OutputSink.pending.size() >= flushThreshold) writePending();
 }
@@ -138,6 +153,10 @@ void sinkWriteLine(std::string_view text) {
   sinkEndLine();
 }
 
+void sinkAddEntry(DatedEntry entry) {
+  if (OutputSink.open && takesEntries()) OutputSink.entries.push_back(std::move(entry));
+}
+
 void flushOutput() {
   if (!OutputSink.open) return;
   if (OutputSink.kind == OutputKind::Screen) return;  // shown when the next key is read
@@ -146,6 +165,7 @@ void flushOutput() {
 
 void closeOutput() {
   if (!OutputSink.open) return;
+  writeCalendarFile();
   flushOutput();
   OutputSink.open = false;
   if (OutputSink.kind == OutputKind::File) {

@@ -2,7 +2,10 @@
 // Where a report goes: the screen, the printer or a ".sav" text file. The
 // user picks the destination with chooseOutput; the report is written
 // through the functions below whatever the destination, and laid out for
-// the screen when outputIsScreen().
+// the screen when outputIsScreen(). A file named "*.ics" or "*.csv" is a
+// calendar file instead: it takes no text, only the report's dated
+// entries (sinkAddEntry), written out in that format when the sink is
+// closed.
 //
 // Line ends: CR LF on the screen and a printer device, "\n" in a file and
 // for a print command. A file report is written to a temporary file beside
@@ -16,9 +19,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_replacement.h"
 #include "platform/printer.h"
+#include "textui/calendar_file.h"
+#include "textui/dated_entry.h"
 
 inline constexpr std::size_t outputNameCapacity = 12;
 
@@ -35,6 +41,8 @@ struct OutputSinkRecord {
   std::string writtenTo;     // the full path of the last report written whole to a file
   std::string pending;       // text for the file or printer not yet written out
   PrinterChannel printer;    // the device of a Printer sink
+  FileFormat format = FileFormat::Text;  // of a File sink: its text, or a calendar file
+  std::vector<DatedEntry> entries;       // the dated entries of a calendar file so far
 };
 
 extern OutputSinkRecord OutputSink;
@@ -52,6 +60,9 @@ void sinkWrite(std::string_view text);
 void sinkWriteInt(long value, int width = 0);  // right-aligned in width columns
 void sinkEndLine();
 void sinkWriteLine(std::string_view text);  // the text, then a line end
+// A dated line of the report as values; kept for a calendar file, ignored
+// by every other destination.
+void sinkAddEntry(DatedEntry entry);
 
 void flushOutput();
 // Flushes and closes the sink; a sink that is not open is left alone. A
@@ -79,3 +90,6 @@ struct OutputSinkGuard {
 // The file name chooseOutput makes of what the user typed: its first 12
 // characters, ".sav" appended, cut to 12.
 std::string savFileName(std::string_view typed);
+// The same, except that a name whose first 12 characters end in ".ics" or
+// ".csv" (any case) is kept as those 12 characters.
+std::string reportFileName(std::string_view typed);

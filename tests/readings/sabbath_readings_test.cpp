@@ -19,15 +19,14 @@
 #include "readings/sabbath_readings.h"
 #include "readings_fixture.h"
 #include "support/test_names.h"
-#include "textui/toolkit.h"
 
 namespace {
 
-using ReadingLine = std::pair<std::string, std::string>;  // label, reading
+using Line = std::pair<std::string, std::string>;  // label, reading
 
 struct ReadingsCase {
   std::int16_t year, month, day;
-  std::vector<ReadingLine> lines;
+  std::vector<Line> lines;
 };
 
 void PrintTo(const ReadingsCase& c, std::ostream* os) {
@@ -43,41 +42,22 @@ const std::string replaced = "Replaced by : ";
 const std::string roshHashanahTorah = "Rosh Hashanah, Gen 21:1-34, Num 29:1-6";
 const std::string roshHashanahProphets = "Rosh Hashanah, I Sam 1:1-2:10";
 
-// Shows the readings of the date in the result box's colours, from the
-// top-left corner of the screen.
-void showReadingsOf(const ReadingsCase& c) {
-  enterGregorianDate(c.year, c.month, c.day);
-  gotoXY(1, 1);
-  setBrightColour();
-  showSabbathReadings();
-}
-
-void expectLines(const std::vector<ReadingLine>& lines) {
-  int row = 1;
-  for (const auto& [label, reading] : lines) {
-    SCOPED_TRACE("row " + std::to_string(row));
-    int labelWidth = static_cast<int>(label.size());
-    int readingWidth = static_cast<int>(reading.size());
-    EXPECT_EQ(trimmedRow(row), label + reading);
-    EXPECT_TRUE(cellsHaveAttribute(1, row, labelWidth, normalAttribute()));
-    EXPECT_TRUE(cellsHaveAttribute(1 + labelWidth, row, readingWidth, highlightAttribute()));
-    ++row;
-  }
-  EXPECT_EQ(trimmedRow(row), "") << screenDump();
-  EXPECT_EQ(whereX(), 1);
-  EXPECT_EQ(whereY(), row);
-  EXPECT_EQ(textAttribute(), normalAttribute());
+// The lines of the date, as label and reading.
+std::vector<Line> linesOf(const ReadingsCase& c) {
+  std::vector<Line> lines;
+  for (const ReadingLine& line : weekReadings(jewishDateOfDay(c.year, c.month, c.day)))
+    lines.emplace_back(line.label, line.text);
+  return lines;
 }
 
 std::string caseName(const ::testing::TestParamInfo<ReadingsCase>& info) {
   return dateTestName(info.param.year, info.param.month, info.param.day);
 }
 
-class SabbathReadingsTest : public ScreenTest, public ::testing::WithParamInterface<ReadingsCase> {};
+class SabbathReadingsTest : public ::testing::TestWithParam<ReadingsCase> {};
 
-TEST_P(SabbathReadingsTest, WritesTheLinesOfTheWeek) {
-  showReadingsOf(GetParam());
-  expectLines(GetParam().lines);
+TEST_P(SabbathReadingsTest, GivesTheLinesOfTheWeek) {
+  EXPECT_EQ(linesOf(GetParam()), GetParam().lines);
 }
 
 // The dates of the calendar worth knowing.
@@ -372,8 +352,9 @@ std::vector<Sabbath> collectSabbaths() {
       s.kislevOne = firstDayOffset(type, 3);
       s.schedule = readingSchedule(weekday, type);
       s.week = readingWeek(offset, weekday);
-      s.torah = TorahSchedule[s.schedule][s.week - 1];
-      s.prophets = ProphetsSchedule[s.schedule][s.week - 1];
+      const WeekCodes codes = weekReadingCodes({year, s.slot, s.day});
+      s.torah = codes.torah;
+      s.prophets = codes.prophets;
       sabbaths.push_back(s);
     }
   }
@@ -707,22 +688,6 @@ TEST(ReadingTables, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
     previousReplacement = replacement;
     previousPortion = alone ? torah.first : 0;
   }
-}
-
-class SabbathReadingsMonochromeTest : public ScreenTest {};
-
-// In monochrome the normal and bright schemes differ, so the labels show
-// that the normal colours are set for them.
-TEST_F(SabbathReadingsMonochromeTest, LabelsInNormalReadingsInHighlight) {
-  monochromeMode = true;
-  showReadingsOf({2023, 9, 16, {}});
-  unsigned char normal = colourAttribute(LightGray, Black);
-  unsigned char highlight = colourAttribute(White, Black);
-  EXPECT_TRUE(cellsHaveAttribute(1, 1, static_cast<int>(torah.size()), normal));
-  EXPECT_TRUE(cellsHaveAttribute(1 + static_cast<int>(torah.size()), 1,
-                                 static_cast<int>(roshHashanahTorah.size()), highlight));
-  EXPECT_TRUE(cellsHaveAttribute(1, 2, static_cast<int>(prophets.size()), normal));
-  EXPECT_EQ(textAttribute(), normal);
 }
 
 }  // namespace

@@ -9,13 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/calendar_state.h"
 #include "readings/sun_parameters.h"
 #include "readings/sunset.h"
-#include "readings_fixture.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
-#include "textui/toolkit.h"
 
 namespace {
 
@@ -59,21 +56,17 @@ std::string isoDate(int month, int day) {
   return text;
 }
 
-// The time part of the sunset line ("8:31pm EDT") as minutes after midnight.
-int minutesOfSunsetLine(const std::string& line) {
-  std::size_t at = line.find(" is at: ");
-  int hour = 0, minute = 0;
-  char half = 0;
-  if (at == std::string::npos || std::sscanf(line.c_str() + at + 8, "%d:%d%c", &hour, &minute, &half) != 3)
-    return -1;
-  return (hour % 12 + (half == 'p' ? 12 : 0)) * 60 + minute;
+// A sunset as minutes after midnight.
+int minutesOf(const Sunset& sunset) {
+  if (sunset.outcome != Sunset::Outcome::time) return -1;
+  const ClockTime& clock = sunset.time.clock;
+  return (clock.hour % 12 + (clock.suffix[0] == 'p' ? 12 : 0)) * 60 + clock.minutes;
 }
 
-class SunsetReferenceTest : public ScreenTest {
+class SunsetReferenceTest : public ::testing::Test {
  protected:
   ScratchDir scratch;
   void SetUp() override {
-    ScreenTest::SetUp();
     if (!hebcalInstalled())
       GTEST_SKIP() << "hebcal is not installed (Debian package hebcal): "
                       "the comparison with its sunset times is skipped";
@@ -87,16 +80,13 @@ TEST_F(SunsetReferenceTest, EveryDayOfTheYearWithinTwoMinutesOfHebcal) {
     std::map<std::string, int> reference = referenceSunsets(place);
     ASSERT_EQ(reference.size(), 366u) << place.zone;
     writeFileBytes(scratch.file("ozek.sun"), place.parameters);
+    ASSERT_EQ(readSunParameters(), 0);
     for (std::int16_t month = 1; month <= 12; ++month) {
       for (std::int16_t day = 1; day <= monthLengths[month - 1]; ++day) {
-        CalendarState.gregYear = year;
-        CalendarState.enteredGregMonth = month;
-        CalendarState.enteredGregDay = day;
-        resetConsoleForTest();
-        showSunset();
-        std::string line = trimmedRow(1);
-        int difference = minutesOfSunsetLine(line) - reference[isoDate(month, day)];
-        EXPECT_LE(std::abs(difference), 2) << place.zone << " " << isoDate(month, day) << ": " << line;
+        const Sunset sunset = sunsetOf(SunParameters, {year, month, day});
+        int difference = minutesOf(sunset) - reference[isoDate(month, day)];
+        EXPECT_LE(std::abs(difference), 2) << place.zone << " " << isoDate(month, day) << ": "
+                                           << clockText(sunset.time);
       }
     }
   }

@@ -1,19 +1,16 @@
-// The sunset line: the worked examples of New York, Sydney and a place
-// within the Arctic circle, the clock time of a zone named on the sixth
-// line, the clock form of the time, and the whole year at one place.
+// The sunset of a date: the worked examples of New York, Sydney and a
+// place within the Arctic circle, the clock time of a zone named on the
+// sixth line, the clock form of the time, and the whole year at one place.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "engine/calendar_state.h"
 #include "readings/sun_parameters.h"
 #include "readings/sunset.h"
-#include "readings_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/test_names.h"
-#include "textui/toolkit.h"
 
 namespace {
 
@@ -32,24 +29,18 @@ const std::string newYorkBlankSixth = newYork + "  \t\r\n";
 const std::string newYorkSeventh = newYork + " America/New_York \nEurope/London\n";
 const std::string newYorkCrLf = "New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\nAmerica/New_York\r\n";
 
-class SunsetTest : public ScreenTest {
+class SunsetTest : public ::testing::Test {
  protected:
   ScratchDir scratch;
 
-  void SetUp() override {
-    ScreenTest::SetUp();
-    sunFilePath = "ozek.sun";
-  }
+  void SetUp() override { sunFilePath = "ozek.sun"; }
 
   void useParameters(const std::string& contents) { writeFileBytes(scratch.file("ozek.sun"), contents); }
 
-  void showSunsetOn(std::int16_t year, std::int16_t month, std::int16_t day) {
-    CalendarState.gregYear = year;
-    CalendarState.enteredGregMonth = month;
-    CalendarState.enteredGregDay = day;
-    gotoXY(1, 1);
-    setNormalColour();
-    showSunset();
+  // The sunset of the date at the place of the file.
+  Sunset sunsetOn(std::int16_t year, std::int16_t month, std::int16_t day) {
+    EXPECT_EQ(readSunParameters(), 0);
+    return sunsetOf(SunParameters, {year, month, day});
   }
 };
 
@@ -63,18 +54,13 @@ void PrintTo(const SunsetCase& c, std::ostream* os) { *os << c.place << " " << c
 
 class SunsetLineTest : public SunsetTest, public ::testing::WithParamInterface<SunsetCase> {};
 
-TEST_P(SunsetLineTest, WritesPlaceAndTime) {
+TEST_P(SunsetLineTest, GivesPlaceAndTime) {
   const SunsetCase& c = GetParam();
   useParameters(*c.parameters);
-  showSunsetOn(c.year, c.month, c.day);
-  std::string lead = "Sunset in " + c.place + " is at: ";
-  int leadWidth = static_cast<int>(lead.size());
-  EXPECT_EQ(trimmedRow(1), lead + c.time);
-  EXPECT_TRUE(cellsHaveAttribute(1, 1, leadWidth, normalAttribute()));
-  EXPECT_TRUE(cellsHaveAttribute(1 + leadWidth, 1, static_cast<int>(c.time.size()), highlightAttribute()));
-  EXPECT_EQ(whereY(), 2);
-  EXPECT_EQ(whereX(), 1);
-  EXPECT_EQ(textAttribute(), normalAttribute());
+  const Sunset sunset = sunsetOn(c.year, c.month, c.day);
+  ASSERT_EQ(sunset.outcome, Sunset::Outcome::time);
+  EXPECT_EQ(SunParameters.placeName, c.place);
+  EXPECT_EQ(clockText(sunset.time), c.time);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,70 +120,42 @@ INSTANTIATE_TEST_SUITE_P(
         SunsetCase{&newYorkSeventh, 2024, 6, 21, "New York", " 8:31pm EDT"},
         SunsetCase{&newYorkCrLf, 2024, 6, 21, "New York", " 8:31pm EDT"}));
 
-TEST_F(SunsetTest, AnUnknownZoneIsNamedInsteadOfATime) {
-  // A control character in the name is shown, not acted on.
+TEST_F(SunsetTest, AZoneTheDatabaseDoesNotKnowGivesNoTime) {
   for (const char* zone : {"America/NewYork", "../../../usr/share/zoneinfo/America/New_York",
                            "/usr/share/zoneinfo/America/New_York", ":America/New_York",
                            "America/New\bYo\rrk"}) {
-    resetConsoleForTest();
     useParameters(newYork + zone + "\n");
-    showSunsetOn(2024, 6, 21);
-    EXPECT_EQ(trimmedRow(1), "Unknown time zone \"" + std::string(zone) + "\" in ozek.sun");
-    EXPECT_EQ(trimmedRow(2), "") << zone;
-    EXPECT_EQ(whereY(), 2);
-    EXPECT_EQ(whereX(), 1);
-    EXPECT_EQ(textAttribute(), normalAttribute());
+    EXPECT_EQ(sunsetOn(2024, 6, 21).outcome, Sunset::Outcome::unknownZone) << zone;
+    EXPECT_EQ(SunParameters.timeZone, zone);
   }
 }
 
-TEST_F(SunsetTest, NothingAtAllWhenTheSunDoesNotSet) {
+TEST_F(SunsetTest, NoneWhenTheSunDoesNotSet) {
   useParameters(farNorth);
-  for (std::int16_t month : {6, 12}) {
-    resetConsoleForTest();
-    showSunsetOn(2024, month, 21);
-    EXPECT_EQ(trimmedRow(1), "") << "month " << month;
-    EXPECT_EQ(whereX(), 1);
-    EXPECT_EQ(whereY(), 1);
-  }
+  for (std::int16_t month : {6, 12}) EXPECT_EQ(sunsetOn(2024, month, 21).outcome, Sunset::Outcome::noSunset) << month;
 }
 
-// A damaged file gives a wrong time or none, but the screen goes on: a
+// A damaged file gives a wrong time or none, but the computation ends: a
 // longitude of 1e20 degrees used to keep the program turning for ever.
 TEST_F(SunsetTest, AnAbsurdlyLargeValueStillEnds) {
   for (const char* parameters : {"Far\n40.45\n1e20\n5\nEST\n", "Far\n40.45\n1e14\n5\nEST\n",
                                  "Far\n1e300\n73.59\n1e300\nEST\n"}) {
-    resetConsoleForTest();
     useParameters(parameters);
-    showSunsetOn(2025, 12, 20);
-    std::string line = trimmedRow(1);
-    EXPECT_TRUE(line.empty() || line.rfind("Sunset in Far is at: ", 0) == 0) << parameters << ": " << line;
-    EXPECT_EQ(trimmedRow(2), "") << parameters;
+    const Sunset sunset = sunsetOn(2025, 12, 20);
+    EXPECT_NE(sunset.outcome, Sunset::Outcome::unknownZone) << parameters;
+    if (sunset.outcome == Sunset::Outcome::time) {
+      EXPECT_GE(sunset.time.clock.hour, 1) << parameters;
+      EXPECT_LE(sunset.time.clock.hour, 12) << parameters;
+    }
   }
 }
 
 TEST_F(SunsetTest, AnEditedFileIsUsedAtTheNextSunset) {
   useParameters(newYork);
-  showSunsetOn(2024, 3, 20);
-  EXPECT_NE(trimmedRow(1).find("New York"), std::string::npos);
+  EXPECT_EQ(clockText(sunsetOn(2024, 3, 20).time), " 6:09pm EST");
   useParameters(sydney);
-  resetConsoleForTest();
-  showSunsetOn(2024, 3, 20);
-  EXPECT_EQ(trimmedRow(1), "Sunset in Sydney is at:  6:06pm AEST");
-}
-
-TEST_F(SunsetTest, AFileGoneSinceStartUpGivesOneLineAndNoEnd) {
-  useParameters(newYork);
-  std::remove(scratch.file("ozek.sun").c_str());
-  showSunsetOn(2024, 3, 20);
-  EXPECT_EQ(trimmedRow(1), "Can't read ozek.sun: No such file or directory");
-  EXPECT_EQ(whereY(), 2);
-  EXPECT_EQ(textAttribute(), normalAttribute());
-}
-
-TEST_F(SunsetTest, AFolderNamedInUtf8IsShownInItsOwnLetters) {
-  sunFilePath = "n\xC3\xA9/ozek.sun";  // "né" in UTF-8
-  showSunsetOn(2024, 3, 20);
-  EXPECT_EQ(trimmedRow(1), "Can't read n\x82/ozek.sun: No such file or directory");  // é in the PC set
+  EXPECT_EQ(clockText(sunsetOn(2024, 3, 20).time), " 6:06pm AEST");
+  EXPECT_EQ(SunParameters.placeName, "Sydney");
 }
 
 TEST(ClockTime, RoundsToTheMinuteAndCarries) {
@@ -223,6 +181,20 @@ TEST(ClockTime, RoundsToTheMinuteAndCarries) {
     EXPECT_EQ(time.minutes, c.minutes) << c.hours;
     EXPECT_EQ(std::string(time.suffix), c.suffix) << c.hours;
   }
+}
+
+TEST(ClockText, HourInTwoColumnsMinutesInTwoDigits) {
+  struct Case {
+    ClockTime clock;
+    const char* zone;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{4, 5, "pm"}, "EST", " 4:05pm EST"},
+      {{12, 0, "am"}, "UTC", "12:00am UTC"},
+      {{10, 59, "am"}, "AEDT", "10:59am AEDT"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(clockText({c.clock, c.zone}), c.text);
 }
 
 TEST(DayOfYear, CountsFebruary29InEveryFourthYear) {

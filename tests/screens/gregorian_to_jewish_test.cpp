@@ -84,7 +84,7 @@ TEST_F(GregorianToJewishTest, ResultBoxForAnAdarIIDate) {
 
   EXPECT_EQ(CalendarState.jewishYear, 5784);
   EXPECT_EQ(CalendarState.enteredJewishYear, 5785);  // the year that begins in the autumn
-  EXPECT_EQ(CalendarState.gregYear, 2024);
+  EXPECT_EQ(CalendarState.gregYear, 2023);  // the year of Tishri 1, 5784
   EXPECT_EQ(CalendarState.enteredJewishMonth, 7);
   EXPECT_EQ(CalendarState.enteredJewishDay, 5);
   EXPECT_EQ(CalendarState.dayOffset, 181);
@@ -237,7 +237,7 @@ TEST_P(GregorianToJewishDates, FindsTheJewishDate) {
   EXPECT_EQ(CalendarState.enteredJewishYear, c.year + 3761);
   EXPECT_EQ(CalendarState.enteredJewishMonth, c.enteredJewishMonth);
   EXPECT_EQ(CalendarState.dayOffset, c.dayOffset);
-  EXPECT_EQ(CalendarState.gregYear, c.year);
+  EXPECT_EQ(CalendarState.gregYear, c.jewishYear - 3761);  // the year of its Tishri 1
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,5 +342,75 @@ INSTANTIATE_TEST_SUITE_P(
       return std::to_string(info.param.year) + "_" + std::to_string(info.param.month) + "_keys_" +
              testNameOf(info.param.keys);
     });
+
+}  // namespace
+
+namespace {
+
+// The box below the date, in both colour settings: each label in the
+// normal colours, each reading and the sunset time in the highlight
+// colours. In monochrome the bright scheme set before the readings
+// differs from the normal one, so the labels show that the normal colours
+// were set again for them.
+TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
+  struct Row {
+    int labelWidth, valueWidth;
+  };
+  const Row rows[] = {
+      {17, 22},  // Sabbath reading: Mi-Kez, Gen 41:1-44:17
+      {17, 24},  //             and: Rosh Hodesh, Num 28:9-15
+      {6, 23},   // Also: Hanukkah 6, Num 7:42-53
+      {10, 16},  // Prophets: I Kings 3:15-4:1
+      {14, 28},  // Replaced by : Sab1 Hanukkah, Zech 2:14-4:7
+      {6, 37},   // Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42
+      {26, 11},  // Sunset in New York is at:  4:31pm EST
+  };
+  for (bool monochrome : {false, true}) {
+    SCOPED_TRACE(monochrome ? "monochrome" : "colour");
+    resetConsoleForTest();
+    monochromeMode = monochrome;
+    enterDate(2025, 12, 20);
+    const unsigned char normal = monochrome ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
+    const unsigned char highlight = monochrome ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);
+    for (int i = 0; i < 7; ++i) {
+      const int row = 8 + i;
+      EXPECT_TRUE(cellsHaveAttribute(11, row, rows[i].labelWidth, normal)) << "row " << row;
+      EXPECT_TRUE(cellsHaveAttribute(11 + rows[i].labelWidth, row, rows[i].valueWidth, highlight)) << "row " << row;
+    }
+  }
+}
+
+// The lines about the sunset in the box: none on a day without sunset; a
+// zone the database does not know, its control characters shown, not
+// acted on; a sunset file gone since start-up, its folder's UTF-8 letters
+// in the PC character set.
+TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
+  const std::vector<std::string> readings = {
+      "Jun 21, 2024 corresponds to: Fri, Sivan 15, 5784",
+      "Sabbath reading: Be-Ha'alotkha, Num 8:1-12:16",
+      "Prophets: Zech 2:14-4:7",
+  };
+  struct Case {
+    std::string parameters;
+    std::string filePath;  // empty: ozek.sun in place
+    std::string line;      // empty: no line
+  };
+  const Case cases[] = {
+      {"Tromso\n70.00\n-18.57\n-1\nCET\n", "", ""},
+      {"Tromso\n70.00\n-18.57\n-1\nCET\nEurope/Oslo\n", "", ""},
+      {newYorkParameters + "America/New\bYo\rrk\n", "", "Unknown time zone \"America/New\bYo\rrk\" in ozek.sun"},
+      {newYorkParameters, "n\xC3\xA9/ozek.sun", "Can't read n\x82/ozek.sun: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameters);
+    resetConsoleForTest();
+    writeFileBytes(scratch->file("ozek.sun"), c.parameters);
+    sunFilePath = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    enterDate(2024, 6, 21);
+    std::vector<std::string> lines = readings;
+    if (!c.line.empty()) lines.push_back(c.line);
+    expectScreen(resultScreen(lines));
+  }
+}
 
 }  // namespace

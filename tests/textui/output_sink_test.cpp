@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "support/file_size_limit.h"
+#include "textui/csv_text.h"
+#include "textui/icalendar_text.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "textui/output_sink.h"
@@ -416,6 +418,70 @@ TEST_F(OutputSinkTest, GuardClosesTheFileWhenAReportEndsEarly) {
   }
   EXPECT_FALSE(OutputSink.open);
   EXPECT_EQ(readFileBytes("early.sav"), "written before the end\n");
+}
+
+// A calendar file: the name is kept as typed, the text of the report is
+// left out, and the entries are written when the sink is closed, through
+// a temporary file that takes the name only then.
+TEST_F(OutputSinkTest, ACalendarFileGetsTheEntriesNotTheText) {
+  const std::vector<DatedEntry> entries = {namedDayEntry({2024, 3, 24}, "Purim"),
+                                           anniversaryEntry({2025, 4, 13}, "Mother")};
+  queueKeys("fYears.CSV\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "Years.CSV");
+  sinkWriteLine("  The Jewish year 5784 begins on Sat, Sep 16, 2023.");
+  for (const DatedEntry& entry : entries) sinkAddEntry(entry);
+  flushOutput();
+  EXPECT_FALSE(std::filesystem::exists("Years.CSV")) << "written before the report was complete";
+  closeOutput();
+  EXPECT_EQ(readFileBytes("Years.CSV"), csvText(entries));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1)
+      << "a temporary copy was left behind";
+  showWhereWritten();
+  EXPECT_EQ(trimmedRow(24), "Written to " + std::filesystem::canonical("Years.CSV").string());
+
+  // An iCalendar file is stamped with the moment it was written.
+  queueKeys("fmother.ics\r");
+  chooseOutput();
+  for (const DatedEntry& entry : entries) sinkAddEntry(entry);
+  const std::time_t before = std::time(nullptr);
+  closeOutput();
+  const std::time_t after = std::time(nullptr);
+  const std::string written = readFileBytes("mother.ics");
+  bool matched = false;
+  for (std::time_t moment = before; moment <= after; ++moment)
+    matched = matched || written == icalendarText(entries, moment);
+  EXPECT_TRUE(matched) << written;
+}
+
+TEST_F(OutputSinkTest, EveryOtherDestinationIgnoresTheEntries) {
+  for (const char* keys : {"fplain\r", "p\r", "s"}) {
+    queueKeys(keys);
+    chooseOutput();
+    sinkAddEntry(namedDayEntry({2024, 3, 24}, "Purim"));
+    sinkWriteLine("text");
+    EXPECT_TRUE(OutputSink.entries.empty()) << keys;
+    closeOutput();
+  }
+  EXPECT_EQ(readFileBytes("plain.sav"), "text\n");
+  EXPECT_EQ(readFileBytes(scratch->file("printer.out")), "\rtext\r\n");
+}
+
+// A calendar file that cannot be written whole is not left behind, and an
+// earlier one of that name stays as it was.
+TEST_F(OutputSinkTest, ACalendarFileThatFailsLeavesTheEarlierOne) {
+  writeFileBytes("big.ics", "earlier\n");
+  queueKeys("fbig.ics\ry");
+  chooseOutput();
+  for (int year = 2024; year < 2124; ++year)
+    sinkAddEntry(anniversaryEntry({static_cast<std::int16_t>(year), 3, 15}, "Mother"));
+  FileSizeLimit limit;
+  limit.apply(100);
+  closeOutput();
+  limit.lift();
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  big.ics: File too large") << screenDump();
+  EXPECT_EQ(readFileBytes("big.ics"), "earlier\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+"""Reads a calendar file back with real readers and prints what they found.
+
+  read_calendar.py ics FILE   the calendar's VERSION and PRODID, then per
+                              VEVENT: DTSTART, DTEND (ISO, a date without a
+                              time), UID, SUMMARY, DESCRIPTION, TRANSP, DTSTAMP
+  read_calendar.py csv FILE   every row as the csv module reads it
+  read_calendar.py check      exits 0 when the readers can be imported
+
+Records end with 0x1E and fields are separated by 0x1F, which no value
+holds. Any fault of the file ends the script with an exception.
+"""
+import csv
+import sys
+
+FIELD, RECORD = "\x1f", "\x1e"
+
+
+def put(fields):
+    sys.stdout.write(FIELD.join(fields) + RECORD)
+
+
+def read_ics(path):
+    from icalendar import Calendar
+    with open(path, "rb") as stream:
+        calendar = Calendar.from_ical(stream.read())
+    put([str(calendar.get("VERSION")), str(calendar.get("PRODID"))])
+    for event in calendar.walk("VEVENT"):
+        put([event.decoded("DTSTART").isoformat(), event.decoded("DTEND").isoformat(),
+             str(event.get("UID")), str(event.get("SUMMARY")),
+             str(event.get("DESCRIPTION", "")), str(event.get("TRANSP")),
+             event.decoded("DTSTAMP").isoformat()])
+
+
+def read_csv(path):
+    with open(path, newline="", encoding="utf-8") as stream:
+        for row in csv.reader(stream, strict=True):
+            put(row)
+
+
+if sys.argv[1] == "check":
+    import icalendar  # noqa: F401
+elif sys.argv[1] == "ics":
+    read_ics(sys.argv[2])
+else:
+    read_csv(sys.argv[2])

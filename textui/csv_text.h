@@ -1,0 +1,19 @@
+#pragma once
+// Dated entries as a CSV file (RFC 4180): a header row, then one row per
+// entry with the Gregorian date in ISO form, its weekday, the Jewish day,
+// month and year, and the entry's words; UTF-8, CRLF line ends.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "textui/dated_entry.h"
+
+// Returns: a field as RFC 4180 writes it: in double quotes, with its
+// quotes doubled, when it holds a comma, a quote, CR or LF; else as it is.
+std::string csvField(std::string_view text);
+
+// Returns: a date in ISO form, "2024-03-24".
+std::string isoDate(const core::GregorianDate& date);
+
+// Returns: the whole file.
+std::string csvText(std::span<const DatedEntry> entries);
