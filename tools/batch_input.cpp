@@ -49,15 +49,42 @@ void checkByte(TextCheck& check, unsigned char c) {
   }
 }
 
+// What is known of the line being read beyond its kept text.
+struct LineProgress {
+  bool started = false;        // some byte of the line has been read
+  bool inLeadingBlanks = true; // nothing but blanks so far
+  std::size_t seen = 0;        // bytes after the leading blanks, kept or skipped
+  bool lastWasReturn = false;  // the last of them was a CR
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Passes over the blanks at the start of a line, however many there are,
+// so that the characters kept begin with the line's first word.
+void skipLeadingBlanks(BatchInput& input, LineProgress& progress) {
+  while (progress.inLeadingBlanks && input.start < input.end && isBlank(input.buffer[input.start]))
+    ++input.start;
+  if (input.start < input.end) progress.inLeadingBlanks = false;
+}
+
 // Takes the bytes of one line from the buffer, up to its line end or the
 // end of what has been read.
 // Returns: whether the line end was reached.
-bool takeLinePart(BatchInput& input, BatchLine& line, TextCheck& check) {
+bool takeLinePart(BatchInput& input, BatchLine& line, TextCheck& check, LineProgress& progress) {
+  skipLeadingBlanks(input, progress);
   const LinePart part = appendLinePart(
       {input.buffer.data() + input.start, input.end - input.start}, line.text, parameterCapacity);
   for (char c : part.bytes) checkByte(check, static_cast<unsigned char>(c));
+  if (!part.bytes.empty()) progress.lastWasReturn = part.bytes.back() == '\r';
+  progress.seen += part.bytes.size();
   input.start += part.bytes.size() + part.ended;
   return part.ended;
+}
+
+// A CR at the very end of the line belongs to its line end (CR LF); it is
+// in the kept text only when the whole line was kept.
+void dropLineEndReturn(BatchLine& line, const LineProgress& progress) {
+  if (progress.lastWasReturn && progress.seen == line.text.size()) line.text.pop_back();
 }
 
 // Returns: false at the end of the input or after a read error.
@@ -82,15 +109,16 @@ bool fill(BatchInput& input) {
 bool readBatchLine(BatchInput& input, BatchLine& line, const std::function<bool()>& beforeWaiting) {
   line.text.clear();
   TextCheck check;
-  bool started = false;  // some byte of this line has been read
+  LineProgress progress;
   for (;;) {
     if (input.start == input.end) {
       if (input.ended || !beforeWaiting()) return false;
       if (!fill(input)) break;
     }
-    started = true;
-    if (takeLinePart(input, line, check)) break;
+    progress.started = true;
+    if (takeLinePart(input, line, check, progress)) break;
   }
+  dropLineEndReturn(line, progress);
   line.readable = !check.bad && check.continuations == 0;
-  return started && input.error == 0;
+  return progress.started && input.error == 0;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The lines of standard input in batch mode ("civheb -", "hebciv -"). A
-// line is held like a command-line parameter: its first 255 characters
-// are kept and the rest is skipped as it is read, so a huge line costs no
-// more memory than a short one.
+// line is held like a command-line parameter: the blanks before its first
+// word are passed over, however many, then its first 255 characters are
+// kept and the rest is skipped as it is read, so a huge line costs no
+// more memory than a short one. A line may end in LF or CR LF.
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
 
 struct BatchLine {
-  std::string text;       // at most parameterCapacity characters, no line end
+  std::string text;       // at most parameterCapacity characters, from the
+                          // first that is no blank, without the line end
   bool readable = true;   // the whole line is UTF-8 text without a NUL byte
 };
 

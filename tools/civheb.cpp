@@ -4,25 +4,23 @@
 #include <string_view>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
+#include "engine/calendar_core.h"
 #include "engine/date_arithmetic.h"
-#include "engine/gregorian_walk.h"
+#include "engine/hebrew_date_text.h"
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
 #include "platform/system_date.h"
 #include "tools/converter_arguments.h"
 
+const std::string_view civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
+
 namespace {
 
-constexpr std::string_view banner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
+// numeric 7/15/5748, longForm Sat, Nisan 15, 5748; the Hebrew forms
+// ט״ו בניסן תשמ״ח, with the weekday first in hebrewLong.
+enum class Form { numeric, longForm, hebrew, hebrewLong };
 
-enum class Form { numeric, longForm };
-
-struct GregorianDate {
-  std::int16_t year;
-  std::int16_t month;
-  std::int16_t day;
-};
+using core::GregorianDate;
 
 // The month numbers of the numeric form by month slot: Adar II is 13 and
 // the months after it move down one.
@@ -39,41 +37,41 @@ bool isTodayNumericWord(std::string_view word) {
 // text for a good one.
 std::string checkDate(const GregorianDate& date) {
   if (date.year < firstAcceptedGregYear)
-    return "** The year must not be less than " + std::to_string(firstAcceptedGregYear);
+    return "The year must not be less than " + std::to_string(firstAcceptedGregYear);
   if (date.year > lastAcceptedGregYear)
-    return "** The year must not be greater than " + std::to_string(lastAcceptedGregYear);
-  if (date.month < 1 || date.month > 12) return "** Month must be between 1 and 12.";
+    return "The year must not be greater than " + std::to_string(lastAcceptedGregYear);
+  if (date.month < 1 || date.month > 12) return "Month must be between 1 and 12.";
   const std::int16_t length = GregMonthTable[isGregorianLeap(date.year)][date.month];
   if (date.day < 1 || date.day > length)
-    return "** Date must be between 1 and " + std::to_string(length);
+    return "Date must be between 1 and " + std::to_string(length);
   return {};
 }
 
-// The Jewish year is the one whose Tishri 1 is the last on or before the
-// date: the one beginning in the date's autumn, or else the one before.
-JewishDate convertDate(const GregorianDate& date) {
-  const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
-  return walkToJewishDate(startYear, date.year, date.month, date.day);
-}
-
-std::string formatDate(const JewishDate& date, Form form) {
+// The Jewish date of a day number in the form asked for.
+std::string formatDate(core::DayNumber dayNumber, Form form) {
+  const core::JewishDate date = core::jewishDateOf(dayNumber);
+  const std::int16_t weekday = core::weekdayOf(dayNumber);
   const std::string day = std::to_string(date.day);
-  const std::string year = std::to_string(CalendarState.jewishYear);
-  if (form == Form::longForm) {
-    return std::string(WeekdayNames[date.weekday]) + ", " +
-           std::string(JewishMonthNames[date.slot]) + " " + day + ", " + year;
+  const std::string year = std::to_string(date.year);
+  switch (form) {
+    case Form::longForm:
+      return std::string(WeekdayNames[weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
+             day + ", " + year;
+    case Form::hebrew:
+      return hebrewDateText(date);
+    case Form::hebrewLong:
+      return hebrewDateTextWithWeekday(date, weekday);
+    case Form::numeric:
+      break;
   }
   return std::to_string(monthNumberOfSlot[date.slot]) + "/" + day + "/" + year;
 }
 
-int convertAndPrint(const GregorianDate& date, Form form, std::string& out) {
-  const std::string message = checkDate(date);
-  if (!message.empty()) {
-    appendLine(out, message);
-    return 1;
-  }
-  appendLine(out, formatDate(convertDate(date), form));
-  return 0;
+ConverterAnswer answerDate(const GregorianDate& date, Form form) {
+  ConverterAnswer answer;
+  answer.message = checkDate(date);
+  if (answer.message.empty()) appendLine(answer.lines, formatDate(core::dayNumberOf(date), form));
+  return answer;
 }
 
 // YEAR-MONTH-DAY: four digits and "-" first, and a number there that no
@@ -87,28 +85,35 @@ bool isYearFirst(std::string_view text, const DateFields& fields) {
   return first > 12;
 }
 
-int usage(std::string& out) {
-  appendUsageMessage(banner, out);
-  return 1;
+ConverterAnswer usage() {
+  ConverterAnswer answer;
+  answer.usage = true;
+  return answer;
+}
+
+// The form of today's date for "t" and "tb", in numbers or in Hebrew.
+Form todayForm(std::string_view word, bool hebrew) {
+  if (isTodayWord(word)) return hebrew ? Form::hebrewLong : Form::longForm;
+  return hebrew ? Form::hebrew : Form::numeric;
 }
 
 }  // namespace
 
-int runCivheb(const std::vector<std::string>& args, std::string& out) {
-  if (args.empty()) return usage(out);
+ConverterAnswer runCivheb(std::vector<std::string> args) {
+  const bool hebrew = takeLeadingSwitch(args, civhebFormSwitch);
+  if (args.empty()) return usage();
   const std::string first = heldParameter(args[0]);
   if (isTodayWord(first) || isTodayNumericWord(first)) {
     const SystemDate today = readSystemDate();
-    return convertAndPrint({today.year, today.month, today.day},
-                           isTodayWord(first) ? Form::longForm : Form::numeric, out);
+    return answerDate({today.year, today.month, today.day}, todayForm(first, hebrew));
   }
-  if (args.size() != 1) return usage(out);
+  if (args.size() != 1) return usage();
 
   DateFields fields = splitDateText(first);
   if (isYearFirst(first, fields)) fields = {fields.day, fields.year, fields.month};
   GregorianDate date{};
   convertInteger(fields.month, date.month);  // a failed field is 0, rejected below
   convertInteger(fields.day, date.day);
-  if (!convertInteger(fields.year, date.year)) return usage(out);
-  return convertAndPrint(date, Form::numeric, out);
+  if (!convertInteger(fields.year, date.year)) return usage();
+  return answerDate(date, hebrew ? Form::hebrew : Form::numeric);
 }

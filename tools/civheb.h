@@ -5,10 +5,21 @@
 //   civheb tb | TB | Tb | tB      today, e.g. "7/15/5748"
 //   civheb M/D/Y (or M-D-Y, M,D,Y) that date, as month/day/year
 //   civheb YYYY-MM-DD             the same, written year first
+//   civheb --hebrew ...           the same dates in Hebrew letters,
+//                                 "ט״ו בניסן תשמ״ח"; with t the weekday
+//                                 first, "שבת, ט״ו בניסן תשמ״ח"
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Runs civheb on its parameters (without the program name), appending what
-// it prints to out.
-// Returns: the exit status, 0 after a result and 1 after any message.
-int runCivheb(const std::vector<std::string>& args, std::string& out);
+#include "tools/converter_answer.h"
+
+// The first line of civheb's usage text.
+extern const std::string_view civhebBanner;
+
+// The switch of the other form, which may also stand before "-".
+inline constexpr std::string_view civhebFormSwitch = "--hebrew";
+
+// Runs civheb on its parameters (without the program name).
+// Returns: the result line, or the message of a date it does not take.
+ConverterAnswer runCivheb(std::vector<std::string> args);

@@ -3,5 +3,5 @@
 #include "tools/converter_program.h"
 
 int main(int argc, char** argv) {
-  return runConverterProgram(argc, argv, {"civheb", "2.2", civhebHelp, runCivheb});
+  return runConverterProgram(argc, argv, {"civheb", "2.2", civhebBanner, civhebHelp, runCivheb, civhebFormSwitch});
 }

@@ -75,10 +75,11 @@ std::vector<std::string> splitAtBlanks(std::string_view line) {
   return words;
 }
 
-void appendUsageMessage(std::string_view banner, std::string& out) {
-  appendLine(out, banner);
-  appendLine(out, "** Incorrect command line parameters.");
-  appendLine(out, "** See OZEK.TXT file for help.");
+bool takeLeadingSwitch(std::vector<std::string>& args, std::string_view word) {
+  std::size_t count = 0;
+  while (count < args.size() && args[count] == word) ++count;
+  args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(count));
+  return count > 0;
 }
 
 void appendLine(std::string& out, std::string_view text) {

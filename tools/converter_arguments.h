@@ -35,9 +35,10 @@ bool convertInteger(std::string_view text, std::int16_t& value);
 // runs of characters between blanks (spaces and tabs).
 std::vector<std::string> splitAtBlanks(std::string_view line);
 
-// The three lines both converters give for a command line they cannot use.
-// banner is the first line's text, e.g. "** CIVHEB Version 2.2 - ...".
-void appendUsageMessage(std::string_view banner, std::string& out);
+// Takes the switch word from the front of args, as often as it stands
+// there ("--hebrew 4/2/1988").
+// Returns: whether it stood there at least once.
+bool takeLeadingSwitch(std::vector<std::string>& args, std::string_view word);
 
 // Appends text and a line end.
 void appendLine(std::string& out, std::string_view text);

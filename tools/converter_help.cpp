@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* civhebSynopsis =
-    "Usage: civheb MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -\n"
+    "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -\n"
     "Prints the Jewish date of a Gregorian date, for the years ";
 
 constexpr const char* civhebUsage =
@@ -18,16 +18,20 @@ constexpr const char* civhebUsage =
     "  civheb t            today in words, e.g. Sat, Nisan 15, 5748\n"
     "  civheb tb           today as month/day/year\n"
     "  civheb -            one call per line of standard input, one answer\n"
-    "                      each, e.g.  civheb - < dates.txt\n"
+    "                      line each, e.g.  civheb - < dates.txt\n"
+    "  civheb --hebrew 4/2/1988\n"
+    "                      the Jewish date in Hebrew letters: ט״ו בניסן תשמ״ח\n"
+    "                      (with t also the weekday; --hebrew - for every line)\n"
     "  civheb --version    the version;  civheb --help or -h: this text\n"
     "\n"
     "Jewish months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat,\n"
     "6 Adar (Adar I), 7 Nisan, 8 Iyyar, 9 Sivan, 10 Tammuz, 11 Av, 12 Elul,\n"
     "13 Adar II.\n"
+    "Messages go to standard error, in batch mode with the number of the line.\n"
     "Exit status: 0 when every date was converted, 1 after any message.\n";
 
 constexpr const char* hebcivSynopsis =
-    "Usage: hebciv MONTH/DAY/YEAR [YEARS] | -\n"
+    "Usage: hebciv [--iso] MONTH/DAY/YEAR [YEARS] | -\n"
     "Prints the Gregorian date of a Jewish date, for the years ";
 
 constexpr const char* hebcivUsage =
@@ -39,11 +43,15 @@ constexpr const char* hebcivUsage =
     "  hebciv 1/1/5784 3   Tishri 1 of 5784, 5785 and 5786, three lines\n"
     "  hebciv -            one call per line of standard input, one answer\n"
     "                      each, e.g.  printf '7/15/5748\\n1/1/5784 3\\n' | hebciv -\n"
+    "  hebciv --iso 7/15/5748\n"
+    "                      the date as YEAR-MONTH-DAY: 1988-04-02\n"
+    "                      (also with YEARS; --iso - for every line)\n"
     "  hebciv --version    the version;  hebciv --help or -h: this text\n"
     "\n"
     "Jewish months: 1 Tishri, 2 Heshvan, 3 Kislev, 4 Tevet, 5 Shevat,\n"
     "6 Adar (Adar I), 7 Nisan, 8 Iyyar, 9 Sivan, 10 Tammuz, 11 Av, 12 Elul,\n"
     "13 Adar II (Adar in a common year).\n"
+    "Messages go to standard error, in batch mode with the number of the line.\n"
     "Exit status: 0 when every date was converted, 1 after any message.\n";
 
 // "first to last", the years a converter accepts.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -13,70 +14,117 @@
 
 namespace {
 
-// One call: the flags, or the converter itself.
-int runCall(const ConverterProgram& program, const std::vector<std::string>& args, std::string& out) {
-  const ProgramFlag flag = args.empty() ? ProgramFlag::none : programFlagOf(args[0]);
+// One call: the flags (the first of the words), or the converter itself
+// on the switches and the words.
+ConverterAnswer runCall(const ConverterProgram& program, const std::vector<std::string>& switches,
+                        const std::vector<std::string>& words) {
+  const ProgramFlag flag = words.empty() ? ProgramFlag::none : programFlagOf(words[0]);
+  ConverterAnswer answer;
   if (flag == ProgramFlag::help) {
-    out += program.help();
-    return 0;
+    answer.lines = program.help();
+  } else if (flag == ProgramFlag::version) {
+    appendLine(answer.lines, std::string(program.name) + " " + std::string(program.version));
+  } else {
+    std::vector<std::string> args = switches;
+    args.insert(args.end(), words.begin(), words.end());
+    answer = program.run(args);
   }
-  if (flag == ProgramFlag::version) {
-    appendLine(out, std::string(program.name) + " " + std::string(program.version));
-    return 0;
-  }
-  return program.run(args, out);
+  return answer;
 }
 
-int runBatch(const ConverterProgram& program, BatchInput& input, ConverterOutput& output) {
+// Nothing more can be done when standard error cannot be written either.
+void writeError(std::string_view text) {
+  [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, text);
+}
+
+void reportFailure(const ConverterProgram& program, std::string_view what, int error) {
+  writeError(std::string(program.name) + ": cannot " + std::string(what) + ": " + std::strerror(error) + "\n");
+}
+
+// The answer to one line of batch input; a line that is not text gets the
+// answer to a call without parameters.
+ConverterAnswer answerLine(const ConverterProgram& program, const std::vector<std::string>& switches,
+                           const BatchLine& line) {
+  const std::vector<std::string> words = splitAtBlanks(line.text);
+  if (words.empty() && line.readable) return {};  // a blank line: an empty one
+  return line.readable ? runCall(program, switches, words) : program.run({});
+}
+
+// Returns: the status, 1 when any line failed.
+int runBatch(const ConverterProgram& program, const std::vector<std::string>& switches,
+             BatchInput& input, ConverterOutput& output) {
   int status = 0;
+  long lineNumber = 0;
   BatchLine line;
   const auto sendAnswers = [&output] { return flushOutput(output); };
   while (readBatchLine(input, line, sendAnswers)) {
-    const std::vector<std::string> args = splitAtBlanks(line.text);
-    if (args.empty()) continue;
-    // A line that is not text gets the answer to a call without parameters.
-    const int lineStatus =
-        line.readable ? runCall(program, args, output.pending) : program.run({}, output.pending);
-    if (lineStatus != 0) status = 1;
+    ++lineNumber;
+    const ConverterAnswer answer = answerLine(program, switches, line);
+    output.pending += batchLines(answer);
+    if (answer.failed()) {
+      status = 1;
+      // The answers before it go first, for a reader of both streams.
+      if (!flushOutput(output)) break;
+      writeError(batchMessage(answer, program.name, lineNumber));
+    }
     if (output.pending.size() >= outputBlockSize && !flushOutput(output)) break;
   }
   return status;
 }
 
-void reportFailure(const ConverterProgram& program, std::string_view what, int error) {
-  std::string message(program.name);
-  message += ": cannot ";
-  message += what;
-  message += ": ";
-  message += std::strerror(error);
-  message += '\n';
-  // Nothing more can be done when standard error cannot be written either.
-  [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, message);
+// Returns: the status of the call.
+int runSingleCall(const ConverterProgram& program, const std::vector<std::string>& args,
+                  ConverterOutput& output) {
+  const ConverterAnswer answer = runCall(program, {}, args);
+  output.pending += answer.lines;
+  if (!answer.failed()) return 0;
+  if (flushOutput(output)) writeError(singleCallMessage(answer, program.banner));
+  return 1;
+}
+
+// "[switch] -": the words before the "-" when it is batch mode.
+bool isBatchCall(const ConverterProgram& program, const std::vector<std::string>& args) {
+  if (args.empty() || args.back() != "-") return false;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (program.formSwitch.empty() || args[i] != program.formSwitch) return false;
+  return true;
+}
+
+// Ends the program as the default action of SIGPIPE would have: quietly,
+// with the status a shell shows as 141.
+[[noreturn]] void endForBrokenPipe() {
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t pipeOnly;
+  sigemptyset(&pipeOnly);
+  sigaddset(&pipeOnly, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipeOnly, nullptr);
+  std::raise(SIGPIPE);
+  _exit(128 + SIGPIPE);
 }
 
 }  // namespace
 
 int runConverterProgram(int argc, char** argv, const ConverterProgram& program) {
-  // A reader that has gone away, or a file grown to the size limit, is a
-  // write error like any other, said on standard error.
+  // Writes report their errors: a file grown to the size limit is said on
+  // standard error, a reader that has gone ends the program below.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   ConverterOutput output;
   int status = 0;
-  if (args.size() == 1 && args[0] == "-") {
+  if (isBatchCall(program, args)) {
     BatchInput input;
     input.fd = STDIN_FILENO;
-    status = runBatch(program, input, output);
-    if (input.error != 0) {
-      flushOutput(output);
+    status = runBatch(program, {args.begin(), args.end() - 1}, input, output);
+    if (input.error != 0 && flushOutput(output)) {
       reportFailure(program, "read the input", input.error);
       status = 1;
     }
   } else {
-    status = runCall(program, args, output.pending);
+    status = runSingleCall(program, args, output);
   }
   if (!flushOutput(output)) {
+    if (output.error == EPIPE) endForBrokenPipe();
     reportFailure(program, "write the result", output.error);
     return 1;
   }

@@ -1,21 +1,19 @@
 #include "tools/hebciv.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
-#include "engine/leap_cycle.h"
+#include "engine/calendar_core.h"
 #include "engine/month_tables.h"
-#include "engine/new_year_date.h"
-#include "engine/year_type.h"
 #include "tools/converter_arguments.h"
+
+const std::string_view hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
 
 namespace {
 
-constexpr std::string_view banner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
-constexpr char bell = '\a';
 constexpr std::int16_t noSlot = 0;
 
 // Month number -> month slot; month 13 is Adar II in a leap year and Adar
@@ -29,6 +27,7 @@ struct Request {
   std::int16_t day;
   std::int16_t year;
   std::int16_t count;
+  bool iso;  // the answers as YYYY-MM-DD
 };
 
 struct SlotDay {
@@ -41,8 +40,20 @@ std::int16_t slotOfMonth(std::int16_t month, bool leap) {
   return leap ? leapSlotOfMonth[month] : commonSlotOfMonth[month];
 }
 
-void printWithBell(std::string& out, const std::string& message) {
-  appendLine(out, message + bell);
+// Returns: false, for the run that the message ends.
+bool fail(ConverterAnswer& answer, std::string message, bool bell) {
+  answer.message = std::move(message);
+  answer.bell = bell;
+  return false;
+}
+
+// month/day/year, or year-month-day with two-digit months and days.
+std::string gregorianText(const core::GregorianDate& date, bool iso) {
+  if (!iso)
+    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 // The 30th of a month that has 29 days this year is the 1st of the next
@@ -55,69 +66,60 @@ SlotDay rolledOver(std::int16_t slot) {
   return slot == adarSlot ? SlotDay{nisanSlot, 1} : SlotDay{static_cast<std::int16_t>(slot + 1), 1};
 }
 
-// Converts the request's date in one year of the run.
-// Returns: false after printing the message that ends the run.
-bool convertYear(const Request& request, std::int16_t year, std::string& out) {
-  const bool leap = isJewishLeap(year);
-  SlotDay date{slotOfMonth(request.month, leap), request.day};
-  if (year < firstAcceptedJewishYear) {
-    printWithBell(out, "** Year must not be less than " + std::to_string(firstAcceptedJewishYear));
-    return false;
-  }
-  if (year > lastAcceptedJewishYear) {
-    printWithBell(out, "** Year must not be greater than " + std::to_string(lastAcceptedJewishYear));
-    return false;
-  }
-  computeYearType(year);
-  if (date.slot == noSlot) {
-    appendLine(out, std::string("** Month must be between 1 and ") + (leap ? "13" : "12"));
-    return false;
-  }
-  const std::int16_t length = MonthLengthTable[CalendarState.yearType][date.slot];
-  if (date.day < 1) {
-    printWithBell(out, "** Input date must not be less than 1.");
-    return false;
-  }
+// Converts the request's date in one year of the run into a line of the
+// answer.
+// Returns: false after the message that ends the run.
+bool convertYear(const Request& request, std::int16_t year, ConverterAnswer& answer) {
+  if (year < firstAcceptedJewishYear)
+    return fail(answer, "Year must not be less than " + std::to_string(firstAcceptedJewishYear), true);
+  if (year > lastAcceptedJewishYear)
+    return fail(answer, "Year must not be greater than " + std::to_string(lastAcceptedJewishYear), true);
+  const core::YearFacts facts = core::yearFacts(year);
+  SlotDay date{slotOfMonth(request.month, facts.leap), request.day};
+  if (date.slot == noSlot)
+    return fail(answer, std::string("Month must be between 1 and ") + (facts.leap ? "13" : "12"), false);
+  const std::int16_t length = MonthLengthTable[facts.yearType][date.slot];
+  if (date.day < 1) return fail(answer, "Input date must not be less than 1.", true);
   if (rollsOver(date.slot, date.day, length)) {
     date = rolledOver(date.slot);
   } else if (date.day > length) {
-    printWithBell(out, "** Input date must not be greater than " + std::to_string(length) + ".");
-    return false;
+    return fail(answer, "Input date must not be greater than " + std::to_string(length) + ".", true);
   }
 
-  startJewishYear(year);
-  const std::int16_t offset = dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
-  std::int16_t gregYear = 0, gregMonth = 0, gregDay = 0, weekday = 0;
-  dayToGregorian(offset, gregYear, gregMonth, gregDay, weekday);
-  appendLine(out, std::to_string(gregMonth) + "/" + std::to_string(gregDay) + "/" +
-                      std::to_string(gregYear));
+  const core::DayNumber day = facts.newYear + core::dayOfYear(facts.yearType, date.slot, date.day);
+  appendLine(answer.lines, gregorianText(core::gregorianDateOf(day), request.iso));
   return true;
 }
 
-int usage(std::string& out) {
-  appendUsageMessage(banner, out);
-  return 1;
+ConverterAnswer usage() {
+  ConverterAnswer answer;
+  answer.usage = true;
+  return answer;
 }
 
 }  // namespace
 
-int runHebciv(const std::vector<std::string>& args, std::string& out) {
-  if (args.empty() || args.size() > 2) return usage(out);
+ConverterAnswer runHebciv(std::vector<std::string> args) {
+  const bool iso = takeLeadingSwitch(args, hebcivFormSwitch);
+  if (args.empty() || args.size() > 2) return usage();
   const std::string dateText = heldParameter(args[0]);
   const std::string countText = args.size() == 2 ? heldParameter(args[1]) : "1";
 
   const DateFields fields = splitDateText(dateText);
   Request request{};
+  request.iso = iso;
   convertInteger(fields.month, request.month);  // a failed field is 0, rejected below
   convertInteger(fields.day, request.day);
   convertInteger(fields.year, request.year);
-  if (!convertInteger(countText, request.count)) return usage(out);
+  if (!convertInteger(countText, request.count)) return usage();
 
+  ConverterAnswer answer;
+  answer.wholeLines = request.count;
   // The run stops at the first year out of range, so the year never passes
   // 7001 and the sum cannot overflow.
   for (std::int16_t i = 0; i < request.count; ++i) {
     const int year = request.year + i;
-    if (!convertYear(request, static_cast<std::int16_t>(year), out)) return 1;
+    if (!convertYear(request, static_cast<std::int16_t>(year), answer)) break;
   }
-  return 0;
+  return answer;
 }

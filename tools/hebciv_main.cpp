@@ -3,5 +3,5 @@
 #include "tools/hebciv.h"
 
 int main(int argc, char** argv) {
-  return runConverterProgram(argc, argv, {"hebciv", "2.3", hebcivHelp, runHebciv});
+  return runConverterProgram(argc, argv, {"hebciv", "2.3", hebcivBanner, hebcivHelp, runHebciv, hebcivFormSwitch});
 }

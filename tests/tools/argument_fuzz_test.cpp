@@ -17,12 +17,15 @@ const std::vector<std::string> pieces = {
     "7001", "32767", "32768", "-32768", "99999", "999999999999",
     "/", "-", ",", "//", "+", "+-", " ", "\t", "t", "T", "b", "B", "tb", "x", "abc", ".",
     "\xc3\xa9", "\xd7\x90", "\xff", "\x80", std::string(1, '\0'), "%s", "\a", "\n",
+    "--hebrew", "--iso",
 };
 
 std::string randomParameter(std::mt19937& random) {
   std::uniform_int_distribution<int> kind(0, 19);
   const int k = kind(random);
   if (k == 0) return {};
+  if (k == 2) return "--hebrew";  // the switches of the other forms
+  if (k == 3) return "--iso";
   if (k == 1) {  // a very long parameter
     std::uniform_int_distribution<int> length(200, 4000);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -50,35 +53,34 @@ std::vector<std::string> randomArguments(std::mt19937& random) {
   return args;
 }
 
-// Every answer is whole lines; a failure always says something.
-void expectSoundAnswer(int status, const std::string& out, const std::vector<std::string>& args) {
+// Every answer is whole lines; a failure always says why, a success says
+// nothing but its results.
+void expectSoundAnswer(const ConverterAnswer& answer, const std::vector<std::string>& args) {
   std::string shown;
   for (const std::string& a : args) {
     shown += '[';
     shown.append(a, 0, 60);
     shown += ']';
   }
-  ASSERT_TRUE(status == 0 || status == 1) << shown;
-  if (status == 1) {
-    ASSERT_FALSE(out.empty()) << shown;
+  ASSERT_FALSE(answer.usage && !answer.message.empty()) << shown;
+  if (!answer.lines.empty()) {
+    ASSERT_EQ(answer.lines.back(), '\n') << shown;
   }
-  if (!out.empty()) {
-    ASSERT_EQ(out.back(), '\n') << shown;
-  }
+  ASSERT_LE(std::count(answer.lines.begin(), answer.lines.end(), '\n'), std::max(answer.wholeLines, 0))
+      << shown;
+  ASSERT_EQ(answer.message.find('\n'), std::string::npos) << shown;
 }
 
 TEST(ArgumentFuzz, ConvertersAnswerEveryArgumentList) {
   std::mt19937 random(20240315);
   for (int i = 0; i < 20000; ++i) {
     const std::vector<std::string> args = randomArguments(random);
-    std::string civheb, hebciv;
-    const int civhebStatus = runCivheb(args, civheb);
-    expectSoundAnswer(civhebStatus, civheb, args);
-    if (civhebStatus == 0) {
-      ASSERT_EQ(std::count(civheb.begin(), civheb.end(), '\n'), 1);
+    const ConverterAnswer civheb = runCivheb(args);
+    expectSoundAnswer(civheb, args);
+    if (!civheb.failed()) {
+      ASSERT_EQ(std::count(civheb.lines.begin(), civheb.lines.end(), '\n'), 1);
     }
-    const int hebcivStatus = runHebciv(args, hebciv);
-    expectSoundAnswer(hebcivStatus, hebciv, args);
+    expectSoundAnswer(runHebciv(args), args);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
 #include <random>
@@ -35,22 +36,33 @@ std::string randomLine(std::mt19937& random) {
   static const std::vector<std::string> pieces = {
       "4/2/1988", " ", "\t", "7", "x", "\xc3\xa9", "\xd7\x90", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
       "\xff", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", std::string(1, '\0'),
+      "\r", "\r\r",
   };
   std::uniform_int_distribution<int> kind(0, 9);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::string line;
-  if (kind(random) == 0) {  // long enough to cross the reads of the input
+  const int k = kind(random);
+  if (k <= 1) {  // long enough to cross the reads of the input: digits, or blanks before the rest
     std::uniform_int_distribution<int> length(200, 100000);
-    line.assign(static_cast<std::size_t>(length(random)), '9');
+    line.assign(static_cast<std::size_t>(length(random)), k == 0 ? '9' : ' ');
   }
   std::uniform_int_distribution<int> count(0, 12);
   for (int i = count(random); i > 0; --i) line += pieces[pick(random)];
   return line;
 }
 
+// What a line is held as: from its first character that is no blank, the
+// first 255 characters, without a CR at the end of the line.
+std::string held(const std::string& line) {
+  const std::size_t first = std::min(line.find_first_not_of(" \t"), line.size());
+  const std::string rest = line.substr(first);
+  if (rest.size() <= 255 && !rest.empty() && rest.back() == '\r') return rest.substr(0, rest.size() - 1);
+  return rest.substr(0, 255);
+}
+
 // Lines of every kind and length, split across the reads of the input
-// wherever they fall: each comes back cut to 255 characters and judged
-// text or not as a whole.
+// wherever they fall: each comes back held and judged text or not as a
+// whole.
 TEST(BatchInputFuzz, EveryLineComesBackHeldAndJudged) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   ScratchDir dir;
@@ -70,7 +82,7 @@ TEST(BatchInputFuzz, EveryLineComesBackHeldAndJudged) {
     BatchLine got;
     for (const std::string& line : lines) {
       ASSERT_TRUE(readBatchLine(in, got, [] { return true; }));
-      ASSERT_EQ(got.text, line.substr(0, 255));
+      ASSERT_EQ(got.text, held(line));
       ASSERT_EQ(got.readable, isText(line)) << line.substr(0, 40);
     }
     EXPECT_FALSE(readBatchLine(in, got, [] { return true; }));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,25 +38,59 @@ std::vector<std::string> wordsOf(const std::string& line) {
   return words;
 }
 
-// Batch mode answers each line as one call with the line's words would:
-// the outputs in the order of the lines, the status 1 when any call failed.
-void expectSameAsOneCallPerLine(const std::string& program, const std::vector<std::string>& lines,
+// The message of a single call that failed, as batch mode names it: the
+// usage text by its second line, a message without "** " and the bell.
+std::string messageOf(const std::string& err) {
+  std::string line = err.substr(0, err.find('\n'));
+  if (line.find("Version") != std::string::npos) line = "** Incorrect command line parameters.";
+  if (!line.empty() && line.back() == '\a') line.pop_back();
+  return line.substr(3);
+}
+
+std::size_t lineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct BatchCase {
+  std::string line;
+  std::size_t answerLines;  // the lines a whole answer has: 1, or the count of years
+};
+
+// Batch mode answers each line as one call with the line's words would,
+// in step: the call's results, and an empty line for each one a failure
+// left out, on standard output; the call's message on standard error,
+// naming the program and the line; the status 1 when any call failed.
+void expectSameAsOneCallPerLine(const std::string& program, const std::vector<BatchCase>& cases,
                                 const RunOptions& options = {}) {
-  std::string input, expected;
+  std::string input, expectedOut, expectedErr;
   int expectedStatus = 0;
-  for (const std::string& line : lines) {
-    input += line + '\n';
-    const std::vector<std::string> words = wordsOf(line);
-    if (words.empty()) continue;  // a blank line gets no answer
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const BatchCase& c = cases[i];
+    input += c.line + '\n';
+    const std::vector<std::string> words = wordsOf(c.line);
+    if (words.empty()) {
+      expectedOut += '\n';  // a blank line gets an empty one
+      continue;
+    }
     const ProgramRun call = runProgram(programPath(program), words, options);
-    ASSERT_EQ(call.err, "") << line.substr(0, 40);
-    expected += call.out;
-    if (call.status != 0) expectedStatus = 1;
+    ASSERT_LE(lineCount(call.out), c.answerLines) << c.line.substr(0, 40);
+    expectedOut += call.out + std::string(c.answerLines - lineCount(call.out), '\n');
+    if (call.status != 0) {
+      expectedStatus = 1;
+      expectedErr += program + ": line " + std::to_string(i + 1) + ": " + messageOf(call.err) + "\n";
+    } else {
+      ASSERT_EQ(call.err, "") << c.line.substr(0, 40);
+    }
   }
   const ProgramRun batch = runBatch(program, input, options);
-  EXPECT_EQ(batch.out, expected);
-  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(batch.out, expectedOut);
+  EXPECT_EQ(batch.err, expectedErr);
   EXPECT_EQ(batch.status, expectedStatus);
+  EXPECT_EQ(lineCount(batch.out), [&] {
+    std::size_t lines = 0;
+    for (const BatchCase& c : cases) lines += c.answerLines;
+    return lines;
+  }());
 }
 
 // A line of 255 characters is read whole, whatever follows it on the line.
@@ -65,81 +101,133 @@ TEST(BatchMode, CivhebAnswersEachLineAsOneCall) {
   RunOptions sameDay;  // for "t": both runs see the same day
   sameDay.fakeTime = "2024-03-15 12:00:00";
   expectSameAsOneCallPerLine("civheb", {
-      "4/2/1988",
-      "1988-04-02",
-      "  3/15/2024\t",              // blanks around the words
-      "",
-      " \t ",
-      "t",
-      "tb",
-      "T extra words",
-      "12/31/1582",                 // every message
-      "1/1/3240",
-      "13/1/2000",
-      "2/29/2023",
-      "4/2/1988 x",                 // the usage message
-      "hello",
-      "--version",
-      "9/16/2023",
-      longCivhebDate + std::string(5000, 'x'),
-      "4/2/" + std::string(248, '0') + "1988",  // the year cut to 198
-      "12/31/3239",
+      {"4/2/1988", 1},
+      {"1988-04-02", 1},
+      {"  3/15/2024\t", 1},          // blanks around the words
+      {"", 1},
+      {" \t ", 1},
+      {"t", 1},
+      {"tb", 1},
+      {"T extra words", 1},
+      {"12/31/1582", 1},             // every message
+      {"1/1/3240", 1},
+      {"13/1/2000", 1},
+      {"2/29/2023", 1},
+      {"4/2/1988 x", 1},             // the usage message
+      {"hello", 1},
+      {"--version", 1},
+      {"9/16/2023", 1},
+      {longCivhebDate + std::string(5000, 'x'), 1},
+      {"4/2/" + std::string(248, '0') + "1988", 1}, // the year cut to 198
+      {"12/31/3239", 1},
+      {std::string(300, ' ') + "4/2/1988", 1},  // blanks before the 255 kept
+      {"--hebrew 4/2/1988", 1},
+      {"--hebrew t", 1},
+      {"--hebrew", 1},
   }, sameDay);
 }
 
 TEST(BatchMode, HebcivAnswersEachLineAsOneCall) {
   expectSameAsOneCallPerLine("hebciv", {
-      "7/15/5748",
-      "13/14/5748 4",
-      "7/15/5748 0",
-      "",
-      "1/1/5343",                   // every message
-      "1/1/7001",
-      "14/1/5748",
-      "14/1/5749",
-      "1/0/5748",
-      "1/31/5748",
-      "12/29/6999 3",               // lines, then the message
-      "7/15/5748 1 2",              // the usage message
-      "7/15/5748 x",
-      "2/30/5748 3",                // roll-over
-      "-h",
-      "\t",
-      longHebcivDate + std::string(3000, '9'),
-      "1/1/5784 3",
+      {"7/15/5748", 1},
+      {"13/14/5748 4", 4},
+      {"7/15/5748 0", 0},
+      {"", 1},
+      {"1/1/5343", 1},               // every message
+      {"1/1/7001", 1},
+      {"14/1/5748", 1},
+      {"14/1/5749", 1},
+      {"1/0/5748", 1},
+      {"1/31/5748", 1},
+      {"12/29/6999 3", 3},           // lines, then the message
+      {"7/15/5748 1 2", 1},          // the usage message
+      {"7/15/5748 x", 1},
+      {"2/30/5748 3", 3},            // roll-over
+      {"--version", 1},
+      {"\t", 1},
+      {"14/1/5748 3", 3},            // a message for the first of the years
+      {"1/1/6998 5", 5},
+      {"--iso 1/1/5784 3", 3},
+      {std::string(1000, '\t') + "7/15/5748 2", 2},
+      {longHebcivDate + std::string(3000, '9'), 1},
+      {"1/1/5784 3", 3},
   });
 }
 
-TEST(BatchMode, TheStatusSaysWhetherEveryLineConverted) {
+TEST(BatchMode, EveryLineGetsItsLinesAndTheStatusSaysWhetherAllConverted) {
   struct Case {
     std::string input;
     std::string out;
+    std::string err;
     int status;
   };
   const std::vector<Case> cases = {
-      {"4/2/1988\n3/15/2024\n",          "7/15/5748\n13/5/5784\n", 0},
+      {"4/2/1988\n3/15/2024\n",          "7/15/5748\n13/5/5784\n", "", 0},
       {"4/2/1988\n2/30/2024\n3/15/2024\n",
-       "7/15/5748\n** Date must be between 1 and 29\n13/5/5784\n", 1},
-      {"2/30/2024\n4/2/1988\n",          "** Date must be between 1 and 29\n7/15/5748\n", 1},
-      {"4/2/1988",                       "7/15/5748\n", 0},  // no line end after the last
-      {"\n\n  \n",                       "", 0},
-      {"",                               "", 0},
+       "7/15/5748\n\n13/5/5784\n", "civheb: line 2: Date must be between 1 and 29\n", 1},
+      {"2/30/2024\n4/2/1988\nx\n",
+       "\n7/15/5748\n\n",
+       "civheb: line 1: Date must be between 1 and 29\n"
+       "civheb: line 3: Incorrect command line parameters.\n", 1},
+      {"4/2/1988",                       "7/15/5748\n", "", 0},  // no line end after the last
+      {"\n\n  \n",                       "\n\n\n", "", 0},       // blank lines get empty ones
+      {"",                               "", "", 0},
+      // CR LF line ends, also on a blank line and on the last
+      {"4/2/1988\r\n\r\n3/15/2024\r\n",  "7/15/5748\n\n13/5/5784\n", "", 0},
+      {"4/2/1988\r",                     "7/15/5748\n", "", 0},
+      {"4/2/1988\r\r\n",                 "\n", "civheb: line 1: Incorrect command line parameters.\n", 1},
   };
   for (const Case& c : cases) {
     const ProgramRun run = runBatch("civheb", c.input);
     EXPECT_EQ(run.out, c.out) << c.input;
+    EXPECT_EQ(run.err, c.err) << c.input;
     EXPECT_EQ(run.status, c.status) << c.input;
+  }
+}
+
+// The switch before "-" applies to every line.
+TEST(BatchMode, TheSwitchBeforeTheMinusGivesEveryLineItsForm) {
+  struct Case {
+    std::string program;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"civheb", {"--hebrew", "-"}, "4/2/1988\n2/30/2024\n3/15/2024\n",
+       "ט״ו בניסן תשמ״ח\n\nה׳ באדר ב׳ תשפ״ד\n", "civheb: line 2: Date must be between 1 and 29\n", 1},
+      {"civheb", {"--hebrew", "--hebrew", "-"}, "--hebrew 4/2/1988\n", "ט״ו בניסן תשמ״ח\n", "", 0},
+      {"hebciv", {"--iso", "-"}, "7/15/5748\n1/1/5784 3\n12/29/6999 3\n",
+       "1988-04-02\n2023-09-16\n2024-10-03\n2025-09-23\n3239-09-19\n3240-10-07\n\n",
+       "hebciv: line 3: Year must not be greater than 7000\n", 1},
+      // the other program's switch, or one after the "-", is no batch call
+      {"hebciv", {"--hebrew", "-"}, "7/15/5748\n", "", hebcivUsage, 1},
+      {"civheb", {"-", "--hebrew"}, "4/2/1988\n", "", civhebUsage, 1},
+  };
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    writeFileBytes(dir.file("input"), c.input);
+    std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" < \"$INPUT\"", programPath(c.program)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunOptions options;
+    options.environment = {{"INPUT", dir.file("input")}};
+    const ProgramRun run = runProgram("/bin/sh", args, options);
+    EXPECT_EQ(run.out, c.out) << c.program << " " << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.program << " " << c.args[0];
+    EXPECT_EQ(run.status, c.status) << c.program << " " << c.args[0];
   }
 }
 
 // Within the input, "-" is a date text like any other, not another batch.
 TEST(BatchMode, ALineOfAMinusIsADateText) {
-  EXPECT_EQ(runBatch("civheb", "-\n").out, civhebUsage);
-  EXPECT_EQ(runBatch("hebciv", "-\n").out, "** Year must not be less than 5344\a\n");
+  EXPECT_EQ(runBatch("civheb", "-\n").err, "civheb: line 1: Incorrect command line parameters.\n");
+  EXPECT_EQ(runBatch("hebciv", "-\n").err, "hebciv: line 1: Year must not be less than 5344\n");
 }
 
-// A line that is not text gets the usage message, and the next line is
-// answered again.
+// A line that is not text gets the usage message (an empty line, and the
+// message on standard error), and the next line is answered again.
 TEST(BatchMode, ALineThatIsNotTextGetsTheUsageMessage) {
   const std::vector<std::string> notText = {
       std::string("4/2/1988\0x", 10),  // a NUL byte
@@ -152,16 +240,18 @@ TEST(BatchMode, ALineThatIsNotTextGetsTheUsageMessage) {
   };
   for (const std::string& line : notText) {
     const ProgramRun civheb = runBatch("civheb", line + "\n4/2/1988\n");
-    EXPECT_EQ(civheb.out, civhebUsage + "7/15/5748\n") << line.substr(0, 12);
+    EXPECT_EQ(civheb.out, "\n7/15/5748\n") << line.substr(0, 12);
+    EXPECT_EQ(civheb.err, "civheb: line 1: Incorrect command line parameters.\n") << line.substr(0, 12);
     EXPECT_EQ(civheb.status, 1);
   }
   // hebciv by itself would read the month as 0 and name the month.
   const ProgramRun hebciv = runBatch("hebciv", "\xff/15/5748\n7/15/5748\n");
-  EXPECT_EQ(hebciv.out, hebcivUsage + "4/2/1988\n");
+  EXPECT_EQ(hebciv.out, "\n4/2/1988\n");
+  EXPECT_EQ(hebciv.err, "hebciv: line 1: Incorrect command line parameters.\n");
   EXPECT_EQ(hebciv.status, 1);
   // Text beyond ASCII is text: the year is no number, as in one call.
   const ProgramRun hebrew = runBatch("civheb", "4/2/1988\xd7\x90\n");
-  EXPECT_EQ(hebrew.out, civhebUsage);
+  EXPECT_EQ(hebrew.err, "civheb: line 1: Incorrect command line parameters.\n");
 }
 
 // A converter held open by a script: each answer arrives before the next
@@ -175,6 +265,8 @@ class Coprocess {
     if (child_ == 0) {
       dup2(in[0], STDIN_FILENO);
       dup2(out[1], STDOUT_FILENO);
+      const int quiet = open("/dev/null", O_WRONLY);  // the messages are not read here
+      dup2(quiet, STDERR_FILENO);
       close(in[1]);
       close(out[0]);
       execl(program.c_str(), program.c_str(), "-", static_cast<char*>(nullptr));
@@ -227,7 +319,9 @@ TEST(BatchMode, AnswersEachLineBeforeTheNextIsWritten) {
   civheb.send("4/2/1988\n");
   EXPECT_EQ(civheb.receive(1), "7/15/5748\n");
   civheb.send("2/30/2024\n");
-  EXPECT_EQ(civheb.receive(1), "** Date must be between 1 and 29\n");
+  EXPECT_EQ(civheb.receive(1), "\n");  // a failed line keeps the step
+  civheb.send("\n");
+  EXPECT_EQ(civheb.receive(1), "\n");
   civheb.send("3/15/");  // a line in two writes
   civheb.send("2024\n");
   EXPECT_EQ(civheb.receive(1), "13/5/5784\n");
@@ -236,9 +330,11 @@ TEST(BatchMode, AnswersEachLineBeforeTheNextIsWritten) {
   Coprocess hebciv(programPath("hebciv"));
   hebciv.send("1/1/5784 3\n");
   EXPECT_EQ(hebciv.receive(3), "9/16/2023\n10/3/2024\n9/23/2025\n");
-  hebciv.send("7/15/5748\n");
+  hebciv.send("12/29/6999 3\n");
+  EXPECT_EQ(hebciv.receive(3), "9/19/3239\n10/7/3240\n\n");
+  hebciv.send("7/15/5748\r\n");
   EXPECT_EQ(hebciv.receive(1), "4/2/1988\n");
-  EXPECT_EQ(hebciv.finish(), 0);
+  EXPECT_EQ(hebciv.finish(), 1);
 }
 
 }  // namespace

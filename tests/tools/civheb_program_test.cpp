@@ -11,7 +11,7 @@ namespace {
 
 struct Case {
   std::vector<std::string> args;
-  std::string out;
+  std::string out;  // what the call prints, results and messages (see splitByStream)
   int status;
 };
 
@@ -24,9 +24,10 @@ void expectRuns(const std::vector<Case>& cases, const RunOptions& options = {}) 
       shown.append(a, 0, 40);
       shown += ']';
     }
-    EXPECT_EQ(run.out, c.out) << shown;
+    const Streams expected = splitByStream(c.out);
+    EXPECT_EQ(run.out, expected.out) << shown;
+    EXPECT_EQ(run.err, expected.err) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
-    EXPECT_EQ(run.err, "") << shown;
   }
 }
 
@@ -156,6 +157,29 @@ TEST(CivhebProgram, ReadsAtMost255CharactersOfTheParameter) {
   });
 }
 
+// --hebrew: the same dates and messages, the answer in Hebrew letters;
+// with t also the weekday.
+TEST(CivhebProgram, WritesTheJewishDateInHebrewLetters) {
+  expectRuns({
+      {{"--hebrew", "4/2/1988"},        "ט״ו בניסן תשמ״ח\n",  0},
+      {{"--hebrew", "1988-04-03"},      "ט״ז בניסן תשמ״ח\n",  0},
+      {{"--hebrew", "3/3/1988"},        "י״ד באדר תשמ״ח\n",   0},
+      {{"--hebrew", "2/29/2024"},       "כ׳ באדר א׳ תשפ״ד\n", 0},
+      {{"--hebrew", "3/15/2024"},       "ה׳ באדר ב׳ תשפ״ד\n", 0},
+      {{"--hebrew", "9/16/2023"},       "א׳ בתשרי תשפ״ד\n",   0},
+      {{"--hebrew", "1/1/1583"},        "ז׳ בטבת שמ״ג\n",     0},
+      {{"--hebrew", "12/31/3239"},      "י״ד בטבת ז׳\n",      0},
+      {{"--hebrew", "9/19/3239"},       "כ״ט באלול ו׳תתקצ״ט\n", 0},
+      {{"--hebrew", "--hebrew", "4/2/1988"}, "ט״ו בניסן תשמ״ח\n", 0},
+      {{"--hebrew", "2/30/2024"},       "** Date must be between 1 and 29\n", 1},
+      {{"--hebrew", "1/1/3240"},        "** The year must not be greater than 3239\n", 1},
+      {{"--hebrew"},                    civhebUsage, 1},
+      {{"--hebrew", "4/2/1988", "x"},   civhebUsage, 1},
+      {{"4/2/1988", "--hebrew"},        civhebUsage, 1},  // a switch comes first
+      {{"--Hebrew", "4/2/1988"},        civhebUsage, 1},
+  });
+}
+
 TEST(CivhebProgram, TodayInBothForms) {
   RunOptions options;
   options.fakeTime = "2024-03-15 12:00:00";
@@ -168,11 +192,14 @@ TEST(CivhebProgram, TodayInBothForms) {
       {{"tB"},                "13/5/5784\n",           0},
       {{"t", "extra", "x"},   "Fri, AdarII 5, 5784\n", 0},  // the rest is ignored
       {{"tb", "4/2/1988"},    "13/5/5784\n",           0},
+      {{"--hebrew", "t"},     "יום שישי, ה׳ באדר ב׳ תשפ״ד\n", 0},
+      {{"--hebrew", "tb"},    "ה׳ באדר ב׳ תשפ״ד\n",           0},
   }, options);
   options.fakeTime = "2024-02-29 08:00:00";
   expectRuns({{{"t"}, "Thu, Adar 20, 5784\n", 0}}, options);
   options.fakeTime = "2023-09-16 08:00:00";
-  expectRuns({{{"t"}, "Sat, Tishri 1, 5784\n", 0}}, options);
+  expectRuns({{{"t"}, "Sat, Tishri 1, 5784\n", 0}, {{"--hebrew", "T"}, "שבת, א׳ בתשרי תשפ״ד\n", 0}},
+             options);
   // Today is checked like a date given on the command line.
   options.fakeTime = "3300-01-01 12:00:00";
   expectRuns({{{"t"}, "** The year must not be greater than 3239\n", 1}}, options);

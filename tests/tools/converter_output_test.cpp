@@ -21,8 +21,8 @@ TEST(ConverterOutput, AFullOutputDeviceFailsTheRunWithALine) {
        "civheb: cannot write the result: No space left on device\n"},
       {"exec \"$0\"/hebciv 7/15/5748 3 >/dev/full",
        "hebciv: cannot write the result: No space left on device\n"},
-      {"exec \"$0\"/civheb 2/30/2024 >/dev/full",  // a message is output too
-       "civheb: cannot write the result: No space left on device\n"},
+      {"exec \"$0\"/hebciv 12/29/6999 3 >/dev/full",  // results before a message
+       "hebciv: cannot write the result: No space left on device\n"},
       {"echo 4/2/1988 | exec \"$0\"/civheb - >/dev/full",
        "civheb: cannot write the result: No space left on device\n"},
       {"exec \"$0\"/civheb 3/15/2024 >&-",
@@ -45,39 +45,48 @@ TEST(ConverterOutput, AFullOutputDeviceFailsTheRunWithALine) {
   }
 }
 
-// A reader that goes away is a write error, not a signal that ends the
-// converter: more output than a pipe holds, to a reader that has exited.
-TEST(ConverterOutput, AReaderThatHasGoneIsAWriteError) {
-  std::string input;
-  for (int i = 0; i < 20000; ++i) input += "7/15/5748 2\n";
+// A reader that goes away ends a converter quietly, with the status of a
+// death by SIGPIPE (141 in the shell), as it ends any filter: more output
+// than a pipe holds, to a reader that has exited.
+TEST(ConverterOutput, AReaderThatHasGoneEndsAConverterQuietly) {
   ScratchDir dir;
-  writeFileBytes(dir.file("input"), input);
-  const ProgramRun run = runProgram(
-      "/bin/sh", {"-c", "{ \"$0\" - < \"$1\"; echo \"status $?\" >&2; } | true",
-                  programPath("hebciv"), dir.file("input")});
-  EXPECT_EQ(run.err, "hebciv: cannot write the result: Broken pipe\nstatus 1\n");
+  for (const std::string program : {"civheb", "hebciv"}) {
+    std::string input;
+    for (int i = 0; i < 20000; ++i) input += program == "civheb" ? "4/2/1988\n" : "7/15/5748 2\n";
+    writeFileBytes(dir.file("input"), input);
+    const ProgramRun run = runProgram(
+        "/bin/sh", {"-c", "{ \"$0\" - < \"$1\"; echo \"status $?\" >&2; } | head -n 1",
+                    programPath(program), dir.file("input")});
+    EXPECT_EQ(run.out, program == "civheb" ? "7/15/5748\n" : "4/2/1988\n");
+    EXPECT_EQ(run.err, "status 141\n") << program;
+  }
 }
 
-// Output to a pipe whose reader is gone before the first write: every
-// program says so and ends with status 1 instead of dying of SIGPIPE.
-TEST(ConverterOutput, AReaderGoneBeforeTheFirstWriteIsAWriteErrorInEveryProgram) {
+// Output to a pipe whose reader is gone before the first write: the
+// converters end as above; ozek says so and ends with status 1. A message
+// goes to standard error, which is still there.
+TEST(ConverterOutput, AReaderGoneBeforeTheFirstWrite) {
   struct Case {
     std::string program;
     std::vector<std::string> args;
+    std::string err;
   };
   const std::vector<Case> cases = {
-      {"civheb", {"3/15/2024"}},
-      {"civheb", {"2/30/2024"}},  // a message goes to standard output too
-      {"hebciv", {"7/15/5748", "3"}},
-      {"hebciv", {"--version"}},
-      {"ozek", {"--help"}},
+      {"civheb", {"3/15/2024"},      "status 141\n"},
+      {"civheb", {"2/30/2024"},      "** Date must be between 1 and 29\nstatus 1\n"},
+      {"hebciv", {"7/15/5748", "3"}, "status 141\n"},
+      {"hebciv", {"12/29/6999", "3"}, "status 141\n"},  // no message after the lost results
+      {"hebciv", {"--version"},      "status 141\n"},
+      {"civheb", {"-"},              "status 0\n"},     // nothing to write
+      {"ozek",   {"--help"},         "ozek: cannot write the result: Broken pipe\nstatus 1\n"},
   };
   RunOptions options;
   options.outputReaderGone = true;
   for (const Case& c : cases) {
-    const ProgramRun run = runProgram(programPath(c.program), c.args, options);
-    EXPECT_EQ(run.err, c.program + ": cannot write the result: Broken pipe\n") << c.program << " " << c.args[0];
-    EXPECT_EQ(run.status, 1) << c.program << " " << c.args[0];
+    std::vector<std::string> args = {"-c", "\"$0\" \"$@\"; echo \"status $?\" >&2", programPath(c.program)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = runProgram("/bin/sh", args, options);
+    EXPECT_EQ(run.err, c.err) << c.program << " " << c.args[0];
   }
 }
 

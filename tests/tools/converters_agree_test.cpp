@@ -29,14 +29,11 @@ TEST(ConvertersAgree, HebcivUndoesCivhebOverTheRange) {
       for (std::int16_t d = 1; d <= length; ++d) {
         if (day++ % 97 != 0) continue;
         const std::string date = dateText(month, d, year);
-        std::string jewish;
-        ASSERT_EQ(runCivheb({date}, jewish), 0) << date;
-        ASSERT_FALSE(jewish.empty());
+        std::string jewish = runCivheb({date}).lines;
+        ASSERT_FALSE(jewish.empty()) << date;
         jewish.pop_back();  // the line end
         if (jewish.ends_with("/5343")) continue;  // hebciv begins at 5344
-        std::string back;
-        ASSERT_EQ(runHebciv({jewish}, back), 0) << date << " -> " << jewish;
-        ASSERT_EQ(back, date + "\n") << jewish;
+        ASSERT_EQ(runHebciv({jewish}).lines, date + "\n") << jewish;
         ++checked;
       }
     }
@@ -47,16 +44,15 @@ TEST(ConvertersAgree, HebcivUndoesCivhebOverTheRange) {
 // Month 13 over a run of years follows Adar II in leap years and Adar in
 // common ones; month 6 is Adar I: civheb names the same month back.
 TEST(ConvertersAgree, AdarMonthsOverARunOfYears) {
-  std::string out;
-  ASSERT_EQ(runHebciv({"13/14/5780", "30"}, out), 0);
+  const ConverterAnswer run = runHebciv({"13/14/5780", "30"});
+  ASSERT_FALSE(run.failed());
+  const std::string& out = run.lines;
   std::size_t start = 0;
   int year = 5780;
   for (std::size_t end = out.find('\n'); end != std::string::npos; end = out.find('\n', start)) {
     const std::string gregorian = out.substr(start, end - start);
-    std::string jewish;
-    ASSERT_EQ(runCivheb({gregorian}, jewish), 0);
     const bool leap = (7 * year + 1) % 19 < 7;
-    EXPECT_EQ(jewish, dateText(leap ? 13 : 6, 14, year) + "\n") << gregorian;
+    EXPECT_EQ(runCivheb({gregorian}).lines, dateText(leap ? 13 : 6, 14, year) + "\n") << gregorian;
     start = end + 1;
     ++year;
   }

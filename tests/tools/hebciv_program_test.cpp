@@ -11,7 +11,7 @@ namespace {
 
 struct Case {
   std::vector<std::string> args;
-  std::string out;
+  std::string out;  // what the call prints, results and messages (see splitByStream)
   int status;
 };
 
@@ -24,9 +24,10 @@ void expectRuns(const std::vector<Case>& cases) {
       shown.append(a, 0, 40);
       shown += ']';
     }
-    EXPECT_EQ(run.out, c.out) << shown;
+    const Streams expected = splitByStream(c.out);
+    EXPECT_EQ(run.out, expected.out) << shown;
+    EXPECT_EQ(run.err, expected.err) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
-    EXPECT_EQ(run.err, "") << shown;
   }
 }
 
@@ -53,6 +54,24 @@ TEST(HebcivProgram, ConvertsOneYearOrARun) {
       {{"7/15/5748", "-32768"},   "",                                        0},
       {{"7/15/5748", "-32769"},   "",                                        0},
       {{"1/1/1", "0"},            "",                                        0},
+  });
+}
+
+// --iso: the same dates and messages, each answer YYYY-MM-DD.
+TEST(HebcivProgram, AnswersInIsoDates) {
+  expectRuns({
+      {{"--iso", "7/15/5748"},          "1988-04-02\n",                           0},
+      {{"--iso", "1/1/5784", "3"},      "2023-09-16\n2024-10-03\n2025-09-23\n", 0},
+      {{"--iso", "1/1/5344"},           "1583-09-17\n",                           0},
+      {{"--iso", "4/14/7000"},          "3239-12-31\n",                           0},
+      {{"--iso", "2/30/5748", "2"},     "1987-11-22\n1988-11-10\n",              0},  // roll-over
+      {{"--iso", "--iso", "7/15/5748"}, "1988-04-02\n",                           0},
+      {{"--iso", "7/15/5748", "0"},     "",                                        0},
+      {{"--iso", "12/29/6999", "3"},    "3239-09-19\n3240-10-07\n** Year must not be greater than 7000\a\n", 1},
+      {{"--iso", "14/1/5748"},          "** Month must be between 1 and 12\n",    1},
+      {{"--iso"},                       hebcivUsage,                              1},
+      {{"--iso", "7/15/5748", "1", "2"}, hebcivUsage,                             1},
+      {{"7/15/5748", "--iso"},          hebcivUsage,                              1},  // a switch comes first
   });
 }
 

@@ -11,9 +11,19 @@ namespace {
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The columns a line of UTF-8 text takes: one a character (the Hebrew
+// letters and marks of the texts take one each).
+std::size_t columnsOf(const std::string& line) {
+  std::size_t columns = 0;
+  for (char c : line)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+  return columns;
+}
+
 // --help, -h and --version in all three programs; ozek answers them before
 // it looks for a terminal (the tests have none), and its other parameters
-// keep their meaning. The converters look at their first parameter only.
+// keep their meaning. The converters look at their first parameter only,
+// and answer anything else with a message on standard error.
 TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
   struct Case {
     std::string program;
@@ -22,8 +32,8 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
     bool onStdout;           // else on standard error
     std::string firstLine;
   };
-  const std::string civhebUsage = "Usage: civheb MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
-  const std::string hebcivUsage = "Usage: hebciv MONTH/DAY/YEAR [YEARS] | -";
+  const std::string civhebUsage = "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
+  const std::string hebcivUsage = "Usage: hebciv [--iso] MONTH/DAY/YEAR [YEARS] | -";
   const std::string ozekUsage = "Usage: ozek [m] [n]";
   const std::string civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
   const std::string hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
@@ -34,15 +44,15 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
       {"civheb", {"-h"},                   0, true,  civhebUsage},
       {"civheb", {"--version"},            0, true,  "civheb 2.2"},
       {"civheb", {"--help", "4/2/1988"},   0, true,  civhebUsage},
-      {"civheb", {"4/2/1988", "--help"},   1, true,  civhebBanner},  // two parameters
-      {"civheb", {"--HELP"},               1, true,  civhebBanner},
-      {"civheb", {"-help"},                1, true,  civhebBanner},
+      {"civheb", {"4/2/1988", "--help"},   1, false,  civhebBanner},  // two parameters
+      {"civheb", {"--HELP"},               1, false,  civhebBanner},
+      {"civheb", {"-help"},                1, false,  civhebBanner},
       {"hebciv", {"--help"},               0, true,  hebcivUsage},
       {"hebciv", {"-h"},                   0, true,  hebcivUsage},
       {"hebciv", {"--version"},            0, true,  "hebciv 2.3"},
       {"hebciv", {"-h", "3"},              0, true,  hebcivUsage},
-      {"hebciv", {"7/15/5748", "--help"},  1, true,  hebcivBanner},  // no count
-      {"hebciv", {"-H"},                   1, true,  "** Year must not be less than 5344\a"},
+      {"hebciv", {"7/15/5748", "--help"},  1, false,  hebcivBanner},  // no count
+      {"hebciv", {"-H"},                   1, false,  "** Year must not be less than 5344\a"},
       {"ozek",   {"--help"},               0, true,  ozekUsage},
       {"ozek",   {"-h"},                   0, true,  ozekUsage},
       {"ozek",   {"--version"},            0, true,  "ozek 7.3"},
@@ -74,7 +84,7 @@ TEST(ProgramFlags, UsageTextsFit80ColumnsAndPointToTheManual) {
     for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
       const std::string line = text.substr(start, end - start);
       if (line != manual) {
-        EXPECT_LT(line.size(), 80u) << program << ": " << line;
+        EXPECT_LT(columnsOf(line), 80u) << program << ": " << line;
       }
       start = end + 1;
     }
