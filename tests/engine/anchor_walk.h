@@ -40,5 +40,5 @@ struct WalkedDay {
 };
 
 // Returns: every day of the Jewish years 5343 to 7000 in order, each year
-// walked from its own Tishri 1 (27 September 1582 to 8 September 3240).
+// walked from its own Tishri 1 (27 September 1582 to 7 October 3240).
 const std::vector<WalkedDay>& walkedDays();
