@@ -1,7 +1,13 @@
-// Speed of the calendar engine: the longest anchor walk, the longest day
-// walk, and every day of the supported range there and back.
+// Speed of the calendar engine: Tishri 1 of the last supported year, a
+// Gregorian date to its Jewish date, and every day of the supported range
+// there and back; each through the core (calendar_core.h) and through the
+// design's operations that ozek and the converters call. Every benchmark
+// checks its answers and ends with an error on a wrong one.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "engine/calendar_core.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/gregorian_walk.h"
@@ -10,54 +16,112 @@
 
 namespace {
 
-void setUpJewishYear(std::int16_t year) { startJewishYear(year); }
+using core::GregorianDate;
 
-// 7000 is 101 passes from its anchor 6900.
+constexpr std::int16_t lastYear = 7000;
+constexpr GregorianDate newYearOfLastYear{3239, 9, 20};
+// 29 Elul 5760, the last day of a 385-day year: the most days from Tishri 1.
+constexpr GregorianDate lastDayOfFullLeapYear{2000, 9, 29};
+constexpr core::JewishDate elul29Of5760{5760, 13, 29};
+
+void BM_CoreNewYear7000(benchmark::State& state) {
+  std::int16_t year = lastYear;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(year);
+    const core::YearFacts facts = core::yearFacts(year);
+    benchmark::DoNotOptimize(facts);
+    if (facts.newYearDate != newYearOfLastYear) return state.SkipWithError("wrong Tishri 1 of 7000");
+  }
+}
+BENCHMARK(BM_CoreNewYear7000);
+
 void BM_FindNewYearDate7000(benchmark::State& state) {
   for (auto _ : state) {
-    findNewYearDate(7000, CalendarState.newYearDay, CalendarState.newYearMonth);
+    findNewYearDate(lastYear, CalendarState.newYearDay, CalendarState.newYearMonth);
     benchmark::DoNotOptimize(CalendarState.newYearDay);
+    if (CalendarState.newYearMonth != newYearOfLastYear.month || CalendarState.newYearDay != newYearOfLastYear.day)
+      return state.SkipWithError("wrong Tishri 1 of 7000");
   }
 }
 BENCHMARK(BM_FindNewYearDate7000);
 
-// 29 Elul 5760 (29 September 2000), the last day of a 385-day year: 384 steps.
-void BM_WalkToLastDayOfFullLeapYear(benchmark::State& state) {
-  setUpJewishYear(5760);
+void BM_CoreGregorianToJewish(benchmark::State& state) {
+  GregorianDate date = lastDayOfFullLeapYear;
   for (auto _ : state) {
-    JewishDate date = walkToJewishDate(1999, 2000, 9, 29);
-    benchmark::DoNotOptimize(date);
+    // Each field on its own: the whole six-byte record would be passed as
+    // one register operand.
+    benchmark::DoNotOptimize(date.year);
+    benchmark::DoNotOptimize(date.month);
+    benchmark::DoNotOptimize(date.day);
+    const core::JewishDate jewish = core::jewishDateOf(core::dayNumberOf(date));
+    benchmark::DoNotOptimize(jewish);
+    if (jewish != elul29Of5760) return state.SkipWithError("wrong Jewish date of 29 September 2000");
   }
 }
-BENCHMARK(BM_WalkToLastDayOfFullLeapYear);
+BENCHMARK(BM_CoreGregorianToJewish);
 
-// Every day from 1 January 1583 to 31 December 3239 by the converters'
-// calling order, then back through dayOfJewishYear and dayToGregorian.
-void BM_WholeRangeRoundTrip(benchmark::State& state) {
+// The calling order of the converters and of menu item 4: the Jewish year
+// of the date (two new years, the date being before Tishri 1 of 2000),
+// then the date within it.
+void BM_GregorianToJewishByTheOperations(benchmark::State& state) {
+  const GregorianDate date = lastDayOfFullLeapYear;
   for (auto _ : state) {
-    long mismatches = 0;
-    for (std::int16_t year = 1583; year <= 3239; ++year) {
-      for (std::int16_t month = 1; month <= 12; ++month) {
-        const std::int16_t length = GregMonthTable[isGregorianLeap(year)][month];
-        for (std::int16_t day = 1; day <= length; ++day) {
-          setUpJewishYear(year + 3761);
-          std::int16_t startYear = year;
-          if (!isOnOrAfterNewYear(month, day)) {
-            setUpJewishYear(year + 3760);
-            startYear = year - 1;
-          }
-          const JewishDate date = walkToJewishDate(startYear, year, month, day);
-          const std::int16_t offset =
-              dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
-          std::int16_t y = 0, m = 0, d = 0, w = 0;
-          dayToGregorian(offset, y, m, d, w);
-          mismatches += (y != year || m != month || d != day);
-        }
-      }
-    }
-    benchmark::DoNotOptimize(mismatches);
+    const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
+    const JewishDate jewish = walkToJewishDate(startYear, date.year, date.month, date.day);
+    benchmark::DoNotOptimize(jewish);
+    if (CalendarState.jewishYear != elul29Of5760.year || jewish.slot != elul29Of5760.slot ||
+        jewish.day != elul29Of5760.day)
+      return state.SkipWithError("wrong Jewish date of 29 September 2000");
   }
 }
-BENCHMARK(BM_WholeRangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GregorianToJewishByTheOperations);
+
+// Calls check(year, month, day) for every day from 1 January 1583 to
+// 31 December 3239; returns the number of days it found wrong.
+template <typename Check>
+long countWrongDays(Check check) {
+  long wrong = 0;
+  for (std::int16_t year = 1583; year <= 3239; ++year) {
+    for (std::int16_t month = 1; month <= 12; ++month) {
+      const std::int16_t length = GregMonthTable[isGregorianLeap(year)][static_cast<std::size_t>(month)];
+      for (std::int16_t day = 1; day <= length; ++day) wrong += !check(GregorianDate{year, month, day});
+    }
+  }
+  return wrong;
+}
+
+void reportWrongDays(benchmark::State& state, long wrong) {
+  if (wrong != 0) state.SkipWithError((std::to_string(wrong) + " days did not come back").c_str());
+}
+
+// Every day to its day number and its Jewish date, and back from the
+// Jewish date to the day number and the Gregorian date.
+void BM_CoreWholeRangeRoundTrip(benchmark::State& state) {
+  for (auto _ : state) {
+    const long wrong = countWrongDays([](const GregorianDate& date) {
+      const core::JewishDate jewish = core::jewishDateOf(core::dayNumberOf(date));
+      return core::gregorianDateOf(core::dayNumberOf(jewish)) == date;
+    });
+    reportWrongDays(state, wrong);
+  }
+}
+BENCHMARK(BM_CoreWholeRangeRoundTrip)->Unit(benchmark::kMillisecond);
+
+// The same by the converters' calling order, then back through
+// dayOfJewishYear and dayToGregorian.
+void BM_WholeRangeRoundTripByTheOperations(benchmark::State& state) {
+  for (auto _ : state) {
+    const long wrong = countWrongDays([](const GregorianDate& date) {
+      const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
+      const JewishDate jewish = walkToJewishDate(startYear, date.year, date.month, date.day);
+      const std::int16_t offset = dayOfJewishYear(static_cast<std::uint8_t>(jewish.slot - 1), jewish.day);
+      std::int16_t y = 0, m = 0, d = 0, w = 0;
+      dayToGregorian(offset, y, m, d, w);
+      return GregorianDate{y, m, d} == date;
+    });
+    reportWrongDays(state, wrong);
+  }
+}
+BENCHMARK(BM_WholeRangeRoundTripByTheOperations)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 // walking year by year. Each row covers a range of Jewish years; its base
 // year is the first of the range, and the date of the base year's Tishri 1
 // is stored as a September day count: 1..30 is that day of September,
-// 31..35 is October 1..5.
+// 31..35 is October 1..5. The program finds Tishri 1 in closed form
+// (calendar_core.h); the table names the supported years, and the tests
+// walk from it to hold the closed form to the table's dates.
 #include <array>
 #include <cstdint>
 

@@ -14,8 +14,11 @@ namespace {
 constexpr DayNumber moladOfYearOneSunday = -1373428;
 static_assert(weekdayOf(moladOfYearOneSunday) == 0);
 
+// The molad of year 1 in parts from the midnight that began that Sunday.
+constexpr std::uint64_t partsOfFirstMolad = partsOfWeek(moladOfYearOne);
+
 // The year types by the length of the year; 0 where no year has it.
-constexpr std::int16_t yearTypeOfLength(std::int16_t length) {
+constexpr std::int16_t yearTypeOfLength(DayNumber length) {
   switch (length) {
     case 353: return 1;
     case 354: return 2;
@@ -27,34 +30,43 @@ constexpr std::int16_t yearTypeOfLength(std::int16_t length) {
   }
 }
 
-// The mean length of a Jewish year in days, 35975351 / 98496 (235 lunar
-// months of 29 d 12 h 793 p over 19 years): dividing the days since the
-// first new year by it gives the year, or one of its neighbours.
-constexpr std::int64_t meanYearNumerator = 35975351;
-constexpr std::int64_t meanYearDenominator = 98496;
+// The molad of a count of lunar months as a day and the parts of that
+// day, then the rules: Tishri 1 is the molad's day moved on by its delay.
+DayNumber newYearDayAt(const MonthCount& count) {
+  using namespace new_year_rules;
+  const std::uint64_t parts = partsOfFirstMolad + std::uint64_t{count.monthsBefore} * partsPerLunarMonth;
+  const std::uint64_t days = parts / partsPerDay;  // from that first Sunday
+  const auto partsOfDay = static_cast<std::uint32_t>(parts - days * partsPerDay);  // [0, 25919]
+  const auto weekday = static_cast<std::size_t>(days % daysPerWeek);
+  const bool postponed = partsOfDay >= postponementLimits[static_cast<std::size_t>(count.cycleYear)][weekday];
+  return moladOfYearOneSunday + static_cast<DayNumber>(days) + newYearDelay[weekday][postponed];
+}
+
+// The year whose molad of Tishri is the last one on or before day: the
+// lunar months whose molad has come by the end of the day, then the years
+// those months make (the largest year y with (235 y - 234) / 19 months
+// before it not above that count, or (19 m + 252) / 235).
+// Preconditions: day >= the day of the molad of year 1.
+std::int16_t yearOfMoladOnOrBefore(DayNumber day) {
+  const auto daysUpToTheEnd = static_cast<std::uint64_t>(day - moladOfYearOneSunday + 1);
+  const std::uint64_t months = (daysUpToTheEnd * partsPerDay - partsOfFirstMolad - 1) / partsPerLunarMonth;
+  return static_cast<std::int16_t>((yearsPerCycle * months + 252) / monthsPerCycle);
+}
 
 }  // namespace
 
-DayNumber newYearDay(std::int16_t year) {
-  using namespace new_year_rules;
-  const MonthCount count = monthCountOf(year);
-  const std::uint64_t parts =
-      partsOfWeek(moladOfYearOne) + std::uint64_t{count.monthsBefore} * partsPerLunarMonth;
-  const auto moladDay = static_cast<DayNumber>(moladOfYearOneSunday + parts / partsPerDay);
-  const auto partsOfDay = static_cast<std::uint32_t>(parts % partsPerDay);
-  const std::int16_t weekday = weekdayOf(moladDay);
-  const auto byWeekday = static_cast<std::size_t>(weekday);
-  const bool postponed =
-      partsOfDay >= postponementLimits[static_cast<std::size_t>(count.cycleYear)][byWeekday];
-  const std::int16_t newYearWeekday = weekdayAfterRules[byWeekday][postponed];
-  return moladDay + (newYearWeekday - weekday + daysPerWeek) % daysPerWeek;
+DayNumber newYearDay(std::int16_t year) { return newYearDayAt(monthCountOf(year)); }
+
+MoladTime moladOf(std::int16_t year) {
+  return moladTimeOf(moladAfterMonths(monthCountOf(year).monthsBefore));
 }
 
 YearFacts yearFacts(std::int16_t year) {
-  const DayNumber start = newYearDay(year);
-  const auto length = static_cast<std::int16_t>(newYearDay(static_cast<std::int16_t>(year + 1)) - start);
+  const MonthCount count = monthCountOf(year);
+  const DayNumber start = newYearDayAt(count);
+  const auto length = static_cast<std::int16_t>(newYearDayAt(nextYearCount(count)) - start);
   return {year, start, weekdayOf(start), gregorianDateOf(start), yearTypeOfLength(length), length,
-          isLeapYear(year)};
+          isLeapCycleYear(count.cycleYear)};
 }
 
 JewishDate dateInYear(std::int16_t yearType, std::int16_t offset) {
@@ -67,17 +79,26 @@ JewishDate dateInYear(std::int16_t yearType, std::int16_t offset) {
 }
 
 DayNumber dayNumberOf(const JewishDate& date) {
-  const YearFacts facts = yearFacts(date.year);
-  return facts.newYear + dayOfYear(facts.yearType, date.slot, date.day);
+  const MonthCount count = monthCountOf(date.year);
+  const DayNumber start = newYearDayAt(count);
+  const std::int16_t type = yearTypeOfLength(newYearDayAt(nextYearCount(count)) - start);
+  return start + dayOfYear(type, date.slot, date.day);
 }
 
 JewishDate jewishDateOf(DayNumber day) {
-  const std::int64_t sinceFirst = std::int64_t{day} - (moladOfYearOneSunday + 1);
-  auto year = static_cast<std::int16_t>(sinceFirst * meanYearDenominator / meanYearNumerator + 1);
-  YearFacts facts = yearFacts(year);
-  if (facts.newYear > day) facts = yearFacts(--year);
-  else if (facts.newYear + facts.length <= day) facts = yearFacts(++year);
-  JewishDate date = dateInYear(facts.yearType, static_cast<std::int16_t>(day - facts.newYear));
+  // Tishri 1 comes at most two days after its molad: a day between the
+  // molad and a postponed Tishri 1 is still in the year before. The next
+  // year's molad is after the day, and so is its Tishri 1.
+  auto year = yearOfMoladOnOrBefore(day);
+  DayNumber start = newYearDay(year);
+  DayNumber end = 0;
+  if (start > day) {
+    end = start;
+    start = newYearDay(--year);
+  } else {
+    end = newYearDay(static_cast<std::int16_t>(year + 1));
+  }
+  JewishDate date = dateInYear(yearTypeOfLength(end - start), static_cast<std::int16_t>(day - start));
   date.year = year;
   return date;
 }

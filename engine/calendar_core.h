@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/molad_time.h"
 #include "engine/month_tables.h"
 
 namespace core {
@@ -57,30 +58,34 @@ constexpr bool isLeapYear(std::int32_t year) { return (7 * year + 1) % 19 < 7; }
 
 // Preconditions: the date is a valid proleptic Gregorian date, year >= 1.
 // Returns: its day number (the days_from_civil algorithm, shifted so that
-// 1 January of year 1 is day 1).
+// 1 January of year 1 is day 1). The years are counted from 1 March, so
+// that a leap day ends its year; nothing is negative, so all of it is
+// unsigned arithmetic.
 constexpr DayNumber dayNumberOf(const GregorianDate& date) {
-  const std::int32_t y = date.year - (date.month <= 2);
-  const std::int32_t era = y / 400;                                   // y >= 0
-  const std::int32_t yearOfEra = y - era * 400;                       // [0, 399]
-  const std::int32_t monthFromMarch = (date.month + 9) % 12;          // [0, 11]
-  const std::int32_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;  // [0, 365]
-  const std::int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
-  return era * 146097 + dayOfEra - 305;  // 1 March of year 0 is day -305
+  const auto month = static_cast<std::uint32_t>(date.month);
+  const std::uint32_t y = static_cast<std::uint32_t>(date.year) - (month <= 2);  // [0, 32767]
+  const std::uint32_t era = y / 400;
+  const std::uint32_t yearOfEra = y - era * 400;                                  // [0, 399]
+  const std::uint32_t monthFromMarch = month > 2 ? month - 3 : month + 9;         // [0, 11]
+  const std::uint32_t dayOfYear =
+      (153 * monthFromMarch + 2) / 5 + static_cast<std::uint32_t>(date.day) - 1;  // [0, 365]
+  const std::uint32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
+  return static_cast<DayNumber>(era * 146097 + dayOfEra) - 305;  // 1 March of year 0 is day -305
 }
 
 // Preconditions: day >= 1.
 // Returns: the Gregorian date of a day number (civil_from_days).
 constexpr GregorianDate gregorianDateOf(DayNumber day) {
-  const std::int32_t z = day + 305;                                   // days from 1 March of year 0
-  const std::int32_t era = z / 146097;
-  const std::int32_t dayOfEra = z - era * 146097;                     // [0, 146096]
-  const std::int32_t yearOfEra =
+  const auto z = static_cast<std::uint32_t>(day + 305);                           // days from 1 March of year 0
+  const std::uint32_t era = z / 146097;
+  const std::uint32_t dayOfEra = z - era * 146097;                                // [0, 146096]
+  const std::uint32_t yearOfEra =
       (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
-  const std::int32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
-  const std::int32_t monthFromMarch = (5 * dayOfYear + 2) / 153;      // [0, 11]
-  const std::int32_t monthDay = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;  // [1, 31]
-  const std::int32_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-  const std::int32_t year = yearOfEra + era * 400 + (month <= 2);
+  const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
+  const std::uint32_t monthFromMarch = (5 * dayOfYear + 2) / 153;                 // [0, 11]
+  const std::uint32_t monthDay = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;  // [1, 31]
+  const std::uint32_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;  // [1, 12]
+  const std::uint32_t year = yearOfEra + era * 400 + (month <= 2);
   return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
           static_cast<std::int16_t>(monthDay)};
 }
@@ -88,10 +93,14 @@ constexpr GregorianDate gregorianDateOf(DayNumber day) {
 static_assert(dayNumberOf({1, 1, 1}) == 1 && gregorianDateOf(1) == GregorianDate{1, 1, 1});
 static_assert(weekdayOf(dayNumberOf({1988, 4, 2})) == 6);  // a Saturday
 
-// Preconditions: 1 <= year <= 32766.
+// Preconditions: 1 <= year <= 32767.
 // Returns: the day number of Tishri 1 of the year: the day of its molad of
 // Tishri, moved on by the postponement rules.
 DayNumber newYearDay(std::int16_t year);
+
+// Preconditions: 1 <= year <= 32767.
+// Returns: the molad of Tishri of the year, as a time of the week.
+MoladTime moladOf(std::int16_t year);
 
 // Preconditions: 1 <= year <= 32766.
 // Returns: the facts of the year, from its Tishri 1 and the next one.
@@ -125,12 +134,12 @@ constexpr std::int16_t dayOfYear(std::int16_t yearType, std::int16_t slot, std::
 // (year left 0).
 JewishDate dateInYear(std::int16_t yearType, std::int16_t offset);
 
-// Preconditions: the year is one newYearDay takes; the slot and day are a
-// date of it (see dayOfYear).
+// Preconditions: 1 <= year <= 32766; the slot and day are a date of it
+// (see dayOfYear).
 // Returns: the day number of the Jewish date.
 DayNumber dayNumberOf(const JewishDate& date);
 
-// Preconditions: day lies in a Jewish year from 2 to 32765.
+// Preconditions: day lies in a Jewish year from 1 to 32766.
 // Returns: the Jewish date of a day number.
 JewishDate jewishDateOf(DayNumber day);
 

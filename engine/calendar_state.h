@@ -4,13 +4,7 @@
 // last computation and the values the user entered last.
 #include <cstdint>
 
-// A time of the week, or an interval reduced to the week.
-struct MoladTime {
-  std::int16_t weekday;  // 0..6, 0 = Sunday
-  std::int16_t hour;     // 0..23, counted from midnight
-  std::int16_t minute;   // 0..59
-  std::int16_t part;     // 0..17, eighteenths of a minute
-};
+#include "engine/molad_record.h"
 
 struct CalendarStateRecord {
   // Engine fields: the results of the last computation.
@@ -24,13 +18,6 @@ struct CalendarStateRecord {
   MoladTime moladOfTishri{};
   std::int16_t cursorColumn = 1;    // 1-based, relative to the current window
   std::int16_t cursorRow = 1;
-
-  // Working values of the engine's year walk, read by nothing outside it:
-  // the weekday gap from this Tishri 1 to the next (computeYearType) and the
-  // days by which the Gregorian date of Tishri 1 moves to the next year's
-  // (gregorianShift).
-  std::int16_t weekdayGap = 0;
-  std::int16_t newYearShift = 0;
 
   // Entry fields: what the user entered or the program computed last;
   // every prompt offers them as its default.

@@ -1,13 +1,14 @@
 #pragma once
 // Dates within one Jewish year: a Jewish date as a day offset from its
-// Tishri 1, and a day offset as a Gregorian date and weekday.
+// Tishri 1, and a day offset as a Gregorian date and weekday, on the day
+// numbers of the core (calendar_core.h).
 #include <cstdint>
 
 // Returns: whether year is a leap year of the (proleptic) Gregorian calendar.
 // Every fourth year, except the century years not divisible by 400. A year
 // divisible by 25 and by 4 is a century year, and divisible by 400 when it
 // is divisible by 16 as well: one division and a mask instead of three
-// divisions (the year walk tests one year a pass).
+// divisions.
 constexpr bool isGregorianLeap(std::int16_t year) {
   const int mask = year % 25 == 0 ? 15 : 3;  // the low bits that must be 0
   return (year & mask) == 0;

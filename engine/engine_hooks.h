@@ -8,7 +8,7 @@ struct EngineHooks {
   // Called first in findNewYearDate with the requested year; the
   // interactive program stops there for a year outside 5343..7000.
   void (*checkYearRange)(std::int16_t year) = nullptr;
-  // Around the anchor walk of findNewYearDate: show the progress text
+  // Around the computation of findNewYearDate: show the progress text
   // (after storing the cursor in cursorColumn/cursorRow), then remove it.
   void (*walkStarted)() = nullptr;
   void (*walkFinished)() = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // From a Gregorian date to the Jewish date: decide the Jewish year, then
-// walk day by day from its Tishri 1.
+// count the days from its Tishri 1 (on the core's day numbers,
+// calendar_core.h) and find the month slot and day they reach.
 //
 // Calling order for a Gregorian date G/M/D:
 //   1. jewishYear := G + 3761; findNewYearDate(G + 3761, ...); startYear := G.
@@ -31,7 +32,11 @@ struct JewishDate {
 // Preconditions: findNewYearDate has run for CalendarState.jewishYear;
 // startYear is the Gregorian year of its Tishri 1; the target is a valid
 // Gregorian date from that Tishri 1 up to the day before the next one.
-// Returns: the Jewish date of the target, reached one day at a time (a
-// target on Tishri 1 itself takes no step).
+// Returns: the Jewish date of the target: what a walk one day at a time
+// from Tishri 1 reaches, with the weekday of Tishri 1 moved on by the
+// days walked. A target that is no date or lies outside the year gives
+// the year's last day, where such a walk would end.
+// Sets: CalendarState.cycleYear by the leap test of jewishYear when the
+// target is past Tishri.
 JewishDate walkToJewishDate(std::int16_t startYear, std::int16_t targetYear,
                             std::int16_t targetMonth, std::int16_t targetDay);

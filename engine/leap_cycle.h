@@ -78,7 +78,8 @@ constexpr MonthCount monthCountOf(std::int16_t year) {
 }
 
 // Returns: the count of the year after: its 12 or 13 months on, and the
-// next year of the cycle. The year walk steps its count so, a year a pass.
+// next year of the cycle. The facts of a year step the count so, to find
+// the next Tishri 1.
 constexpr MonthCount nextYearCount(const MonthCount& count) {
   const std::uint32_t months = isLeapCycleYear(count.cycleYear) ? monthsPerLeapYear : monthsPerCommonYear;
   const auto next = static_cast<std::int16_t>(count.cycleYear == yearsPerCycle - 1 ? 0 : count.cycleYear + 1);

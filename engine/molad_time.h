@@ -5,7 +5,9 @@
 // reckoning, so every time here is a civil time: the molad of year 1,
 // traditionally Monday 5 hours 204 parts counted from Sunday 6 p.m., is
 // Sunday 23:11 and 6 parts.
-#include "engine/calendar_state.h"
+#include <cstdint>
+
+#include "engine/molad_record.h"
 
 constexpr bool operator==(const MoladTime& a, const MoladTime& b) {
   return a.weekday == b.weekday && a.hour == b.hour && a.minute == b.minute &&

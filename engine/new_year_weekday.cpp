@@ -1,9 +1,10 @@
 #include "engine/new_year_weekday.h"
 
+#include "engine/calendar_core.h"
+
 void computeNewYearWeekday(std::int16_t year) {
-  const NewYear newYear = newYearOf(year);
-  CalendarState.moladOfTishri = moladOf(newYear);
-  CalendarState.newYearWeekday = newYear.weekday;
+  CalendarState.moladOfTishri = core::moladOf(year);
+  CalendarState.newYearWeekday = core::weekdayOf(core::newYearDay(year));
   // The rules test the year and then the year before for a leap year.
   CalendarState.cycleYear = static_cast<std::int16_t>((year - 1) % yearsPerCycle);
 }

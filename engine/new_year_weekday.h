@@ -2,11 +2,10 @@
 // The molad of Tishri of a year and the weekday of its Tishri 1 after the
 // four postponement rules.
 //
-// The molad is the count of lunar months from the molad of year 1 times
-// the mean month, reduced to the week, in whole parts (molad_parts.h), and
-// the rules are looked up in tables built from them: a few operations a
-// year, so that the year walk of findNewYearDate, one new year a pass,
-// stays cheap. Defined here, inline, for that walk.
+// The rules as tables, looked up by the core (calendar_core.h), which
+// finds the molad as a count of lunar months in whole parts
+// (molad_parts.h); computeNewYearWeekday gives the core's answer through
+// CalendarState.
 #include <array>
 #include <cstdint>
 
@@ -16,13 +15,6 @@
 
 // Sunday, Wednesday and Friday: Tishri 1 never falls on them.
 inline constexpr std::array<std::int16_t, 3> barredNewYearWeekdays = {0, 3, 5};
-
-// What computeNewYearWeekday finds for a year.
-struct NewYear {
-  MoladDay molad;          // molad of Tishri
-  std::int16_t weekday;    // weekday of Tishri 1, 0..6
-  std::int16_t cycleYear;  // the year mod 19, 0..18
-};
 
 namespace new_year_rules {
 
@@ -66,7 +58,7 @@ constexpr std::uint32_t postponementLimit(bool leap, bool leapBefore, std::int16
 }
 
 // postponementLimit as a table by the place of the year in its cycle, for
-// a molad on each weekday: [year mod 19][weekday]. The walk looks the limit
+// a molad on each weekday: [year mod 19][weekday]. The core looks the limit
 // up instead of testing the rules, which apply at no pattern a branch
 // predictor could learn.
 using LimitsByWeekday = std::array<std::uint32_t, daysPerWeek>;
@@ -89,40 +81,23 @@ constexpr bool isBarred(std::int16_t weekday) {
   return false;
 }
 
-// The weekday of Tishri 1 for a molad on each weekday, not postponed and
-// postponed by a day; a barred weekday moves on to the next.
-inline constexpr std::array<std::array<std::int16_t, 2>, daysPerWeek> weekdayAfterRules = [] {
+// The days from the day of the molad to Tishri 1, for a molad on each
+// weekday, not postponed and postponed by a day: a barred weekday moves on
+// to the next, so Tishri 1 comes 0, 1 or 2 days after the molad's day
+// (two for a postponed molad on Tuesday or Thursday).
+inline constexpr std::array<std::array<std::int16_t, 2>, daysPerWeek> newYearDelay = [] {
   std::array<std::array<std::int16_t, 2>, daysPerWeek> table{};
   for (std::int16_t molad = 0; molad < daysPerWeek; ++molad) {
     for (std::int16_t postponed = 0; postponed < 2; ++postponed) {
-      auto weekday = static_cast<std::int16_t>((molad + postponed) % daysPerWeek);
-      if (isBarred(weekday)) weekday = static_cast<std::int16_t>((weekday + 1) % daysPerWeek);
-      table[static_cast<std::size_t>(molad)][static_cast<std::size_t>(postponed)] = weekday;
+      std::int16_t delay = postponed;
+      if (isBarred(static_cast<std::int16_t>((molad + delay) % daysPerWeek))) ++delay;
+      table[static_cast<std::size_t>(molad)][static_cast<std::size_t>(postponed)] = delay;
     }
   }
   return table;
 }();
 
 }  // namespace new_year_rules
-
-// Returns: the molad of Tishri of the year at count and the weekday of
-// its Tishri 1; sets nothing.
-constexpr NewYear newYearAt(const MonthCount& count) {
-  using namespace new_year_rules;
-  const MoladDay molad = moladAfterMonths(count.monthsBefore);
-  const auto byWeekday = static_cast<std::size_t>(molad.weekday);
-  const LimitsByWeekday& limits = postponementLimits[static_cast<std::size_t>(count.cycleYear)];
-  const bool postponed = molad.partsOfDay >= limits[byWeekday];
-  return {molad, weekdayAfterRules[byWeekday][postponed], count.cycleYear};
-}
-
-// Preconditions: 1 <= year.
-// Returns: the molad of Tishri of the year and the weekday of its
-// Tishri 1; sets nothing.
-constexpr NewYear newYearOf(std::int16_t year) { return newYearAt(monthCountOf(year)); }
-
-// Returns: the molad of Tishri that newYear holds, as a time of the week.
-constexpr MoladTime moladOf(const NewYear& newYear) { return moladTimeOf(newYear.molad); }
 
 // Preconditions: 1 <= year (the programs use 5343..7001).
 // Sets: CalendarState.moladOfTishri and CalendarState.newYearWeekday for

@@ -60,11 +60,26 @@ TEST_F(GregorianWalkTest, OnOrAfterNewYearComparesMonthThenDay) {
   EXPECT_FALSE(isOnOrAfterNewYear(1, 31));
 }
 
+// A walk one day at a time would never reach these; it ends at the
+// year's last day, 29 Elul 5784 (2 October 2024, a Wednesday).
 TEST_F(GregorianWalkTest, ATargetOutsideTheYearEndsAtTheYearsLastDay) {
+  struct Case {
+    std::int16_t year, month, day;
+    const char* what;
+  };
+  const Case cases[] = {
+      {2023,  2, 30, "no date"},
+      {2024, 13,  1, "no month"},
+      {2023,  9, 15, "the day before Tishri 1"},
+      {2024, 10,  3, "Tishri 1 of the next year"},
+  };
   setUpJewishYear(5784);
-  const JewishDate date = walkToJewishDate(2023, 2023, 2, 30);  // never reached
-  EXPECT_EQ(date.slot, 13);
-  EXPECT_EQ(date.day, 29);
+  for (const Case& c : cases) {
+    const JewishDate date = walkToJewishDate(2023, c.year, c.month, c.day);
+    EXPECT_EQ(date.slot, 13) << c.what;
+    EXPECT_EQ(date.day, 29) << c.what;
+    EXPECT_EQ(date.weekday, 3) << c.what;
+  }
 }
 
 // The Jewish date that follows a date by one day.

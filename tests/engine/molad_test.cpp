@@ -3,55 +3,13 @@
 #include "engine/leap_cycle.h"
 #include "engine/molad_time.h"
 #include "engine/new_year_weekday.h"
+#include "anchor_walk.h"
 #include "engine_fixture.h"
 #include "reference_calendar.h"
 
 namespace {
 
 using MoladTest = EngineTest;
-
-// The reference: the molad summed chunk by chunk from the molad of year 1
-// (whole runs of 5700, 1900, 190 and 19 years, then one interval for each
-// year of the cycle before the year), and the postponement rules tested on
-// the sums as the rules are written, with the test addends and hours.
-struct ChunkByChunkNewYear {
-  MoladTime molad;
-  std::int16_t weekday;
-};
-
-void addWholeChunks(int& y, int chunk, const MoladTime& interval, MoladTime& molad) {
-  while (y - chunk > 0) {
-    molad = addMoladTime(molad, interval);
-    y -= chunk;
-  }
-}
-
-bool leapByTheSet(int year) {
-  for (std::int16_t r : leapYearSet)
-    if (year % 19 == r) return true;
-  return false;
-}
-
-ChunkByChunkNewYear chunkByChunkNewYear(int year) {
-  MoladTime molad = moladOfYearOne;
-  int y = year;
-  addWholeChunks(y, 5700, interval5700Years, molad);
-  addWholeChunks(y, 1900, interval1900Years, molad);
-  addWholeChunks(y, 190, interval190Years, molad);
-  addWholeChunks(y, 19, interval19Years, molad);
-  for (int i = 0; i < commonYearsBefore[year % 19]; ++i) molad = addMoladTime(molad, commonYearInterval);
-  for (int i = 0; i < leapYearsBefore[year % 19]; ++i) molad = addMoladTime(molad, leapYearInterval);
-
-  bool postponed = molad.hour >= 12;
-  if (!leapByTheSet(year) && molad.weekday == 2 && addMoladTime(molad, tuesdayTestAddend).hour >= 4)
-    postponed = true;
-  if (leapByTheSet(year - 1) && molad.weekday == 1 && addMoladTime(molad, mondayTestAddend).hour >= 10)
-    postponed = true;
-  int weekday = molad.weekday;
-  if (postponed) weekday = (weekday + 1) % 7;
-  if (weekday == 0 || weekday == 3 || weekday == 5) weekday = (weekday + 1) % 7;
-  return {molad, static_cast<std::int16_t>(weekday)};
-}
 
 // Every year the 16-bit type holds, the supported ones and far beyond: the
 // count of months in parts must not overflow or round anywhere.
@@ -61,15 +19,11 @@ TEST_F(MoladTest, MoladAndNewYearWeekdayOfEveryYearEqualTheChunkByChunkSums) {
     computeNewYearWeekday(static_cast<std::int16_t>(year));
     ASSERT_EQ(CalendarState.moladOfTishri, expected.molad) << "year " << year;
     ASSERT_EQ(CalendarState.newYearWeekday, expected.weekday) << "year " << year;
-    const NewYear newYear = newYearOf(static_cast<std::int16_t>(year));
-    ASSERT_EQ(moladOf(newYear), expected.molad) << "year " << year;
-    ASSERT_EQ(newYear.weekday, expected.weekday) << "year " << year;
-    ASSERT_EQ(newYear.cycleYear, year % 19) << "year " << year;
   }
 }
 
-// The year walk steps the count of months a year at a time instead of
-// counting it anew: both must agree for every year, across every cycle.
+// The facts of a year step the count of months to the next year instead
+// of counting it anew: both must agree for every year, across every cycle.
 TEST(MonthCountTest, SteppingAYearGivesTheCountOfTheNextYear) {
   for (int year = 1; year < 32767; ++year) {
     const MonthCount stepped = nextYearCount(monthCountOf(static_cast<std::int16_t>(year)));

@@ -39,27 +39,34 @@ TEST_F(NewYearDateTest, TishriOneOfTheKnownYears) {
 
 TEST_F(NewYearDateTest, YearTypeOfTheKnownYears) {
   struct Case {
-    std::int16_t year, type, gap;
+    std::int16_t year, type;
   };
   const Case cases[] = {
-      // year  type gap
-      {5748,  2,   4},
-      {5749,  4,   5},
-      {5760,  6,   0},
-      {5700,  6,   0},
+      // year  type (weekday gap to the next Tishri 1)
+      {5748,  2},  // 4
+      {5749,  4},  // 5
+      {5760,  6},  // 0
+      {5700,  6},  // 0
   };
   for (const Case& c : cases) {
     computeYearType(c.year);
     EXPECT_EQ(CalendarState.yearType, c.type) << c.year;
-    EXPECT_EQ(CalendarState.weekdayGap, c.gap) << c.year;
     EXPECT_EQ(CalendarState.cycleYear, c.year % 19) << c.year;
   }
 }
 
-TEST_F(NewYearDateTest, GregorianShiftOf5748CountsTheLeapDayOf1988) {
-  computeYearType(5748);
-  gregorianShift(5748);
-  EXPECT_EQ(CalendarState.newYearShift, -12);  // 24 Sep 1987 to 12 Sep 1988
+TEST_F(NewYearDateTest, GregorianShiftCountsTheLeapDayOfTheFebruaryAfter) {
+  struct Case {
+    std::int16_t year, shift;
+  };
+  const Case cases[] = {
+      // year  shift
+      {5748, -12},  // Normal, 29 Feb 1988: 24 Sep 1987 to 12 Sep 1988
+      {5749,  18},  // Deficient-Leap: 12 Sep 1988 to 30 Sep 1989
+      {5760,  19},  // Full-Leap, 29 Feb 2000: 11 Sep 1999 to 30 Sep 2000
+      {5660,  19},  // Normal-Leap, and 1900 has no 29 February
+  };
+  for (const Case& c : cases) EXPECT_EQ(gregorianShift(c.year), c.shift) << c.year;
 }
 
 // Every year of the range against an independent count of days: the date
@@ -86,59 +93,51 @@ TEST_F(NewYearDateTest, EveryYearOfTheRangeAgreesWithTheReferenceCount) {
     const std::int64_t gregorianLength =
         daysFromCivil(next.year, next.month, next.day) -
         daysFromCivil(next.year - 1, next.month, next.day);
-    ASSERT_EQ(CalendarState.newYearShift, length - gregorianLength) << year;
+    ASSERT_EQ(gregorianShift(year), length - gregorianLength) << year;
     ASSERT_EQ(CalendarState.cycleYear, year % 19) << year;
   }
 }
 
-// The walk finds each pass's year type from the new years it carries and
-// leaves the state once, after its last pass: that state must be the one
-// computeYearType and gregorianShift of the year itself leave, field by
-// field, whatever the state held before.
-TEST_F(NewYearDateTest, TheWalkLeavesTheStateThatTheYearsOwnComputationLeaves) {
+// findNewYearDate leaves the state that computeYearType of the year
+// itself leaves, field by field, whatever the state held before.
+TEST_F(NewYearDateTest, FindNewYearDateLeavesTheStateThatComputeYearTypeLeaves) {
   for (std::int16_t year = 5343; year <= 7000; ++year) {
     CalendarState = CalendarStateRecord{};
     computeYearType(year);
-    gregorianShift(year);
     const CalendarStateRecord expected = CalendarState;
 
     CalendarState = CalendarStateRecord{};
     CalendarState.moladOfTishri = {6, 23, 59, 17};
-    CalendarState.newYearWeekday = CalendarState.weekdayGap = CalendarState.newYearShift = 99;
-    CalendarState.yearType = CalendarState.cycleYear = 99;
+    CalendarState.newYearWeekday = CalendarState.yearType = CalendarState.cycleYear = 99;
     findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
     ASSERT_EQ(CalendarState.moladOfTishri, expected.moladOfTishri) << year;
     ASSERT_EQ(CalendarState.newYearWeekday, expected.newYearWeekday) << year;
-    ASSERT_EQ(CalendarState.weekdayGap, expected.weekdayGap) << year;
     ASSERT_EQ(CalendarState.yearType, expected.yearType) << year;
     ASSERT_EQ(CalendarState.cycleYear, expected.cycleYear) << year;
-    ASSERT_EQ(CalendarState.newYearShift, expected.newYearShift) << year;
   }
 }
 
-// No year of the range has an impossible gap, so the walk's handling of
-// one is checked on its own: the type before stays, and the hook hears
-// of the year.
+// No year of the range has an impossible length, so the handling of one
+// is checked on its own: the type before stays, and the hook hears of
+// the year.
 TEST_F(NewYearDateTest, AnImpossibleGapKeepsTheTypeBeforeAndTellsTheHook) {
   static std::vector<std::int16_t> reported;
   reported.clear();
   engineHooks.impossibleYearGap = [](std::int16_t year) { reported.push_back(year); };
   struct Case {
-    bool leap;
-    std::int16_t gap, before, expected;
+    std::int16_t found, before, expected;
   };
   const Case cases[] = {
-      // leap   gap before type
-      {false, 3, 5, 1}, {false, 5, 1, 3}, {true, 0, 1, 6}, {true, 6, 1, 5},  // possible gaps
-      {false, 0, 2, 2}, {false, 6, 3, 3}, {true, 3, 4, 4}, {true, 1, 6, 6},  // impossible ones
+      // found before type
+      {1, 5, 1}, {3, 1, 3}, {6, 1, 6},  // a type found
+      {0, 2, 2}, {0, 4, 4},             // none: the type before stays
   };
   std::int16_t year = 6000;
   for (const Case& c : cases) {
     ++year;
-    EXPECT_EQ(settledYearType(year, yearTypeOfGap(c.leap, c.gap), c.before), c.expected)
-        << "leap " << c.leap << " gap " << c.gap;
+    EXPECT_EQ(settledYearType(year, c.found, c.before), c.expected) << "found " << c.found;
   }
-  EXPECT_EQ(reported, (std::vector<std::int16_t>{6005, 6006, 6007, 6008}));
+  EXPECT_EQ(reported, (std::vector<std::int16_t>{6004, 6005}));
 }
 
 TEST_F(NewYearDateTest, EveryYearHasOneOfSixLengthsAndNoBarredNewYear) {
@@ -170,17 +169,13 @@ TEST(AnchorTableTest, RangesCoverTheSupportedYearsWithoutGaps) {
 
 // The hooks through which ozek adds its range stop and progress text.
 std::vector<std::string> hookCalls;
-std::int16_t dayAtWalkStart = 0;
 
-TEST_F(NewYearDateTest, HooksAreCalledInOrderAroundTheWalk) {
+TEST_F(NewYearDateTest, HooksAreCalledInOrderAroundTheComputation) {
   hookCalls.clear();
   engineHooks.checkYearRange = [](std::int16_t year) {
     hookCalls.push_back("check " + std::to_string(year));
   };
-  engineHooks.walkStarted = [] {
-    hookCalls.push_back("started");
-    dayAtWalkStart = CalendarState.newYearDay;
-  };
+  engineHooks.walkStarted = [] { hookCalls.push_back("started"); };
   engineHooks.walkFinished = [] {
     hookCalls.push_back("finished " + std::to_string(CalendarState.newYearMonth) + "/" +
                         std::to_string(CalendarState.newYearDay));
@@ -191,14 +186,13 @@ TEST_F(NewYearDateTest, HooksAreCalledInOrderAroundTheWalk) {
   CalendarState.newYearDay = 99;
   findNewYearDate(6150, CalendarState.newYearDay, CalendarState.newYearMonth);
   EXPECT_EQ(hookCalls, (std::vector<std::string>{"check 6150", "started", "finished 9/21"}));
-  EXPECT_EQ(dayAtWalkStart, 35);  // the anchor's day count, written before the walk
 }
 
 struct RangeStop {
   std::int16_t year;
 };
 
-TEST_F(NewYearDateTest, ARangeHookThatEndsTheProgramStopsBeforeTheWalk) {
+TEST_F(NewYearDateTest, ARangeHookThatEndsTheProgramStopsBeforeTheProgressText) {
   engineHooks.checkYearRange = [](std::int16_t year) {
     if (year < 5343 || year > 7000) throw RangeStop{year};
   };

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Measures the engine's core (build/bench/ozek_bench) side by side with
+the @hebcal/core library (bench/hebcal_core_peer.mjs) in one run, on the
+same three measures: Tishri 1 of 7000, 29 September 2000 to its Jewish
+date, and every day from 1583 to 3239 there and back.
+
+  bench/time_core_peer.py [BUILD_DIR] [PEER_DIR] [ROUNDS]
+
+BUILD_DIR defaults to build; PEER_DIR, the folder in which @hebcal/core is
+installed, to /tmp/hebcal-peer (bench/time_batch.py says how to install
+it). The two take turns ROUNDS times (default 3) so that both meet the
+same load; the figure of each is the best of its medians. Both check their
+answers: a wrong one ends the script with an error.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
+# Ours and the peer's name of each measure, and its unit.
+MEASURES = [
+    ("Tishri 1 of 7000", "BM_CoreNewYear7000", "peer: Tishri 1 of 7000", "ns"),
+    ("29 Sep 2000 to its Jewish date", "BM_CoreGregorianToJewish",
+     "peer: 29 Sep 2000 to its Hebrew date", "ns"),
+    ("every day 1583-3239 there and back", "BM_CoreWholeRangeRoundTrip",
+     "peer: every day 1583-3239 there and back", "ms"),
+]
+
+
+def ours(bench):
+    """Median real time of each core benchmark, in its own unit."""
+    names = "|".join(m[1] for m in MEASURES)
+    done = subprocess.run([bench, f"--benchmark_filter=^({names})$", "--benchmark_repetitions=5",
+                           "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+                          stdout=subprocess.PIPE, check=False, text=True)
+    report = json.loads(done.stdout)
+    found = {}
+    for run in report["benchmarks"]:
+        if run.get("error_occurred"):
+            sys.exit(f"{run['name']}: {run.get('error_message')}")
+        if run.get("aggregate_name") == "median":
+            found[run["run_name"]] = run["real_time"]
+    if done.returncode != 0:
+        sys.exit(f"{bench} failed")
+    return found
+
+
+def peer(node, peer_dir):
+    with open(os.path.join(BENCH_DIR, "hebcal_core_peer.mjs"), encoding="utf8") as script:
+        done = subprocess.run([node, "--input-type=module", "-e", script.read()], cwd=peer_dir,
+                              stdout=subprocess.PIPE, check=False, text=True)
+    if done.returncode != 0:
+        sys.exit("the peer gave a wrong answer")
+    found = {}
+    for line in done.stdout.splitlines():
+        matched = re.match(r"(.+?)\s+best\s+([\d.]+) \w+\s+median\s+([\d.]+)", line)
+        if matched:
+            found[matched.group(1)] = float(matched.group(3))
+    return found
+
+
+def main():
+    build_dir = sys.argv[1] if len(sys.argv) > 1 else "build"
+    peer_dir = sys.argv[2] if len(sys.argv) > 2 else "/tmp/hebcal-peer"
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    bench = os.path.abspath(os.path.join(build_dir, "bench", "ozek_bench"))
+    if not os.access(bench, os.X_OK):
+        sys.exit(f"not built: {bench}")
+    node = shutil.which("node")
+    if node is None or not os.path.isdir(os.path.join(peer_dir, "node_modules", "@hebcal", "core")):
+        sys.exit(f"the peer needs node and @hebcal/core in {peer_dir}")
+
+    best_ours, best_peer = {}, {}
+    for _ in range(rounds):
+        for name, value in ours(bench).items():
+            best_ours[name] = min(value, best_ours.get(name, value))
+        for name, value in peer(node, peer_dir).items():
+            best_peer[name] = min(value, best_peer.get(name, value))
+
+    print(f"Best of {rounds} medians, side by side:")
+    for title, our_name, peer_name, unit in MEASURES:
+        a, b = best_ours[our_name], best_peer[peer_name]
+        print(f"  {title:<36} core {a:8.1f} {unit}   peer {b:8.1f} {unit}   peer / core {b / a:5.1f}")
+
+
+if __name__ == "__main__":
+    main()
