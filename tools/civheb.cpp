@@ -10,11 +10,12 @@
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
 #include "platform/system_date.h"
+#include "platform/program_version.h"
 #include "tools/converter_arguments.h"
 
 namespace {
 
-constexpr std::string_view banner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
+constexpr std::string_view banner = "** CIVHEB Version " CIVHEB_VERSION " - Gregorian to Jewish date converter";
 
 enum class Form { numeric, longForm };
 

@@ -10,11 +10,12 @@
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
 #include "engine/year_type.h"
+#include "platform/program_version.h"
 #include "tools/converter_arguments.h"
 
 namespace {
 
-constexpr std::string_view banner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
+constexpr std::string_view banner = "** HEBCIV Version " HEBCIV_VERSION " - Jewish to Gregorian date converter";
 constexpr char bell = '\a';
 constexpr std::int16_t noSlot = 0;
 
