@@ -177,9 +177,11 @@ bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
   return false;
 }
 
+std::string_view printerLineEnd(std::string_view path) { return printerIsCommand(path) ? "\n" : "\r\n"; }
+
 bool printerWriteLine(PrinterChannel& printer, std::string_view line) {
   std::string bytes(line);
-  bytes += printerIsCommand(printer.descriptor >= 0 ? printer.path : printerPath()) ? "\n" : "\r\n";
+  bytes += printerLineEnd(printer.descriptor >= 0 ? printer.path : printerPath());
   return printerWrite(printer, bytes);
 }
 

@@ -25,8 +25,11 @@ struct PrinterChannel {
 };
 
 bool printerWrite(PrinterChannel& printer, std::string_view bytes);
-// The line, then the printer's line end: LF for a command, CR LF for a
-// device or file.
+// The line end of the printer named by path, the one rule for every line
+// a printer gets: LF for a command, which hands the job to a program as
+// text, CR LF for a device (or a file standing in for one).
+std::string_view printerLineEnd(std::string_view path);
+// The line, then the printer's line end.
 bool printerWriteLine(PrinterChannel& printer, std::string_view line);
 // Ends the job: a command is waited for and must exit with status 0.
 bool printerClose(PrinterChannel& printer);

@@ -3,6 +3,7 @@
 // picks its entry, and the entry's code names up to three readings.
 #include "readings/sabbath_readings.h"
 
+#include "engine/molad_time.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr std::uint16_t extraDivisor = 10000;
 constexpr std::uint16_t pairDivisor = 100;  // a rest of 100 or more holds two references
-
-constexpr std::int16_t daysPerWeek = 7;
 
 void addTorahLines(std::vector<ReadingLine>& lines, std::uint16_t code) {
   const ReadingReferences references = splitReadingCode(code);

@@ -2,10 +2,11 @@
 
 #include "platform/file_search.h"
 #include "platform/program_flags.h"
+#include "platform/program_version.h"
 
 namespace {
 
-constexpr const char* versionLine = "ozek 7.3\n";
+constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 
 constexpr const char* usageText =
     "Usage: ozek [m] [n]\n"

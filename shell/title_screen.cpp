@@ -6,6 +6,7 @@
 
 #include "engine/anchor_table.h"
 #include "platform/console.h"
+#include "platform/program_version.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view TitleLines[] = {
     "F O R   T H E   T E X T   S C R E E N",
 };
 
-constexpr std::string_view VersionLine = "                                    Ver 7.3";
+constexpr std::string_view VersionLine = "                                    Ver " OZEK_VERSION;
 
 std::string yearRange(std::int16_t first, std::int16_t last) {
   return std::to_string(first) + " to " + std::to_string(last);

@@ -21,10 +21,10 @@ namespace {
 constexpr std::size_t flushThreshold = 4096;
 constexpr int whereWrittenRow = 24;  // above the key prompt of row 25
 
-// A print command, like a file, takes LF; the screen and a printer device CR LF.
+// A file takes LF, the screen CR LF, the printer the line end of its kind.
 std::string_view lineEnd() {
   if (OutputSink.kind == OutputKind::File) return "\n";
-  if (OutputSink.kind == OutputKind::Printer && printerIsCommand(OutputSink.printer.path)) return "\n";
+  if (OutputSink.kind == OutputKind::Printer) return printerLineEnd(OutputSink.printer.path);
   return "\r\n";
 }
 

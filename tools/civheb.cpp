@@ -10,9 +10,10 @@
 #include "engine/month_tables.h"
 #include "engine/name_tables.h"
 #include "platform/system_date.h"
+#include "platform/program_version.h"
 #include "tools/converter_arguments.h"
 
-const std::string_view civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
+const std::string_view civhebBanner = "** CIVHEB Version " CIVHEB_VERSION " - Gregorian to Jewish date converter";
 
 namespace {
 

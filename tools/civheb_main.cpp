@@ -1,7 +1,8 @@
+#include "platform/program_version.h"
 #include "tools/civheb.h"
 #include "tools/converter_help.h"
 #include "tools/converter_program.h"
 
 int main(int argc, char** argv) {
-  return runConverterProgram(argc, argv, {"civheb", "2.2", civhebBanner, civhebHelp, runCivheb, civhebFormSwitch});
+  return runConverterProgram(argc, argv, {"civheb", CIVHEB_VERSION, civhebBanner, civhebHelp, runCivheb, civhebFormSwitch});
 }

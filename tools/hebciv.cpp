@@ -8,9 +8,10 @@
 #include "engine/anchor_table.h"
 #include "engine/calendar_core.h"
 #include "engine/month_tables.h"
+#include "platform/program_version.h"
 #include "tools/converter_arguments.h"
 
-const std::string_view hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
+const std::string_view hebcivBanner = "** HEBCIV Version " HEBCIV_VERSION " - Jewish to Gregorian date converter";
 
 namespace {
 

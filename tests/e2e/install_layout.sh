@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "cmake --install" puts the programs in bin, the manual in share/ozek and
-# the man pages in share/man/man1.
+# "cmake --install" puts the programs in bin, the manual in share/ozek,
+# the man pages in share/man/man1 and the bash completions in
+# share/bash-completion/completions.
 set -u
 build_dir=$1
 prefix=$(mktemp -d)
@@ -8,7 +9,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
 failed=0
 for file in bin/ozek bin/civheb bin/hebciv share/ozek/ozek.txt \
-            share/man/man1/ozek.1 share/man/man1/civheb.1 share/man/man1/hebciv.1; do
+            share/man/man1/ozek.1 share/man/man1/civheb.1 share/man/man1/hebciv.1 \
+            share/bash-completion/completions/ozek share/bash-completion/completions/civheb \
+            share/bash-completion/completions/hebciv; do
   [[ -f $prefix/$file ]] || { echo "FAIL: $file was not installed"; failed=1; }
 done
 [[ $failed -eq 0 ]] && echo "PASS"

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Each man page renders without a single warning and has the usual
-# sections, in the usual order.
+# Each man page, as the build makes it from its template, renders without
+# a single warning and has the usual sections, in the usual order.
 set -u
-source_dir=$2
+build_dir=$1
 sections=(NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES "SEE ALSO")
 failed=0
 for page in ozek civheb hebciv; do
-  file="$source_dir/docs/man/$page.1"
+  file="$build_dir/man/$page.1"
   [[ -f $file ]] || { echo "FAIL: $file is missing"; failed=1; continue; }
   warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
   if [[ -n $warnings ]]; then
     echo "FAIL: $page.1 renders with warnings:"
     echo "$warnings"
+    failed=1
+  fi
+  # The page's footer names the version the programs tell.
+  version=$("$build_dir/ozek" --version)
+  if [[ $(head -1 "$file") != ".TH ${page^^} 1 "*" \"$version\" \"User Commands\"" ]]; then
+    echo "FAIL: $page.1 does not name $version: $(head -1 "$file")"
     failed=1
   fi
   headings=$(MANWIDTH=80 man -l "$file" 2>/dev/null | grep -E '^[A-Z][A-Z ]+$')

@@ -1,7 +1,11 @@
 #pragma once
-// Reading the in-memory screen in tests, and a fixture that gives each
-// test a fresh console: blank screen, whole-screen window, scripted keys,
-// no presenter, bells and tones counted but silent, no pauses.
+// Reading the in-memory screen in tests, and the fixture base of every
+// test that touches the console: each test starts with a fresh console
+// (blank screen, whole-screen window, scripted keys, no presenter, bells
+// and tones counted but silent, no pauses) and leaves it so. A hook a test
+// installs (a presenter, key source, bell or tone handler) often captures
+// the test or its locals; it is removed when the test ends, so the next
+// test never calls into a test that is gone, whatever the order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +14,7 @@
 #include "platform/console.h"
 
 // Puts the console, the key source, the presenter, the bell and the sound
-// back to their test defaults.
+// back to their test defaults: every hook of the console removed.
 void resetConsoleForTest();
 
 // The screen as text: one row (80 characters, or without trailing blanks),
@@ -37,7 +41,11 @@ void fillScreenWith(char c);
 // Key scripts: an extended key's two codes, e.g. extendedKeyCodes(72) for Up.
 std::string extendedKeyCodes(int scanCode);
 
+// Fixtures built on it may override SetUp and TearDown freely: the reset
+// at the end is in the destructor, so it runs even when a TearDown does
+// not call its base's.
 class ConsoleTest : public ::testing::Test {
  protected:
+  ~ConsoleTest() override { resetConsoleForTest(); }
   void SetUp() override { resetConsoleForTest(); }
 };

@@ -14,6 +14,7 @@
 #include "platform/file_search.h"
 #include "platform/sound.h"
 #include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "textui/notes_editor.h"
 #include "textui/notes_file.h"
 #include "textui/toolkit.h"
@@ -70,16 +71,8 @@ inline std::string retyped(std::string record, const std::string& text) {
 // The screen row of a note line.
 inline int rowOfLine(int line) { return line + 3; }
 
-class NotesTest : public testing::Test {
+class NotesTest : public ScreenTest {
  protected:
-  void SetUp() override {
-    resetConsole();
-    resetSound(false);
-    setKeySource({});
-    searchPath.clear();
-    monochromeMode = false;
-  }
-  void TearDown() override { setKeySource({}); }
 
   // Runs the editor on the queued keys; every key must be used up.
   void runEditor(const std::string& keys) {
