@@ -11,14 +11,15 @@
 #include "platform/key_codes.h"
 #include "platform/printer.h"
 #include "textui/output_sink.h"
+#include "textui/print_wait.h"
 #include "textui/toolkit.h"
 
 namespace {
 
 // One key press in upper case; an extended key gives 0 (its scan code is
-// read too, so nothing of it is left over).
+// read too, so nothing of it is left over). Esc: back to the menu.
 int readUpperKey() {
-  int key = readKey();
+  int key = readPromptKey();
   if (key == ExtendedKeyLead) {
     readKey();
     return ExtendedKeyLead;
@@ -60,7 +61,7 @@ bool askPrinterReady() {
   PrinterChannel test;
   if (printerIsReady(test)) return true;
   writeLine("Printer not ready");
-  writeLine(printerProblem(test));
+  writeMessage(printerProblem(test));
   return false;
 }
 
@@ -69,7 +70,7 @@ std::string askFileName() {
     gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
-    std::string name = savFileName(readLine(outputNameCapacity));
+    std::string name = savFileName(readPromptLine(outputNameCapacity));
     if (name != ".sav") return name;
   }
 }
@@ -103,6 +104,7 @@ void startSink(OutputKind kind, std::string name) {
   OutputSink.error = 0;
   OutputSink.pending.clear();
   OutputSink.printer = PrinterChannel{};
+  OutputSink.printer.cancelRequested = printWaitCancelled;
   OutputSink.open = true;
 }
 
@@ -172,7 +174,7 @@ std::string savFileName(std::string_view typed) {
 }
 
 void chooseOutput() {
-  closeOutput();  // a sink left open by an earlier report
+  abandonOutput();  // a sink left open by an earlier report
   promptWindow();
   while (!tryDestination()) {
   }

@@ -1,6 +1,7 @@
 // The destination dialog and the three kinds of destination: every
 // branch of the question, the printer test, the file name and overwrite
 // question, and what each destination receives.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -215,8 +216,9 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
   closeOutput();
   EXPECT_EQ(readFileBytes("n\xC3\xA9.sav"), "line\n");
   showWhereWritten();
-  EXPECT_EQ(rowText(24).substr(0, 11), "Written to ");
-  EXPECT_EQ(cp437ToUtf8(rowText(24).substr(11, rowText(24).find_last_not_of(' ') - 10)),
+  const std::string row = rowText(sinkErrorRow);
+  EXPECT_EQ(row.substr(0, 13), "  Written to ");
+  EXPECT_EQ(cp437ToUtf8(row.substr(13, row.find_last_not_of(' ') - 12)),
             std::filesystem::canonical("n\xC3\xA9.sav").string());
 
   queueKeys("f\x82\x82\x82\x82\x82\x82\x82\x82\r");  // eight e acute
@@ -226,7 +228,8 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
 }
 
-// A path longer than the row keeps its end, with the file's name.
+// A path longer than the room inside the frame (columns 3 to 78) keeps
+// its end, with the file's name.
 TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
   const std::string deep = scratch->file(std::string(40, 'a') + "/" + std::string(40, 'b'));
   std::filesystem::create_directories(deep);
@@ -239,8 +242,8 @@ TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
   showWhereWritten();
   const std::string path = std::filesystem::canonical("report.sav").string();
   std::filesystem::current_path(before);
-  const std::string tail = path.substr(path.size() - (80 - 14));
-  EXPECT_EQ(rowText(24), "Written to ..." + tail);
+  const std::string tail = path.substr(path.size() - (76 - 14));
+  EXPECT_EQ(rowText(sinkErrorRow), "  Written to ..." + tail + "  ");
   EXPECT_EQ(tail.substr(tail.size() - 11), "/report.sav");
 }
 
@@ -405,17 +408,28 @@ TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "");
 }
 
-TEST_F(OutputSinkTest, GuardClosesTheFileWhenAReportEndsEarly) {
-  queueKeys("fearly\r");
-  chooseOutput();
-  try {
-    OutputSinkGuard guard;
-    sinkWriteLine("written before the end");
-    throw 1;
-  } catch (int) {
+// A report that ends early (the range stop, Esc) is dropped: a new name
+// stays free, an earlier file keeps its bytes, and no temporary file is
+// left beside them.
+TEST_F(OutputSinkTest, GuardDropsAReportThatEndsEarly) {
+  writeFileBytes("old.sav", "the earlier report\n");
+  for (const std::string keys : {"fearly\r", "fold\rY"}) {
+    queueKeys(keys);
+    chooseOutput();
+    try {
+      OutputSinkGuard guard;
+      sinkWriteLine(std::string(5000, 'x'));  // more than is kept back, so some reached the disk
+      throw 1;
+    } catch (int) {
+    }
+    EXPECT_FALSE(OutputSink.open);
   }
-  EXPECT_FALSE(OutputSink.open);
-  EXPECT_EQ(readFileBytes("early.sav"), "written before the end\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("old.sav"));
+  EXPECT_EQ(readFileBytes("old.sav"), "the earlier report\n");
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "") << screenDump();
 }
 
 }  // namespace
