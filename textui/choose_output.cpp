@@ -160,7 +160,7 @@ bool tryDestination() {
   Existing existing = existingFile(path);
   if (existing == Existing::RegularFile && !askOverwrite()) return false;
   if (existing != Existing::Other && openFileSink(name, path)) return true;
-  writeLine("Can't open that file");
+  writeMessage("Can't open that file");  // on a line of its own, after the Y too
   return false;
 }
 

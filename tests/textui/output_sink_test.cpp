@@ -329,6 +329,46 @@ TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAga
   EXPECT_EQ(readFileBytes("ABC.sav"), "keep me\n");
 }
 
+// Overwriting takes the right to write the file: a read-only report (and
+// so another user's file in a shared folder) is not replaced, and stays
+// as it was, its mode included, with nothing left beside it.
+TEST_F(OutputSinkTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  writeFileBytes("ro.sav", "keep me\n");
+  std::filesystem::permissions("ro.sav", std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  auto keys = recordKeys("fro\rYs");
+  chooseOutput();
+  const std::vector<std::string> box = boxRows(keys->screens.back());
+  EXPECT_EQ(box[0], "File already exists. Overwrite it (Y/N)?");
+  EXPECT_EQ(box[1], "Can't open that file");
+  EXPECT_EQ(box[2], "");
+  EXPECT_EQ(box[3], question + "S");
+  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(readFileBytes("ro.sav"), "keep me\n");
+  struct stat status {};
+  ASSERT_EQ(::stat("ro.sav", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("ro.sav"));
+}
+
+// The printer's reason, too long for the box, breaks at a blank.
+TEST_F(OutputSinkTest, APrinterReasonTooLongForTheBoxBreaksAtABlank) {
+  usePrinter("/nonexistent/printers/lp0");
+  auto keys = recordKeys("px\x1b");
+  EXPECT_THROW(chooseOutput(), BackToMenu);
+  const std::vector<std::string> box = boxRows(keys->screens.back());
+  // "Printer not ready" has scrolled away above the question asked again.
+  EXPECT_EQ(box[0], "Printer /nonexistent/printers/lp0: No such file or");
+  EXPECT_EQ(box[1], "directory");
+  EXPECT_EQ(box[2], "");
+  EXPECT_EQ(box[3], question + "S");
+}
+
 TEST_F(OutputSinkTest, NameOfAFolderOrAMissingFolderCannotBeOpenedAndIsAskedAgain) {
   std::filesystem::create_directory("dir.sav");
   for (const char* name : {"dir", "nowhere/rep"}) {
