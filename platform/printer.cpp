@@ -276,7 +276,8 @@ bool printerClose(PrinterChannel& printer) {
   printer.descriptor = -1;
   if (printer.job >= 0) {
     if (finishJob(printer) && result == 0) return true;
-    errno = result != 0 ? reason : EIO;  // a command that failed
+    const bool cancelled = printer.reason == CancelledReason;
+    errno = result != 0 ? reason : cancelled ? ECANCELED : EIO;  // a command that failed
     return false;
   }
   if (result != 0) noteFailure(printer, reason);

@@ -441,6 +441,31 @@ TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsNotReadyAndNamedInsideT
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer /dev/full: No space left on device") << screenDump();
 }
 
+// A print command that never ends: while the report waits for it the key
+// row says so; other keys get the bell, Esc cancels the job, and the
+// not-ready lines say so inside the frame; the key row is clear again.
+TEST_F(OutputSinkTest, APrintCommandThatNeverEndsIsCancelledWithEsc) {
+  usePrinter("|cat >/dev/null; exec sleep 1000");
+  queueKeys("px");
+  chooseOutput();
+  sinkWriteLine("a line");
+  std::vector<std::string> keyRowsShown;
+  setPresenter([&keyRowsShown] { keyRowsShown.push_back(trimmedRow(25)); });
+  queueKeys("a\x1b");
+
+  closeOutput();
+
+  setPresenter({});
+  EXPECT_EQ(queuedKeyCount(), 0u);
+  ASSERT_FALSE(keyRowsShown.empty());
+  EXPECT_EQ(keyRowsShown.front(), "Printing... press Esc to cancel the job.");
+  EXPECT_EQ(bellCount(), 1);
+  EXPECT_EQ(trimmedRow(sinkErrorRow - 1), "  Printer not ready") << screenDump();
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer command cat >/dev/null; exec sleep 1000: cancelled");
+  EXPECT_EQ(trimmedRow(25), "");
+  EXPECT_EQ(OutputSink.printer.job, -1);
+}
+
 TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
   sinkWriteLine("lost");
   flushOutput();
