@@ -59,6 +59,10 @@ bool readBoundedLine(BoundedLineReader& reader, std::string& line, std::size_t c
       seen += part.bytes.size();
     }
     reader.start += part.bytes.size() + part.ended;
+    if (seen > reader.lineLimit) {
+      reader.error = LineTooLong;
+      return false;
+    }
     if (part.ended) {
       dropLineEndReturn(line, lastWasReturn, seen, capacity);
       return true;

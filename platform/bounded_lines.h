@@ -2,10 +2,13 @@
 // Reading a text file line by line with a bound on what a line may cost:
 // at most a given number of characters of each line is kept and the rest
 // is skipped as it is read, so a file with an endless line (or no line end
-// at all) takes no more memory than a small one. Only regular files are
-// read (see regular_file.h).
+// at all) takes no more memory than a small one. A reader given a line
+// limit also stops at a line longer than that (LineTooLong), so that such
+// a line costs no more time either: the rest of the file is never read.
+// Only regular files are read (see regular_file.h).
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,9 @@ struct BoundedLineReader {
   std::size_t start = 0;  // the next unread byte of buffer
   std::size_t end = 0;    // one past the last byte read into buffer
   int error = 0;          // the reason a read failed, 0 while none has
+  // The bytes a line may run to, kept or skipped, before the reading
+  // stops with the error LineTooLong.
+  std::size_t lineLimit = SIZE_MAX;
 
   BoundedLineReader() = default;
   BoundedLineReader(const BoundedLineReader&) = delete;
@@ -32,7 +38,7 @@ int openBoundedLines(BoundedLineReader& reader, const std::string& path);
 // The next line, without its line end ("\n" or "\r\n"), cut to capacity
 // characters. A last line without a line end counts as a line.
 // Returns: false at the end of the file or after a read error
-// (reader.error then holds the reason).
+// (reader.error then holds the reason: the system's, or LineTooLong).
 bool readBoundedLine(BoundedLineReader& reader, std::string& line,
                      std::size_t capacity = TextLineCapacity);
 

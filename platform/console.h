@@ -6,6 +6,7 @@
 // screen to the real terminal, and tests read the very cells a user sees.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ int readKey();
 // A line typed with echo at the cursor, Backspace erasing; Enter ends it
 // (the CR LF is echoed). At most maxLength characters are accepted.
 std::string readLine(std::size_t maxLength = 255);
+// The same, but Esc ends the reading without a line: nothing (and no line
+// end echoed); what was typed stays on the screen.
+std::optional<std::string> readLineUnlessEscape(std::size_t maxLength = 255);
 
 // The screen itself, in screen coordinates, for the renderer and tests.
 ScreenCell cellAt(int column, int row);
@@ -91,6 +95,12 @@ void resetConsole();
 // in tests. The default source (and an empty one) is the script.
 using KeySource = std::function<int()>;
 void setKeySource(KeySource source);
+// Whether a key has been pressed that readKey would give at once, asked
+// without waiting: the terminal through the poll it installs, otherwise
+// the script (whether it holds a key).
+using KeyPoll = std::function<bool()>;
+void setKeyPoll(KeyPoll poll);
+bool keyWaiting();
 
 // Tests: queue key codes (an extended key as "\0" and its scan code). When
 // a test's script runs out, reading a key throws KeysExhausted, so a test

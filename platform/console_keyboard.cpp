@@ -11,6 +11,7 @@ namespace {
 
 struct KeyboardRecord {
   KeySource source;          // empty: the script
+  KeyPoll poll;              // empty: the script
   std::deque<int> script;
   Presenter presenter;
 };
@@ -28,18 +29,14 @@ int nextScriptedKey() {
 
 void eraseLastEchoed() { writeText("\b \b"); }
 
-}  // namespace
-
-int readKey() {
-  presentScreen();
-  return keyboard.source ? keyboard.source() : nextScriptedKey();
-}
-
-std::string readLine(std::size_t maxLength) {
+// A line with echo until Enter; Esc gives nothing when it may end the line
+// and is refused like any control character otherwise.
+std::optional<std::string> readEchoedLine(std::size_t maxLength, bool escapeEnds) {
   std::string line;
   for (;;) {
     int key = readKey();
     if (key == EnterCode) break;
+    if (key == EscapeCode && escapeEnds) return std::nullopt;
     if (key == ExtendedKeyLead) {
       // No editing key of ours; a character the screen has no glyph for
       // is refused like a control character.
@@ -62,7 +59,24 @@ std::string readLine(std::size_t maxLength) {
   return line;
 }
 
+}  // namespace
+
+int readKey() {
+  presentScreen();
+  return keyboard.source ? keyboard.source() : nextScriptedKey();
+}
+
+std::string readLine(std::size_t maxLength) { return *readEchoedLine(maxLength, false); }
+
+std::optional<std::string> readLineUnlessEscape(std::size_t maxLength) {
+  return readEchoedLine(maxLength, true);
+}
+
 void setKeySource(KeySource source) { keyboard.source = std::move(source); }
+
+void setKeyPoll(KeyPoll poll) { keyboard.poll = std::move(poll); }
+
+bool keyWaiting() { return keyboard.poll ? keyboard.poll() : !keyboard.script.empty(); }
 
 void queueKeys(std::string_view codes) {
   for (char c : codes) keyboard.script.push_back(static_cast<unsigned char>(c));

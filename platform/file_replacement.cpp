@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/file_search.h"
+#include "platform/regular_file.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -43,6 +44,16 @@ int matchAttributes(int descriptor, const std::string& target) {
   return 0;
 }
 
+// Replacing a file takes the right to write it, as writing it in place
+// would: a file the user may not write (read-only, or another user's in a
+// shared folder) is not replaced. Returns: 0, or the reason.
+int mayReplace(const std::string& target) {
+  int descriptor = -1;
+  const int error = openRegularFile(target, O_WRONLY, descriptor);
+  if (descriptor >= 0) ::close(descriptor);
+  return error == ENOENT ? 0 : error;  // no file yet: a new one
+}
+
 void closeAndRemove(FileReplacement& replacement) {
   if (replacement.descriptor >= 0) ::close(replacement.descriptor);
   if (!replacement.temporary.empty()) ::unlink(replacement.temporary.c_str());
@@ -55,6 +66,7 @@ void closeAndRemove(FileReplacement& replacement) {
 int beginReplacement(FileReplacement& replacement, const std::string& target) {
   abandonReplacement(replacement);
   replacement.target = fullPathOf(target);  // a link stays, the file it names is replaced
+  if (int error = mayReplace(replacement.target)) return error;
   std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();

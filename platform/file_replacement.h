@@ -13,8 +13,10 @@ struct FileReplacement {
 };
 
 // Creates the temporary file beside target (through a link, beside the
-// file the link names). It gets the permissions of the file it replaces
-// (and its owner, where that is allowed), or those of a new file.
+// file the link names). An existing target must be a regular file the
+// user may write (EACCES, say, otherwise; nothing is made). The temporary
+// file gets the permissions of the file it replaces (and its owner, where
+// that is allowed), or those of a new file.
 // Returns: 0, or the error number (replacement.descriptor is then -1).
 int beginReplacement(FileReplacement& replacement, const std::string& target);
 

@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -69,6 +71,30 @@ int openDevice(const std::string& path) {
   _exit(127);
 }
 
+// The process groups of the commands printing now, for endPrintJobs; a
+// signal handler reads them, so they are plain words, 0 for a free slot.
+constexpr std::size_t JobSlots = 8;
+volatile std::sig_atomic_t runningJobs[JobSlots] = {};
+
+void rememberJob(pid_t job) {
+  static const bool endedAtExit = std::atexit(endPrintJobs) == 0;
+  (void)endedAtExit;
+  for (volatile std::sig_atomic_t& slot : runningJobs) {
+    if (slot == 0) {
+      slot = job;
+      return;
+    }
+  }
+}
+
+void forgetJob(pid_t job) {
+  for (volatile std::sig_atomic_t& slot : runningJobs)
+    if (slot == job) slot = 0;
+}
+
+// The command leads a process group of its own, so that cancelling the
+// job ends whatever the shell started for it too. The pipe does not block
+// the program: a command slow to read is waited for in writeWhileBusy.
 bool startJob(PrinterChannel& printer) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return false;
@@ -78,10 +104,16 @@ bool startJob(PrinterChannel& printer) {
     close(ends[1]);
     return false;
   }
-  if (child == 0) runCommand(commandOf(printer.path), ends[0]);
+  if (child == 0) {
+    setpgid(0, 0);
+    runCommand(commandOf(printer.path), ends[0]);
+  }
+  setpgid(child, child);  // as the child does, whichever comes first
   close(ends[0]);
+  fcntl(ends[1], F_SETFL, O_NONBLOCK);
   printer.job = child;
   printer.descriptor = ends[1];
+  rememberJob(child);
   return true;
 }
 
@@ -116,30 +148,77 @@ bool ensureOpen(PrinterChannel& printer) {
 // ready. (Not every printer driver can be polled, so it is not asked.)
 constexpr auto RetryPause = std::chrono::milliseconds(50);
 
+bool cancelAsked(const PrinterChannel& printer) {
+  return printer.cancelRequested != nullptr && printer.cancelRequested();
+}
+
 // Returns: 0, or the error number of the failure (EAGAIN for a printer
-// that stayed busy).
-int writeWhileBusy(int descriptor, std::string_view bytes, int busyWaitMs) {
+// that stayed busy, ECANCELED when the user cancelled the job).
+int writeWhileBusy(PrinterChannel& printer, std::string_view bytes) {
   using Clock = std::chrono::steady_clock;
-  auto giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
+  const auto busyWait = std::chrono::milliseconds(printer.busyWaitMs);
+  auto giveUp = Clock::now() + busyWait;
   for (;;) {
     const std::size_t before = bytes.size();
-    const int error = writeRemaining(descriptor, bytes);
+    const int error = writeRemaining(printer.descriptor, bytes);
     if (error != EAGAIN && error != EWOULDBLOCK) return error;
     if (bytes.size() < before)
-      giveUp = Clock::now() + std::chrono::milliseconds(busyWaitMs);
+      giveUp = Clock::now() + busyWait;
     else if (Clock::now() >= giveUp)
       return EAGAIN;
+    if (cancelAsked(printer)) return ECANCELED;
     std::this_thread::sleep_for(RetryPause);
   }
 }
 
-// The command's end: true when it exited with status 0.
-bool finishJob(PrinterChannel& printer) {
-  int status = 0;
+// The job collected if it has ended: its pid, its status in status; 0
+// while it runs; -1 when it cannot be waited for (errno tells why).
+pid_t collectJob(pid_t job, int& status) {
   pid_t ended;
   do {
-    ended = waitpid(printer.job, &status, 0);
+    ended = waitpid(job, &status, WNOHANG);
   } while (ended < 0 && errno == EINTR);
+  return ended;
+}
+
+// Ends the command's process group and collects the command: asked
+// politely first, then, after a second, without asking.
+void endJob(PrinterChannel& printer) {
+  constexpr int PoliteWaits = 20;
+  int status = 0;
+  kill(-printer.job, SIGTERM);
+  bool ended = false;
+  for (int wait = 0; wait < PoliteWaits && !(ended = collectJob(printer.job, status) != 0); ++wait)
+    std::this_thread::sleep_for(RetryPause);
+  if (!ended) {
+    kill(-printer.job, SIGKILL);
+    while (waitpid(printer.job, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  kill(-printer.job, SIGKILL);  // whatever the shell left behind in the group
+  forgetJob(printer.job);
+  printer.job = -1;
+}
+
+constexpr const char* CancelledReason = "cancelled";
+
+// The command's end: true when it exited with status 0. It is looked at
+// often at first, then every RetryPause, the user asked each time.
+bool finishJob(PrinterChannel& printer) {
+  int status = 0;
+  auto pause = std::chrono::milliseconds(1);
+  pid_t ended;
+  while ((ended = collectJob(printer.job, status)) == 0) {
+    if (cancelAsked(printer)) {
+      endJob(printer);
+      printer.reason = CancelledReason;
+      errno = ECANCELED;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::duration_cast<std::chrono::milliseconds>(RetryPause));
+  }
+  forgetJob(printer.job);
   printer.job = -1;
   if (ended < 0) {
     noteFailure(printer, errno);
@@ -167,12 +246,19 @@ std::string printerPath() {
 // afresh; errno then tells why it failed.
 bool printerWrite(PrinterChannel& printer, std::string_view bytes) {
   if (!ensureOpen(printer)) return false;
-  const int error = writeWhileBusy(printer.descriptor, bytes, printer.busyWaitMs);
+  const int error = writeWhileBusy(printer, bytes);
   if (error == 0) return true;
-  // A command that failed and so stopped reading says more by its exit
-  // status than the broken pipe does; printerClose then tells that.
   noteFailure(printer, error);
-  printerClose(printer);
+  if (error == ECANCELED) {
+    printerCancel(printer);
+  } else if (error == EAGAIN && printer.job >= 0) {
+    printerCancel(printer);  // a command that takes nothing more is not waited for
+    noteFailure(printer, error);
+  } else {
+    // A command that failed and so stopped reading says more by its exit
+    // status than the broken pipe does; printerClose then tells that.
+    printerClose(printer);
+  }
   errno = error;
   return false;
 }
@@ -192,11 +278,25 @@ bool printerClose(PrinterChannel& printer) {
   printer.descriptor = -1;
   if (printer.job >= 0) {
     if (finishJob(printer) && result == 0) return true;
-    errno = result != 0 ? reason : EIO;  // a command that failed
+    const bool cancelled = printer.reason == CancelledReason;
+    errno = result != 0 ? reason : cancelled ? ECANCELED : EIO;  // a command that failed
     return false;
   }
   if (result != 0) noteFailure(printer, reason);
   return result == 0;
+}
+
+void printerCancel(PrinterChannel& printer) {
+  if (printer.descriptor >= 0) close(printer.descriptor);
+  printer.descriptor = -1;
+  if (printer.job < 0) return;
+  endJob(printer);
+  printer.reason = CancelledReason;
+}
+
+void endPrintJobs() {
+  for (volatile std::sig_atomic_t& slot : runningJobs)
+    if (slot > 0) kill(-static_cast<pid_t>(slot), SIGTERM);
 }
 
 std::string printerProblem(const PrinterChannel& printer) {

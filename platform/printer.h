@@ -11,6 +11,13 @@
 // and why in one line. A busy printer, one whose buffer is full, is tried
 // again until it has taken nothing for busyWaitMs; it is never waited for
 // without end.
+//
+// A command runs in a process group of its own. While it keeps the
+// program waiting (slow to take the job, or to end once it has it) the
+// channel asks cancelRequested every little while; when that says yes,
+// the command's whole group is ended and the job fails with ECANCELED,
+// the reason "cancelled". No command is left running when the program
+// ends (endPrintJobs).
 #include <sys/types.h>
 
 #include <string>
@@ -20,8 +27,11 @@ struct PrinterChannel {
   int descriptor = -1;
   std::string path;  // the printer as first opened: a device or file, or "|command"
   int busyWaitMs = 15000;  // longest a busy printer may take nothing
-  pid_t job = -1;          // the command printing this job
+  pid_t job = -1;          // the command printing this job, leader of its process group
   std::string reason;      // why the printer was last not ready
+  // Asked about every 50 ms while a command keeps the program waiting;
+  // true cancels the job. Empty: the job is waited for.
+  bool (*cancelRequested)() = nullptr;
 };
 
 bool printerWrite(PrinterChannel& printer, std::string_view bytes);
@@ -33,6 +43,12 @@ std::string_view printerLineEnd(std::string_view path);
 bool printerWriteLine(PrinterChannel& printer, std::string_view line);
 // Ends the job: a command is waited for and must exit with status 0.
 bool printerClose(PrinterChannel& printer);
+// Gives the job up: a command's process group is ended (reason
+// "cancelled"), a device or file closed; what was sent stays sent.
+void printerCancel(PrinterChannel& printer);
+// Ends the process group of every command still printing. Safe in a
+// signal handler; also run when the program exits.
+void endPrintJobs();
 std::string printerPath();  // the printer that would be used now
 bool printerIsCommand(std::string_view path);
 // One line naming the printer and the reason it was not ready, such as

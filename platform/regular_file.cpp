@@ -56,5 +56,6 @@ int openRegularFile(const std::string& path, int flags, int& descriptor, int mod
 
 std::string fileErrorReason(int errorNumber) {
   if (errorNumber == NotRegularFile) return "Not a regular file";
+  if (errorNumber == LineTooLong) return "Line too long";
   return std::strerror(errorNumber);
 }

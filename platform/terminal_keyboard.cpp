@@ -154,4 +154,15 @@ int readTerminalKey() {
   return code;
 }
 
+// A key typed is taken in now (with what follows an Esc) and kept for
+// readTerminalKey.
+bool terminalKeyWaiting() {
+  if (!pendingCodes.empty()) return true;
+  TerminalInput input = readInputWithin(0);
+  if (input.kind == TerminalInput::Nothing) return false;
+  const bool escape = input.kind == TerminalInput::Character && input.character == EscapeCode;
+  for (int code : escape ? codesAfterEscape() : keyCodesFor(input)) pendingCodes.push_back(code);
+  return !pendingCodes.empty();
+}
+
 void forgetPendingTerminalKeys() { pendingCodes.clear(); }

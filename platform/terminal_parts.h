@@ -7,6 +7,7 @@ void defineKeypadKeys();       // after curses has started
 void presentTerminalScreen();  // copies the console's cells and cursor
 void redrawTerminalScreen();   // the whole screen anew, after a resize
 int readTerminalKey();         // the console's key source
+bool terminalKeyWaiting();     // the console's key poll: a key typed, not yet read
 void forgetPendingTerminalKeys();
 void ringTerminalBell();
 

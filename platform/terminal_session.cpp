@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/terminal.h"
 #include "platform/terminal_parts.h"
@@ -162,6 +163,7 @@ void giveTerminalBack() {
 
 void leaveOnSignal(int signalNumber) {
   giveTerminalBack();
+  endPrintJobs();
   _exit(128 + signalNumber);
 }
 
@@ -176,6 +178,7 @@ bool comesBackByItself(int signalNumber, const siginfo_t* info) {
 
 void leaveThenPassOn(int signalNumber, siginfo_t* info, void*) {
   giveTerminalBack();
+  endPrintJobs();
   sigaction(signalNumber, &session.previousActions[signalNumber], nullptr);
   session.taken[signalNumber] = false;
   if (!comesBackByItself(signalNumber, info)) raise(signalNumber);
@@ -243,6 +246,7 @@ void stopAtExit() { stopTerminal(); }
 void connectConsole() {
   setPresenter(presentTerminalScreen);
   setKeySource(readTerminalKey);
+  setKeyPoll(terminalKeyWaiting);
   setBellHandler(ringTerminalBell);
   setToneHandler(ringTerminalBell);
 }
@@ -250,6 +254,7 @@ void connectConsole() {
 void disconnectConsole() {
   setPresenter({});
   setKeySource({});
+  setKeyPoll({});
   setBellHandler({});
   setToneHandler({});
   forgetPendingTerminalKeys();

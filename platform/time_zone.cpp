@@ -3,12 +3,15 @@
 // from a parameter file can only ever pick a file of the database.
 #include "platform/time_zone.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -26,20 +29,30 @@ std::string zoneDirectory() {
   return directory != nullptr && *directory != '\0' ? directory : defaultZoneDirectory;
 }
 
-// Whether the database holds a zone file of that name: a regular file
-// that begins as every compiled zone file does. (The database folder also
-// holds text files, such as its list of leap seconds.)
-bool isZoneFile(std::string_view name) {
-  std::string path = zoneDirectory() + "/" + std::string(name);
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
+// The zone file of that name, opened like the program's other data files
+// (without blocking, a regular file only: a FIFO or a device in its place
+// is refused at once), when it begins as every compiled zone file does.
+// (The database folder also holds text files, such as its list of leap
+// seconds.) Returns: the open descriptor, or -1.
+int openZoneFile(std::string_view name) {
+  const std::string path = zoneDirectory() + "/" + std::string(name);
+  int descriptor = -1;
+  if (openRegularFile(path, O_RDONLY, descriptor) != 0) return -1;
   char magic[4] = {};
-  bool isZone = std::fread(magic, 1, sizeof magic, file) == sizeof magic &&
-                std::memcmp(magic, "TZif", sizeof magic) == 0;
-  std::fclose(file);
-  return isZone;
+  const bool isZone = ::pread(descriptor, magic, sizeof magic, 0) == sizeof magic &&
+                      std::memcmp(magic, "TZif", sizeof magic) == 0;
+  if (isZone) return descriptor;
+  ::close(descriptor);
+  return -1;
+}
+
+// What TZ names for the C library: the very file checked, through its
+// descriptor, so that nothing put in its place meanwhile is read; the
+// path where the system has no /proc.
+std::string zoneSetting(int descriptor, std::string_view name) {
+  const std::string opened = "/proc/self/fd/" + std::to_string(descriptor);
+  if (::access(opened.c_str(), R_OK) == 0) return ":" + opened;
+  return zoneDirectory() + "/" + std::string(name);
 }
 
 // Sets TZ for the life of the object; puts back the value before it (or
@@ -84,13 +97,21 @@ bool isPlainZoneName(std::string_view name) {
 }
 
 std::optional<ZoneClock> zoneClockAt(std::string_view name, std::int64_t universalSeconds) {
-  if (!isPlainZoneName(name) || !isZoneFile(name)) return std::nullopt;
-  ZoneOverride zone{std::string(name)};
-  std::time_t moment = static_cast<std::time_t>(universalSeconds);
+  if (!isPlainZoneName(name)) return std::nullopt;
+  const int descriptor = openZoneFile(name);
+  if (descriptor < 0) return std::nullopt;
   std::tm local{};
-  if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
-  return ZoneClock{static_cast<std::int32_t>(local.tm_gmtoff),
-                   local.tm_zone != nullptr ? local.tm_zone : "",
+  std::time_t moment = static_cast<std::time_t>(universalSeconds);
+  bool converted = false;
+  std::string abbreviation;
+  {
+    ZoneOverride zone{zoneSetting(descriptor, name)};
+    converted = localtime_r(&moment, &local) != nullptr;
+    if (converted && local.tm_zone != nullptr) abbreviation = local.tm_zone;
+  }
+  ::close(descriptor);
+  if (!converted) return std::nullopt;
+  return ZoneClock{static_cast<std::int32_t>(local.tm_gmtoff), abbreviation,
                    static_cast<std::int16_t>(local.tm_year + 1900),
                    static_cast<std::int16_t>(local.tm_mon + 1), static_cast<std::int16_t>(local.tm_mday)};
 }

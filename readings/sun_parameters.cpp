@@ -29,13 +29,21 @@ constexpr std::string_view sunFileName = "ozek.sun";
 // north, 73 degrees 59 minutes west, five hours behind Greenwich.
 constexpr std::string_view defaultSunLines[] = {"New York", "40.45", "73.59", "5", "EST"};
 
-// Writes the default file; returns 0 or the error number of the failure.
-// A FIFO, a device or a folder that holds the name is left alone.
+// A line of the file longer than this stops the reading (the file is not
+// one of ours): its rest, perhaps gigabytes without a line end, is never
+// read.
+constexpr std::size_t sunLineLimit = 4096;
+
+// Writes the default file as a new file only: whatever holds the name
+// already (a file made meanwhile, a link, even one to a missing file, a
+// FIFO, a folder) is left alone and gives EEXIST. Returns 0 or the error
+// number of the failure.
 int createDefaultSunFile(const std::string& name) {
   std::string text;
   for (std::string_view line : defaultSunLines) (text += line) += '\n';
   int descriptor = -1;
-  if (int error = openRegularFile(name, O_WRONLY | O_CREAT | O_TRUNC, descriptor)) return error;
+  if (int error = openRegularFile(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, descriptor, 0666))
+    return error;
   int error = writeAll(descriptor, text);
   if (::close(descriptor) != 0 && error == 0) error = lastSystemError();
   if (error != 0) std::remove(name.c_str());  // leave no half-written file to be found next time
@@ -116,19 +124,21 @@ void loadSunParameters() {
   // be written; the message then says where.
   const NewFilePlace place = placeForNewFile(sunFileName);
   clrScr();
-  writeText("Can't find the Sunset Parameter file OZEK.SUN. Creating default file");
-  writeText(place.userFolderNamed.empty() ? "." : " in " + place.userFolderNamed + ".");
+  writeMessage(std::string("Can't find the Sunset Parameter file OZEK.SUN. Creating default file") +
+               (place.userFolderNamed.empty() ? "." : " in " + place.userFolderNamed + "."));
   strikeAnyKey();
   const std::string created = place.path.empty() ? std::string(sunFileName) : place.path;
   int error = prepareNewFile(place);
   if (error == 0) error = createDefaultSunFile(created);
+  sunFilePath = findDataFile(sunFileName, searchPath);  // also one made meanwhile elsewhere
+  if (!sunFilePath.empty()) return;
   if (error != 0) stopOnFileError(created, error);
-  sunFilePath = findDataFile(sunFileName, searchPath);
-  if (sunFilePath.empty()) sunFilePath = created;
+  sunFilePath = created;
 }
 
 int readSunParameters() {
   BoundedLineReader file;  // the place and zone names keep up to 255 characters
+  file.lineLimit = sunLineLimit;
   if (int error = openBoundedLines(file, sunFilePath)) return error;
   std::string lines[6];
   for (std::string& line : lines)

@@ -32,14 +32,16 @@ extern std::string sunFilePath;
 
 // At start-up: finds ozek.sun in the current directory or along the
 // search path; when there is none, says so, waits for a key and creates
-// the default file in the current directory. A default file that cannot
-// be written ends the program with status 1 (stopOnFileError).
+// the default file in the current directory, as a new file only (a link
+// of that name is never written through). A default file that cannot be
+// made ends the program with status 1 (stopOnFileError).
 void loadSunParameters();
 
 // Reads the six lines of sunFilePath from the start into SunParameters,
 // and the settings after them; missing lines read as empty.
-// Returns: 0, or the system's error number when the file cannot be opened
-// or read (SunParameters is then left as it was).
+// Returns: 0, or the error number when the file cannot be opened or read,
+// LineTooLong for a line of more than 4096 bytes (SunParameters is then
+// left as it was).
 int readSunParameters();
 
 // A number of a parameter line: optional leading blanks, an optional sign,

@@ -16,7 +16,7 @@ constexpr std::size_t typedLineLimit = 255;  // what the console line input take
 void readHeading() {
   openPromptBox();
   writeLine("Enter a heading (press <ENTER> for no header).");
-  headingText = readLine(typedLineLimit).substr(0, headingCapacity);
+  headingText = readPromptLine(typedLineLimit).substr(0, headingCapacity);
   fullScreenWindow();
 }
 
@@ -26,14 +26,22 @@ void startListAtEventYear() {
   monthNumberToSlot();
 }
 
+// headingFlag is set while the screen runs, however it ends (Esc at a
+// prompt goes back to the menu from the middle of it).
+struct HeadingWhileRunning {
+  HeadingWhileRunning() { CalendarState.headingFlag = true; }
+  ~HeadingWhileRunning() { CalendarState.headingFlag = false; }
+  HeadingWhileRunning(const HeadingWhileRunning&) = delete;
+  HeadingWhileRunning& operator=(const HeadingWhileRunning&) = delete;
+};
+
 }  // namespace
 
 void showAnniversaries() {
-  CalendarState.headingFlag = true;
+  HeadingWhileRunning heading;
   readHeading();
   gregorianToJewish();
   startListAtEventYear();
   clrScr();
   listAnniversaryDates();
-  CalendarState.headingFlag = false;
 }

@@ -3,6 +3,7 @@
 // the screen the list stands in a frame and pauses every 18 dates.
 #include <string>
 
+#include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "engine/name_tables.h"
 #include "engine/new_year_date.h"
@@ -25,12 +26,25 @@ const std::string screenDateIndent(15, ' ');
 constexpr WindowRect listFrame{15, 1, 65, 24};
 constexpr WindowRect listWindow{16, 2, 64, 23};
 
+// The most years a list from jewishYear may run: its last year is the
+// last the calendar supports.
+int largestYearCount() { return lastSupportedYear - CalendarState.jewishYear + 1; }
+
+// Asks until the count keeps the list within the calendar; a longer one
+// is refused with the largest count, as the year prompts refuse a year.
 void askYearCount() {
   fullScreenWindow();
   promptWindow();
   gotoXY(1, promptBoxRow);
-  writeText("For how many successive years ? ");
-  readNumber(CalendarState.yearCount);
+  const int largest = largestYearCount();
+  for (;;) {
+    writeText("For how many successive years ? ");
+    readNumber(CalendarState.yearCount);
+    if (CalendarState.yearCount <= largest) return;
+    writeLine();
+    refuseEntry("Count must not be more than " + std::to_string(largest) + ": the last year is " +
+                std::to_string(lastSupportedYear) + ".");
+  }
 }
 
 std::string titleLine(std::string_view monthName) {
@@ -102,7 +116,7 @@ void listAnniversaryDates() {
   fullScreenWindow();
   clrScr();
   chooseOutput();
-  OutputSinkGuard closeOnExit;
+  OutputSinkGuard dropIfLeftEarly;
   clrScr();
   writeListTop(titleLine(monthName));
   const std::string heading = entryHeading(CalendarState.headingFlag, headingText);

@@ -52,7 +52,7 @@ void writeGregorianYearReport() {
   CalendarState.enteredJewishYear = j;
   clrScr();
   chooseOutput();
-  OutputSinkGuard closeOnExit;
+  OutputSinkGuard dropIfLeftEarly;
 
   startReportColumn(20, 2);
   sinkWrite(std::to_string(g) + " begins in " + std::to_string(j) + " and ends in " +

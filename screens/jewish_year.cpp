@@ -106,7 +106,7 @@ void writeMonthRow(MonthTablePosition& position) {
 void writeJewishYearReport() {
   clrScr();
   chooseOutput();
-  OutputSinkGuard closeOnExit;
+  OutputSinkGuard dropIfLeftEarly;
   writeLine();  // the screen report starts on row 2
   const bool leap = isJewishLeap(CalendarState.jewishYear);
   writeNewYearLine();

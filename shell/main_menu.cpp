@@ -82,6 +82,16 @@ char readSelection() {
   }
 }
 
+// One menu item; Esc at one of its prompts comes back here, and the menu
+// is drawn again.
+void runItem(MenuOperation operation) {
+  try {
+    operation();
+  } catch (const BackToMenu&) {
+    showCursor();
+  }
+}
+
 [[noreturn]] void quitProgram() {
   textColor(LightGray);
   textBackground(Black);
@@ -100,6 +110,6 @@ void mainMenu() {
     drawMenu();
     const char selection = readSelection();
     if (selection == QuitKey) quitProgram();
-    MenuItems[selection - '1']();
+    runItem(MenuItems[selection - '1']);
   }
 }

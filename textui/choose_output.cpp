@@ -12,14 +12,15 @@
 #include "platform/key_codes.h"
 #include "platform/printer.h"
 #include "textui/output_sink.h"
+#include "textui/print_wait.h"
 #include "textui/toolkit.h"
 
 namespace {
 
 // One key press in upper case; an extended key gives 0 (its scan code is
-// read too, so nothing of it is left over).
+// read too, so nothing of it is left over). Esc: back to the menu.
 int readUpperKey() {
-  int key = readKey();
+  int key = readPromptKey();
   if (key == ExtendedKeyLead) {
     readKey();
     return ExtendedKeyLead;
@@ -61,7 +62,7 @@ bool askPrinterReady() {
   PrinterChannel test;
   if (printerIsReady(test)) return true;
   writeLine("Printer not ready");
-  writeLine(printerProblem(test));
+  writeMessage(printerProblem(test));
   return false;
 }
 
@@ -70,7 +71,7 @@ std::string askFileName() {
     gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
-    std::string name = reportFileName(readLine(outputNameCapacity));
+    std::string name = reportFileName(readPromptLine(outputNameCapacity));
     if (name != ".sav") return name;
   }
 }
@@ -106,6 +107,7 @@ void startSink(OutputKind kind, std::string name) {
   OutputSink.printer = PrinterChannel{};
   OutputSink.format = FileFormat::Text;
   OutputSink.entries.clear();
+  OutputSink.printer.cancelRequested = printWaitCancelled;
   OutputSink.open = true;
 }
 
@@ -162,7 +164,7 @@ bool tryDestination() {
   Existing existing = existingFile(path);
   if (existing == Existing::RegularFile && !askOverwrite()) return false;
   if (existing != Existing::Other && openFileSink(name, path)) return true;
-  writeLine("Can't open that file");
+  writeMessage("Can't open that file");  // on a line of its own, after the Y too
   return false;
 }
 
@@ -182,7 +184,7 @@ std::string reportFileName(std::string_view typed) {
 }
 
 void chooseOutput() {
-  closeOutput();  // a sink left open by an earlier report
+  abandonOutput();  // a sink left open by an earlier report
   promptWindow();
   while (!tryDestination()) {
   }

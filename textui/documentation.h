@@ -21,6 +21,9 @@ constexpr std::size_t DocLineWidth = 75;     // characters kept for the viewer
 constexpr std::size_t PrintLineWidth = 80;   // characters sent to the printer
 constexpr std::string_view DocFileName = "ozek.txt";
 constexpr std::string_view TerminatingLine = "DUMMY";
+// The most lines a manual may have; a longer one (not a manual of ours) is
+// refused at start-up before it fills the memory, reading stopped there.
+constexpr std::size_t DocLineLimit = 100000;
 
 // The manual's lines in file order, always ending with one extra line
 // "DUMMY" that is never shown or printed.
@@ -28,7 +31,8 @@ extern std::vector<DocLine> documentationLines;
 
 // Finds the manual along searchPath and reads it into documentationLines;
 // stops the program with "Can't find OZEK.TXT" when it is not there or
-// cannot be read.
+// cannot be read, and with "Can't use OZEK.TXT: more than 100000 lines."
+// when it is longer than DocLineLimit.
 void loadDocumentation();
 
 // The number of the manual's own lines (without the terminating line).

@@ -1,5 +1,6 @@
 #include "textui/documentation.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/bounded_lines.h"
@@ -10,13 +11,15 @@ std::vector<DocLine> documentationLines{DocLine{std::string(TerminatingLine)}};
 
 namespace {
 
-// The manual's lines, each cut to what the viewer shows; false when the
-// file cannot be opened (a FIFO or a device of that name included) or read.
+// The manual's lines, each cut to what the viewer shows, one more than
+// the limit at most; false when the file cannot be opened (a FIFO or a
+// device of that name included) or read.
 bool readManualLines(const std::string& name, std::vector<DocLine>& lines) {
   BoundedLineReader manual;
   if (openBoundedLines(manual, name) != 0) return false;
   std::string line;
-  while (readBoundedLine(manual, line, DocLineWidth)) lines.push_back(DocLine{line});
+  while (lines.size() <= DocLineLimit && readBoundedLine(manual, line, DocLineWidth))
+    lines.push_back(DocLine{line});
   return manual.error == 0;
 }
 
@@ -26,6 +29,8 @@ void loadDocumentation() {
   const std::string name = findDataFile(DocFileName, searchPath);
   std::vector<DocLine> lines;
   if (name.empty() || !readManualLines(name, lines)) stopProgram("Can't find OZEK.TXT");
+  if (lines.size() > DocLineLimit)
+    stopProgram("Can't use OZEK.TXT: more than " + std::to_string(DocLineLimit) + " lines.");
   lines.push_back(DocLine{std::string(TerminatingLine)});
   documentationLines = std::move(lines);
 }

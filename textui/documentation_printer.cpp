@@ -4,10 +4,11 @@
 
 #include "platform/bounded_lines.h"
 #include "platform/console.h"
-#include "platform/file_error.h"
 #include "platform/file_search.h"
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "textui/documentation.h"
+#include "textui/print_wait.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -38,27 +39,30 @@ void printManual(const std::string& name) {
   BoundedLineReader manual;
   if (int error = openBoundedLines(manual, name)) {
     writeLine("Can't print the manual.");
-    reportFileError(name, error);
+    writeMessage(name + ": " + fileErrorReason(error));
     return waitForKey();
   }
-  writeLine("Printing " + name);
+  writeMessage("Printing " + name);
   writeLine("Turn on printer and press ENTER to begin.");
-  readLine(IgnoredAnswerLength);
+  readPromptLine(IgnoredAnswerLength);
+  documentationPrinter.cancelRequested = printWaitCancelled;
   if (!printerWriteLine(documentationPrinter, "")) {
     printerClose(documentationPrinter);
+    endPrintWait();
     writeLine("Check that printer is ready...");
-    writeLine(printerProblem(documentationPrinter));
+    writeMessage(printerProblem(documentationPrinter));
     return waitForKey();
   }
   const PrintingEnd end = printLines(manual);
   const bool closed = printerClose(documentationPrinter);
+  endPrintWait();
   if (end == PrintingEnd::Done && closed) return;
   if (end == PrintingEnd::ManualUnreadable) {
     writeLine("Printing stopped: the manual could not be read.");
-    reportFileError(name, manual.error);
+    writeMessage(name + ": " + fileErrorReason(manual.error));
   } else {
     writeLine(PrinterStopped);
-    writeLine(printerProblem(documentationPrinter));
+    writeMessage(printerProblem(documentationPrinter));
   }
   waitForKey();
 }

@@ -105,9 +105,13 @@ void lastPage() {
   showPage();
 }
 
-// Acts on one key; false for F10.
+// The ordinary keys that leave the viewer as F10 does.
+bool isLeavingKey(std::int16_t code) { return code == 'q' || code == 'Q' || code == EscapeCode; }
+
+// Acts on one key; false for F10, q and Esc.
 bool actOnKey(std::int16_t code) {
   if (!extendedKey) {
+    if (isLeavingKey(code)) return false;
     alertTone();
     return true;
   }

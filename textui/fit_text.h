@@ -1,8 +1,10 @@
 #pragma once
 // Fitting a text into the columns a row leaves for it: what does not fit
-// gives way to "...".
+// gives way to "...", and a message longer than its row is broken at its
+// blanks.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The part of a text too long for its room that stays.
 enum class KeepPart { start, end };
@@ -12,3 +14,9 @@ enum class KeepPart { start, end };
 // or "..." and the end (a path's file name, say). A width of 3 or less
 // leaves only dots.
 std::string cutToFit(std::string_view text, int width, KeepPart keep);
+
+// Returns: the rows of a message in width columns, broken at blanks (the
+// blanks at a break are dropped). A word longer than a row, a path most
+// often, stands on a row of its own, its start given way to "...", so
+// that its end, the file's name, stays. An empty text is one empty row.
+std::vector<std::string> fitRows(std::string_view text, int width);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -13,13 +14,14 @@
 #include "platform/regular_file.h"
 #include "platform/write_all.h"
 #include "textui/fit_text.h"
+#include "textui/print_wait.h"
+#include "textui/toolkit.h"
 
 OutputSinkRecord OutputSink;
 
 namespace {
 
 constexpr std::size_t flushThreshold = 4096;
-constexpr int whereWrittenRow = 24;  // above the key prompt of row 25
 
 // A file takes LF, the screen CR LF, the printer the line end of its kind.
 std::string_view lineEnd() {
@@ -36,36 +38,35 @@ void noteWriteError(int errorNumber) {
   OutputSink.pending.clear();
 }
 
-// Runs draw with the whole screen as window, in screen coordinates; the
-// window and the cursor are then as they were.
-template <typename Draw>
-void onWholeScreen(Draw draw) {
-  const WindowRect saved = currentWindow();
-  const int column = whereX(), row = whereY();
-  window(1, 1, ScreenColumns, ScreenRows);
-  draw();
-  window(saved.left, saved.top, saved.right, saved.bottom);
-  gotoXY(column, row);
-}
+// The rows of a message shown over the report's screen: inside its
+// frame, from column 3, the last on sinkErrorRow, so that the frame stays
+// whole and nothing scrolls.
+constexpr int messageColumn = 3;
+constexpr int messageRoom = ScreenColumns - 2 * (messageColumn - 1);
+constexpr std::size_t messageRowsAtMost = 3;
 
-// Inside the report's frame from column 3, cut to fit: a file's name and
-// the reason on sinkErrorRow, or "Printer not ready" above the line that
-// names the printer and the reason; nothing scrolls and the frame stays
-// whole.
-void showWriteError() {
-  constexpr int column = 3;
-  constexpr std::size_t room = ScreenColumns - 2 * (column - 1);
-  onWholeScreen([] {
-    if (OutputSink.kind == OutputKind::Printer) {
-      gotoXY(column, sinkErrorRow - 1);
-      writeText("Printer not ready");
-      gotoXY(column, sinkErrorRow);
-      writeText(printerProblem(OutputSink.printer).substr(0, room));
-    } else {
-      gotoXY(column, sinkErrorRow);
-      writeText((OutputSink.name + ": " + fileErrorReason(OutputSink.error)).substr(0, room));
+void showInsideFrame(std::vector<std::string> rows) {
+  if (rows.size() > messageRowsAtMost) rows.resize(messageRowsAtMost);
+  onWholeScreen([&rows] {
+    int row = sinkErrorRow - static_cast<int>(rows.size()) + 1;
+    for (const std::string& text : rows) {
+      gotoXY(messageColumn, row++);
+      writeText(text);
     }
   });
+}
+
+// A file's name and the reason, or "Printer not ready" above the lines
+// that name the printer and the reason.
+void showWriteError() {
+  std::vector<std::string> rows;
+  if (OutputSink.kind == OutputKind::Printer) {
+    rows = fitRows(printerProblem(OutputSink.printer), messageRoom);
+    rows.insert(rows.begin(), "Printer not ready");
+  } else {
+    rows = fitRows(OutputSink.name + ": " + fileErrorReason(OutputSink.error), messageRoom);
+  }
+  showInsideFrame(std::move(rows));
 }
 
 // Ends a file report: the complete file takes its name, or, after an
@@ -98,7 +99,7 @@ void writePending() {
 // gives way to "...".
 std::string whereWrittenLine(const std::string& path) {
   const std::string lead = "Written to ";
-  const int room = ScreenColumns - static_cast<int>(lead.size());
+  const int room = messageRoom - static_cast<int>(lead.size());
   return lead + cutToFit(utf8ToCp437(path), room, KeepPart::end);
 }
 
@@ -119,11 +120,7 @@ void writeCalendarFile() {
 
 void showWhereWritten() {
   if (OutputSink.writtenTo.empty()) return;
-  onWholeScreen([] {
-    gotoXY(1, whereWrittenRow);
-    clrEol();
-    writeText(whereWrittenLine(OutputSink.writtenTo));
-  });
+  showInsideFrame({whereWrittenLine(OutputSink.writtenTo)});
   OutputSink.writtenTo.clear();
 }
 
@@ -173,9 +170,21 @@ void closeOutput() {
     if (!OutputSink.failed) OutputSink.writtenTo = fullPathOf(OutputSink.path);
   } else if (OutputSink.kind == OutputKind::Printer) {
     if (!printerClose(OutputSink.printer)) noteWriteError(lastSystemError());
+    endPrintWait();
   }
   OutputSink.pending.clear();
   if (OutputSink.failed) showWriteError();
 }
 
-OutputSinkGuard::~OutputSinkGuard() { closeOutput(); }
+void abandonOutput() {
+  if (!OutputSink.open) return;
+  OutputSink.open = false;
+  OutputSink.pending.clear();
+  if (OutputSink.kind == OutputKind::File) abandonReplacement(OutputSink.file);
+  if (OutputSink.kind == OutputKind::Printer) {
+    printerCancel(OutputSink.printer);
+    endPrintWait();
+  }
+}
+
+OutputSinkGuard::~OutputSinkGuard() { abandonOutput(); }

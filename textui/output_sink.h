@@ -13,9 +13,9 @@
 // a report that fails leaves no partial file, and an earlier file of that
 // name stays as it was. After a write error on the printer or a file the
 // rest of that report is dropped, and when the sink is closed the error
-// is shown inside the report's frame: for a file one line with its name
-// and the system's reason, for the printer "Printer not ready" and the
-// line naming it.
+// is shown inside the report's frame: for a file its name and the
+// system's reason, for the printer "Printer not ready" and the line naming
+// it, each broken at blanks where it is too long for the row.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -69,17 +69,24 @@ void flushOutput();
 // complete file report takes its name now.
 void closeOutput();
 
-// The screen row, inside the report's frame, where a write error is shown.
+// The last screen row of a write error shown over the report, inside its
+// frame (row 24 is the frame's bottom line): the printer's lines end here.
 inline constexpr int sinkErrorRow = 23;
 
-// After a report written whole to a file: "Written to <full path>" on a
-// line of its own, row 24, above the key prompt of row 25; a path too long
-// for the row shows "..." and its end. The window and the cursor stay as
-// they were.
+// After a report written whole to a file: "Written to <full path>" inside
+// the report's frame, on sinkErrorRow from column 3, so that the frame
+// stays whole at 80x25 and at 80x24; a path too long for the row shows
+// "..." and its end. The window and the cursor stay as they were.
 void showWhereWritten();
 
-// Closes the sink if a report leaves early (the program ending in the
-// middle of a report), so that what was written reaches the file.
+// Drops the report, as far as it can be dropped: a file report leaves no
+// file and an earlier file of its name as it was, a print command is
+// ended. Nothing more is written; a sink that is not open is left alone.
+void abandonOutput();
+
+// A report that leaves before it is closed (the program ending in the
+// middle of it, the user going back to the menu) is dropped
+// (abandonOutput), never committed in part.
 struct OutputSinkGuard {
   OutputSinkGuard() = default;
   OutputSinkGuard(const OutputSinkGuard&) = delete;

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/sound.h"
+#include "textui/fit_text.h"
 
 bool monochromeMode = false;
 bool extendedKey = false;
@@ -111,6 +112,15 @@ void openFramedWindow(const WindowRect& frame, const WindowRect& inside) {
 
 void fullScreenWindow() { window(1, 1, ScreenColumns, ScreenRows); }
 
+void onWholeScreen(const std::function<void()>& draw) {
+  const WindowRect saved = currentWindow();
+  const int column = whereX(), row = whereY();
+  fullScreenWindow();
+  draw();
+  window(saved.left, saved.top, saved.right, saved.bottom);
+  gotoXY(column, row);
+}
+
 void promptWindow() { openFramedWindow({10, 8, 70, 13}, {12, 9, 69, 12}); }
 
 void openPromptBox() {
@@ -136,7 +146,8 @@ void strikeAnyKey() {
 
 // The field starts with the offered value shown; digits replace it, Enter
 // takes what is shown. Any other key, or a digit that would pass 32767,
-// beeps and starts the field over.
+// beeps and starts the field over; Esc leaves it (BackToMenu) in the
+// normal colours.
 void readNumber(std::int16_t& value) {
   setHighlightColour();
   const int startColumn = whereX();
@@ -147,7 +158,7 @@ void readNumber(std::int16_t& value) {
     clrEol();
     writeInt(value);
     gotoXY(startColumn, startRow);
-    int key = readKey();
+    int key = readPromptKey();
     if (key == EnterCode) break;
     for (;;) {
       clrEol();
@@ -157,7 +168,7 @@ void readNumber(std::int16_t& value) {
       }
       running = running * 10 + (key - '0');
       writeChar(static_cast<char>(key));
-      key = readKey();
+      key = readPromptKey();
       if (key == EnterCode) {
         value = static_cast<std::int16_t>(running);
         setNormalColour();
@@ -166,6 +177,19 @@ void readNumber(std::int16_t& value) {
     }
   }
   setNormalColour();
+}
+
+int readPromptKey() {
+  const int key = readKey();
+  if (key != EscapeCode) return key;
+  setNormalColour();
+  throw BackToMenu{};
+}
+
+std::string readPromptLine(std::size_t maxLength) {
+  std::optional<std::string> line = readLineUnlessEscape(maxLength);
+  if (!line) throw BackToMenu{};
+  return *line;
 }
 
 void readKeyCode(std::int16_t& code) {
@@ -195,6 +219,15 @@ void refuseEntry(std::string_view complaint) {
   writeText(complaint);
   writeBell();
   writeLine();
+}
+
+void writeMessage(std::string_view message) {
+  if (whereX() != 1) writeLine();
+  const WindowRect area = currentWindow();
+  for (const std::string& row : fitRows(message, area.right - area.left + 1)) {
+    writeText(row);
+    if (row.empty() || whereX() != 1) writeLine();  // a full row has moved the cursor on already
+  }
 }
 
 void alertTone() {

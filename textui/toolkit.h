@@ -3,7 +3,9 @@
 // schemes, frames, the two fixed windows, the prompts on the bottom row,
 // the number entry field, the key reader, the alert tone and the cursor.
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -35,6 +37,9 @@ void drawScreenFrame();
 void openFramedWindow(const WindowRect& frame, const WindowRect& inside);
 
 void fullScreenWindow();
+// Runs draw with the whole screen as window, in screen coordinates; the
+// window and the cursor are then as they were.
+void onWholeScreen(const std::function<void()>& draw);
 // The prompt box in the middle of the screen: a double frame from column
 // 10, row 8 to column 70, row 13, and the window of columns 12 to 69,
 // rows 9 to 12 inside it.
@@ -49,8 +54,18 @@ void openPromptBox();
 void waitForKey();    // "Press any key to continue... " at column 25, row 25
 void strikeAnyKey();  // "Strike any key to continue... " on row 25
 
-// Entry field at the cursor; value is offered, then replaced by what is typed.
+// Esc at a prompt of the calendar screens and of the manual's printing
+// takes the user back to the main menu: the prompt throws BackToMenu,
+// which the menu catches; nothing entered at that prompt is kept.
+struct BackToMenu {};
+
+// Entry field at the cursor; value is offered, then replaced by what is
+// typed. Esc: BackToMenu, value unchanged.
 void readNumber(std::int16_t& value);
+// A line typed with echo (readLine); Esc: BackToMenu.
+std::string readPromptLine(std::size_t maxLength);
+// One key press of a prompt that waits for a key; Esc: BackToMenu.
+int readPromptKey();
 
 // One key: an ordinary character's code, or an extended key's scan code
 // with extendedKey set.
@@ -74,6 +89,10 @@ void drawKeyHelp(int column, int row, std::span<const KeyHelp> keys);
 void writeBell();
 // An entry refused: the complaint at the cursor, the bell, a line end.
 void refuseEntry(std::string_view complaint);
+// A message on as many rows of the current window as it needs, broken at
+// its blanks (fit_text.h), each row ended by a line end; it starts on the
+// next row when the cursor is not at column 1.
+void writeMessage(std::string_view message);
 // The two-note tone that some prompts sound for a refused key in place of
 // the bell.
 void alertTone();

@@ -59,7 +59,8 @@ else
 fi
 first_start ozek-user-$$ "$work/user" "$work/locked" "$runner"
 chmod 755 "$work/locked"  # so that the folder can be removed
-tr -d '\n' <<<"$screen" | grep -qF "Creating default file in $work/user/.config/ozek." ||
+# The message breaks at blanks; its rows are joined with one blank.
+tr -s ' \n' ' ' <<<"$screen" | grep -qF "Creating default file in $work/user/.config/ozek." ||
   e2e_fail "the message does not name the user's folder"
 [ -f "$work/user/.config/ozek/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in ~/.config/ozek"
 [ "$(stat -c %a "$work/user/.config/ozek")" = 700 ] || e2e_fail "the user's folder is not 0700"

@@ -4,7 +4,7 @@
 # Jewish date with the week's readings and the sunset at New York. With the
 # sunset file deleted meanwhile, or a FIFO or a link to /dev/zero put in its
 # place, the box says so and the program goes on; a file of 512 MiB without
-# a line end is read in a small address space; written again with New
+# a line end is refused at its first 4096 bytes; written again with New
 # York's zone, the sunset is on the summer clock. A default file that
 # cannot be created (a folder, a FIFO or a device in the way) ends ozek
 # with status 1 at once and leaves the name alone.
@@ -82,7 +82,7 @@ for kind in fifo zero; do
 done
 printf 'Big' >"$work/ozek.sun" && truncate -s 512M "$work/ozek.sun"
 enter_date
-tmux_wait_for "$session" "Sunset in Big" 10 || e2e_fail "the huge file was not read"
+tmux_wait_for "$session" "Can't read ozek.sun: Line too long" 10 || e2e_fail "the huge file was not refused"
 tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the huge file"
 # The file written anew with a sixth line naming New York's zone: the

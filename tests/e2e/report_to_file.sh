@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Reports at a real terminal: item 2 for the Jewish year 5784, sent to the
 # file y5784.sav, whose lines are then compared with the calendar of that
-# year; then item 3 sent to the printer (a file named by OZEK_PRINTER) for
-# a run of years that passes 7000, which ends ozek with status 1 and the
-# message on the terminal, the dates before the stop printed with CR LF.
+# year; then item 3 sent to the printer (a file named by OZEK_PRINTER),
+# its count first refused because the run would pass 7000, then the
+# largest count taken: the dates up to 7000 printed with CR LF.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -95,18 +95,25 @@ tmux_keys "$session" Enter
 tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no year count prompt"
 tmux_keys "$session" -l 5
 tmux_keys "$session" Enter
+tmux_wait_for "$session" "Count must not be more than 3: the last year is 7000." 5 ||
+  e2e_fail "a run past 7000 was not refused"
+tmux_keys "$session" -l 3
+tmux_keys "$session" Enter
 tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 ||
   e2e_fail "no destination question (item 3)"
 tmux_keys "$session" p
 tmux_wait_for "$session" "Be sure the printer is ready." 5 || e2e_fail "no printer reminder"
 tmux_keys "$session" x
-tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "the run past 7000 did not end ozek with status 1"
-tmux_capture "$session" | grep -qF "Year out of range.." || e2e_fail "no range message on the terminal"
+tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "the list to the printer did not end"
+tmux_keys "$session" x
+tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the list"
+tmux_keys "$session" 9
+tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
 
-# Elul 29 of 6998, 6999 and 7000; 7001 is out of range. The printer got
-# the test carriage return first.
-printf '\rThe dates corresponding to Elul 29, 6998 are:\r\n\r\nFri, Oct  1, 3238\r\nMon, Sep 19, 3239\r\nSun, Oct  7, 3240\r\n' \
+# Elul 29 of 6998, 6999 and 7000. The printer got the test carriage
+# return first.
+printf '\rThe dates corresponding to Elul 29, 6998 are:\r\n\r\nFri, Oct  1, 3238\r\nMon, Sep 19, 3239\r\nSun, Oct  7, 3240\r\n\r\n' \
   >"$work/expected.prn"
 cmp "$work/printer.out" "$work/expected.prn" ||
-  { od -c "$work/printer.out" >&2; e2e_fail "the printer did not get the dates before the stop"; }
+  { od -c "$work/printer.out" >&2; e2e_fail "the printer did not get the dates up to 7000"; }
 echo "PASS"

@@ -125,4 +125,35 @@ TEST(BoundedLines, AnEndlessLineIsReadInBoundedMemory) {
   EXPECT_EQ(run, LimitedRun::Passed);
 }
 
+// With a line limit, a line longer than the limit (its line feed not
+// counted, a CR before it counted) ends the reading: nothing after it is
+// given, whatever it holds.
+TEST(BoundedLines, ALineLongerThanTheLimitStopsTheReading) {
+  ScratchDir scratch;
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+    int error;
+  };
+  const Case cases[] = {
+      {"short\n0123456789\nnext\n", {"short", "0123456789", "next"}, 0},  // exactly the limit
+      {"short\n0123456789A\nnext\n", {"short"}, LineTooLong},
+      {"short\n0123456789\r\nnext\n", {"short"}, LineTooLong},
+      {"0123456789AB", {}, LineTooLong},  // no line end at all
+  };
+  for (const Case& c : cases) {
+    writeFileBytes("limited", c.text);
+    BoundedLineReader reader;
+    reader.lineLimit = 10;
+    ASSERT_EQ(openBoundedLines(reader, "limited"), 0);
+    std::vector<std::string> lines;
+    std::string line;
+    while (readBoundedLine(reader, line, 4)) lines.push_back(line);
+    std::vector<std::string> cut;
+    for (const std::string& whole : c.lines) cut.push_back(whole.substr(0, 4));
+    EXPECT_EQ(lines, cut) << c.text;
+    EXPECT_EQ(reader.error, c.error) << c.text;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/printer.h"
@@ -97,6 +100,91 @@ TEST_F(PrinterTest, ACommandThatFailsOrHangsUpIsNotReady) {
   EXPECT_FALSE(written);
   EXPECT_EQ(printerProblem(gone), "Printer command exit 4: exit status 4");
   signal(SIGPIPE, SIG_DFL);
+}
+
+// A command that never ends: the channel asks whether to go on while it
+// waits; cancelled, the command's whole process group (the shell and the
+// sleep it started) is ended and the job fails with ECANCELED.
+int waitsAsked = 0;
+bool cancelOnThirdAsk() { return ++waitsAsked >= 3; }
+
+// The pid the command wrote (its shell, the leader of its group), waited
+// for as long as the command takes to start, within ten seconds.
+pid_t jobLeader(const std::string& pidFile) {
+  auto written = [&] {
+    return std::filesystem::exists(pidFile) && readFileBytes(pidFile).ends_with('\n');
+  };
+  for (int tries = 0; tries < 1000 && !written(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return written() ? static_cast<pid_t>(std::atoi(readFileBytes(pidFile).c_str())) : -1;
+}
+
+// Whether no process of the group is alive (an ended one may wait as a
+// zombie until the system collects it), waited for up to ten seconds as
+// the processes take the signal.
+bool groupGone(pid_t group) {
+  auto anyAlive = [group] {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line)) continue;
+      // pid (name) state ppid pgrp ...: the fields after the name's ')'.
+      std::istringstream fields(line.substr(line.rfind(')') + 1));
+      char state = 0;
+      pid_t parent = 0, processGroup = 0;
+      if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z')
+        return true;
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 1000 && anyAlive(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !anyAlive();
+}
+
+TEST_F(PrinterTest, ACancelledJobEndsTheCommandsWholeGroup) {
+  const std::string pidFile = scratch_.file("job.pid");
+  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; cat >/dev/null; sleep 1000").c_str(), 1);
+  PrinterChannel printer;
+  printer.cancelRequested = cancelOnThirdAsk;
+  waitsAsked = 0;
+  ASSERT_TRUE(printerWriteLine(printer, "a line"));
+  const pid_t leader = jobLeader(pidFile);
+  ASSERT_GT(leader, 0);
+  EXPECT_FALSE(printerClose(printer));
+  EXPECT_EQ(errno, ECANCELED);
+  EXPECT_EQ(waitsAsked, 3);
+  EXPECT_TRUE(groupGone(leader));
+  EXPECT_EQ(printer.job, -1);
+  EXPECT_EQ(printerProblem(printer),
+            "Printer command echo $$ >'" + pidFile + "'; cat >/dev/null; sleep 1000: cancelled");
+}
+
+// What the program ends on its way out: every job still running.
+TEST_F(PrinterTest, EndPrintJobsEndsTheGroupOfARunningJob) {
+  const std::string pidFile = scratch_.file("job.pid");
+  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; sleep 1000").c_str(), 1);
+  PrinterChannel printer;
+  ASSERT_TRUE(printerWrite(printer, ""));
+  const pid_t leader = jobLeader(pidFile);
+  ASSERT_GT(leader, 0);
+  endPrintJobs();
+  EXPECT_FALSE(printerClose(printer));
+  EXPECT_EQ(printerProblem(printer), "Printer command echo $$ >'" + pidFile + "'; sleep 1000: ended by signal 15");
+  EXPECT_TRUE(groupGone(leader));
+}
+
+// Cancelling by hand (a report dropped): the group ends, nothing waits.
+TEST_F(PrinterTest, PrinterCancelEndsAJobThatWouldNeverEnd) {
+  const std::string pidFile = scratch_.file("job.pid");
+  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; exec sleep 1000").c_str(), 1);
+  PrinterChannel printer;
+  ASSERT_TRUE(printerWrite(printer, "x"));
+  const pid_t leader = jobLeader(pidFile);
+  printerCancel(printer);
+  EXPECT_TRUE(groupGone(leader));
+  EXPECT_EQ(printer.descriptor, -1);
+  EXPECT_EQ(printer.reason, "cancelled");
 }
 
 TEST_F(PrinterTest, BytesReachTheFileUnchangedWithCrLfLineEnds) {

@@ -3,6 +3,8 @@
 // outside the database, and TZ left as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -134,6 +136,25 @@ TEST_F(ZoneClockTest, LooksInTheFolderTheLibraryReads) {
   EXPECT_EQ(clock->abbreviation, "IDT");
   EXPECT_FALSE(zoneClockAt("../Outside", 0).has_value());
   EXPECT_FALSE(zoneClockAt("America/New_York", 0).has_value());  // not in this folder
+}
+
+// A zone file swapped for a FIFO (nobody writes it) or a link to a device
+// is refused at once, never opened to wait; two zones one after the other
+// each give their own clock, though each is read through a descriptor.
+TEST_F(ZoneClockTest, AZoneFileThatIsNotARegularFileIsUnknownAtOnce) {
+  ScratchDir scratch;
+  std::filesystem::create_directory(scratch.file("zones"));
+  ASSERT_EQ(::mkfifo(scratch.file("zones/Pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", scratch.file("zones/Zero"));
+  std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Jerusalem", scratch.file("zones/East"));
+  std::filesystem::copy_file("/usr/share/zoneinfo/America/New_York", scratch.file("zones/West"));
+  setenv("TZDIR", scratch.file("zones").c_str(), 1);
+  EXPECT_FALSE(zoneClockAt("Pipe", 0).has_value());
+  EXPECT_FALSE(zoneClockAt("Zero", 0).has_value());
+  const std::int64_t summer = at(2024, 7, 1, 12, 0);
+  EXPECT_EQ(zoneClockAt("East", summer)->abbreviation, "IDT");
+  EXPECT_EQ(zoneClockAt("West", summer)->abbreviation, "EDT");
+  EXPECT_EQ(zoneClockAt("East", summer)->secondsEast, 3 * 3600);
 }
 
 TEST_F(ZoneClockTest, PutsTheProgramsZoneBack) {

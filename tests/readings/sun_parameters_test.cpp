@@ -2,7 +2,9 @@
 // syntax of its lines and the conversion of its values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <string>
 
@@ -163,16 +165,35 @@ TEST_F(SunParameterFileTest, LongNamesKeep255CharactersAndTheLinesAfterThemCount
   EXPECT_EQ(read.zoneName, std::string(255, 'z'));
 }
 
-TEST_F(SunParameterFileTest, AHugeFileWithoutALineEndIsReadInBoundedMemory) {
+// The bytes this process has read so far, by its own count.
+std::uint64_t bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+// 8 GiB without a line end (sparse, so it costs no disk): the reading
+// stops once the first line passes 4096 bytes, the file is reported as
+// not one of ours, and the values of the last reading stay.
+TEST_F(SunParameterFileTest, AHugeFileWithoutALineEndStopsAtTheLineLimit) {
+  if (!std::filesystem::exists("/proc/self/io")) GTEST_SKIP() << "no /proc/self/io here";
   writeFileBytes(scratch.file("ozek.sun"), "Big");
-  std::filesystem::resize_file(scratch.file("ozek.sun"), std::uintmax_t{1} << 28);  // sparse
-  LimitedRun run = runWithMemoryLimit(64u << 20, [] {
-    return readSunParameters() == 0 &&
-           SunParameters.placeName == "Big" + std::string(252, '\0') &&
-           SunParameters.zoneName.empty();
-  });
-  if (run == LimitedRun::Unsupported) GTEST_SKIP() << "no memory limit here";
-  EXPECT_EQ(run, LimitedRun::Passed);
+  std::filesystem::resize_file(scratch.file("ozek.sun"), std::uintmax_t{8} << 30);
+  SunParameters.placeName = "Earlier";
+  const std::uint64_t before = bytesReadSoFar();
+  EXPECT_EQ(readSunParameters(), LineTooLong);
+  EXPECT_LT(bytesReadSoFar() - before, std::uint64_t{1} << 20);
+  EXPECT_EQ(SunParameters.placeName, "Earlier");
+  EXPECT_EQ(fileErrorReason(LineTooLong), "Line too long");
+}
+
+TEST_F(SunParameterFileTest, ALineAtTheLimitIsStillRead) {
+  SunParametersRecord read = readFile(std::string(4096, 'p') + "\n1\n2\n3\nZ\n");
+  EXPECT_EQ(read.placeName, std::string(255, 'p'));
+  EXPECT_EQ(read.zoneName, "Z");
 }
 
 class LoadSunParametersTest : public SunParameterFileTest {};
@@ -218,8 +239,10 @@ TEST_F(LoadSunParametersTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) 
     const char* kind;
     const char* reason;
   };
+  // A link to a file that is not there is not followed either: the
+  // default file is made only as a new file.
   for (const Case& c : {Case{"folder", "Is a directory"}, Case{"fifo", "Not a regular file"},
-                        Case{"device", "Not a regular file"}}) {
+                        Case{"device", "Not a regular file"}, Case{"dangling link", "File exists"}}) {
     const std::string name = scratch.file("ozek.sun");
     std::filesystem::remove_all(name);
     const std::string kind = c.kind;
@@ -228,6 +251,7 @@ TEST_F(LoadSunParametersTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) 
       ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
     }
     if (kind == "device") std::filesystem::create_symlink("/dev/null", name);
+    if (kind == "dangling link") std::filesystem::create_symlink(scratch.file("elsewhere"), name);
     resetConsoleForTest();
     queueKeys("x");
     try {
@@ -243,6 +267,7 @@ TEST_F(LoadSunParametersTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) 
                       : kind == "fifo" ? std::filesystem::file_type::fifo
                                        : std::filesystem::file_type::symlink)
         << c.kind;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("elsewhere"))) << c.kind;
   }
 }
 

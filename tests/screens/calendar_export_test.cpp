@@ -112,7 +112,10 @@ TEST_P(CalendarExportTest, EveryDatedLineIsAnEventOnItsDay) {
   ASSERT_FALSE(dates.empty());
 
   runTo("report.ics");
-  EXPECT_EQ(trimmedRow(24), "Written to " + std::filesystem::canonical("report.ics").string());
+  // Inside the report's frame where there is one.
+  EXPECT_NE((trimmedRow(sinkErrorRow) + " ").find(" Written to " + std::filesystem::canonical("report.ics").string() + " "),
+            std::string::npos)
+      << trimmedRow(sinkErrorRow);
   const CalendarRecords events = readCalendarFile("ics", "report.ics");
   ASSERT_EQ(events.size(), dates.size() + 1);
   for (std::size_t i = 0; i < dates.size(); ++i) {

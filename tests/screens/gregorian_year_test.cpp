@@ -3,6 +3,8 @@
 // by row, and the year prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -149,10 +151,13 @@ TEST_F(GregorianYearTest, WithAFileTheScreenShowsTheHintOnRowNine) {
 
   showGregorianYear();
 
+  EXPECT_EQ(screenRow(1), frameTopRow());
   for (int row = 2; row <= 23; ++row) {
     std::string inside = row == 9 ? "   For more information ask about 5708 or 5709 from Item 2 on Main Menu." : "";
+    if (row == 23) inside = " Written to " + std::filesystem::canonical("g1948.sav").string();
     EXPECT_EQ(screenRow(row), framedRow(inside)) << "row " << row << "\n" << screenDump();
   }
+  EXPECT_EQ(screenRow(24), frameBottomRow());
 }
 
 TEST_F(GregorianYearTest, LeavesBothYearsAsDefaultsAndDescribesTheSecondJewishYear) {

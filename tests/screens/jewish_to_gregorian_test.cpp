@@ -4,10 +4,12 @@
 // the heading of the anniversary list, and the range stop past 7000.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/orderly_stop.h"
 #include "platform/program_end.h"
 #include "report_fixture.h"
 #include "screens/jewish_to_gregorian.h"
@@ -310,8 +312,53 @@ TEST_F(JewishToGregorianTest, EmptyHeadingOnTheScreenLeavesAnEmptyLine) {
   EXPECT_EQ(textAt(16, 6, 32), "               Fri, Mar 15, 2024");
 }
 
-TEST_F(JewishToGregorianTest, RunPastTheYear7000EndsTheProgramWithTheFileComplete) {
-  queueKeys("6998\r13\r29\r5\r" + toFile("tail") + "x");
+// A count that would run past 7000 is refused with the largest count,
+// and the bell, and asked again; the list then ends with the year 7000.
+TEST_F(JewishToGregorianTest, CountPromptRefusesARunPastTheYear7000) {
+  auto keys = std::make_shared<RecordedKeys>();
+  keys->keys = "6990\r1\r1\r20\r11\r" + toFile("tail") + "x";
+  feedRecordedKeys(keys);
+
+  jewishToGregorian();
+
+  // The box when the second count began: its last three lines.
+  const std::vector<std::string>& screen = keys->screens[12];
+  auto boxRow = [&](int row) {
+    std::string text = screen[row - 1].substr(11, 58);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(boxRow(10), "For how many successive years ? 20");
+  EXPECT_EQ(boxRow(11), "Count must not be more than 11: the last year is 7000.");
+  EXPECT_EQ(boxRow(12), "For how many successive years ? 20");
+  EXPECT_EQ(bellCount(), 1);
+  EXPECT_EQ(CalendarState.yearCount, 11);
+
+  const std::vector<std::string> lines = splitLines(readFileBytes("tail.sav"));
+  ASSERT_EQ(lines.size(), 2u + 11u + 1u);
+  EXPECT_EQ(lines[0], "The dates corresponding to Tishri 1, 6990 are:");
+  EXPECT_EQ(lines[12].substr(lines[12].size() - 4), "3239");  // Tishri 1, 7000
+  EXPECT_EQ(CalendarState.jewishYear, 7001);
+}
+
+TEST_F(JewishToGregorianTest, CountPromptAtTheYear7000TakesOneYearAtMost) {
+  queueKeys("7000\r1\r1\r2\r1\r" + toFile("last") + "x");
+
+  jewishToGregorian();
+
+  EXPECT_EQ(bellCount(), 1);
+  EXPECT_EQ(splitLines(readFileBytes("last.sav")).size(), 2u + 1u + 1u);
+}
+
+// Whatever else reaches the engine's range stop in the middle of a report
+// (here a stop moved down to 5786) ends the program without committing
+// the part written: the earlier file of that name stays as it was and no
+// temporary file is left.
+TEST_F(JewishToGregorianTest, RangeStopInTheMiddleOfAReportLeavesTheEarlierFile) {
+  writeFileBytes("old.sav", "the earlier report\n");
+  engineHooks.checkYearRange = [](std::int16_t year) {
+    if (year > 5786) stopProgram("Year out of range..");
+  };
+  queueKeys("5784\r1\r1\r5\rfold\rYx");
 
   try {
     jewishToGregorian();
@@ -321,17 +368,11 @@ TEST_F(JewishToGregorianTest, RunPastTheYear7000EndsTheProgramWithTheFileComplet
   }
 
   EXPECT_FALSE(OutputSink.open);
-  EXPECT_EQ(readFileBytes("tail.sav"), joinLines({
-                                           "The dates corresponding to Elul 29, 6998 are:",
-                                           "",
-                                           "Fri, Oct  1, 3238",
-                                           "Mon, Sep 19, 3239",
-                                           "Sun, Oct  7, 3240",
-                                       }));
-  bool messageShown = false;
-  for (int row = 1; row <= 25; ++row)
-    if (trimmedRow(row).find("Year out of range..") != std::string::npos) messageShown = true;
-  EXPECT_TRUE(messageShown) << screenDump();
+  EXPECT_EQ(readFileBytes("old.sav"), "the earlier report\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"old.sav"});
 }
 
 TEST_F(JewishToGregorianTest, MonthNumbersBecomeSlotsForTheYearsLeapState) {

@@ -320,16 +320,19 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
 }
 
-// The frame, the place the report went on a line of its own (in place of
-// the frame's bottom line) and the key prompt.
+// The frame kept whole, the place the report went inside it on its last
+// row, and the key prompt: at 80x24 the key row then stands in place of
+// the frame's bottom line, and nothing else moves.
 TEST_F(JewishYearTest, WithAFileTheScreenShowsTheFrameWhereTheReportWentAndTheKeyPrompt) {
   queueKeys("5772\r" + toFile("quiet") + "x");
 
   showJewishYear();
 
   EXPECT_EQ(screenRow(1), frameTopRow());
-  for (int row = 2; row <= 23; ++row) EXPECT_EQ(screenRow(row), framedRow("")) << screenDump();
-  EXPECT_EQ(trimmedRow(24), "Written to " + std::filesystem::canonical("quiet.sav").string());
+  for (int row = 2; row <= 22; ++row) EXPECT_EQ(screenRow(row), framedRow("")) << screenDump();
+  EXPECT_EQ(screenRow(23),
+            framedRow(" Written to " + std::filesystem::canonical("quiet.sav").string()));
+  EXPECT_EQ(screenRow(24), frameBottomRow());
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
 }
 

@@ -2,12 +2,17 @@
 // refuses, extended keys, and item 9.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "engine/calendar_state.h"
 #include "platform/program_end.h"
+#include "readings/sun_parameters.h"
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
 #include "textui/documentation.h"
+#include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -128,6 +133,66 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedKeys{"FunctionKey", std::string("\0;", 2), 2},
                       // Up: 0 and 72, 'H'.
                       RefusedKeys{"CursorKey", std::string("\0H", 2), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EscapeCase {
+  const char* name;
+  std::string keys;  // the item and the answers before the prompt that gets Esc
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuEscapeTest : public ShellTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+// Esc at a prompt of items 1 to 5 and 8: the menu again, drawn whole, no
+// report written and none left open, no heading left for item 3, and the
+// entry at that prompt not taken.
+TEST_P(MenuEscapeTest, EscAtAPromptGoesBackToTheMenu) {
+  writeManual(30);
+  writeFileBytes(scratch_.file("old.sav"), "earlier\n");
+  sunFilePath = scratch_.file("ozek.sun");
+  setenv("OZEK_PRINTER", scratch_.file("printer.out").c_str(), 1);
+  CalendarState.enteredJewishYear = 5784;
+  CalendarState.enteredGregYear = 2024;
+  CalendarState.enteredGregMonth = 3;
+  CalendarState.enteredGregDay = 15;
+  CalendarState.enteredJewishMonth = CalendarState.enteredJewishDay = CalendarState.yearCount = 1;
+
+  EXPECT_EQ(runMenu(GetParam().keys + "\x1b"), -1);
+
+  unsetenv("OZEK_PRINTER");
+  expectMenuScreen(Scheme{false, 0x1F, 0x1A});
+  EXPECT_EQ(bellCount(), 0);
+  EXPECT_TRUE(cursorVisible());
+  EXPECT_FALSE(OutputSink.open);
+  EXPECT_FALSE(CalendarState.headingFlag);
+  EXPECT_EQ(readFileBytes(scratch_.file("old.sav")), "earlier\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch_.file("new.sav")));
+  EXPECT_FALSE(std::filesystem::exists(scratch_.file("printer.out")));
+  EXPECT_EQ(CalendarState.yearCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, MenuEscapeTest,
+    ::testing::Values(
+        EscapeCase{"GregorianYear", "1"},
+        EscapeCase{"GregorianYearAfterADigit", "12"},
+        EscapeCase{"Destination", "1\r"},
+        EscapeCase{"FileName", "2\rf"},
+        EscapeCase{"FileNameHalfTyped", "2\rfnew"},
+        EscapeCase{"Overwrite", "2\rfold\r"},
+        EscapeCase{"PrinterReady", "2\rp"},
+        EscapeCase{"JewishMonthList", "3\r"},
+        EscapeCase{"JewishDay", "3\r\r"},
+        EscapeCase{"YearCount", "3\r\r\r"},
+        EscapeCase{"YearCountTyped", "3\r\r\r5"},
+        EscapeCase{"GregorianMonthList", "4\r"},
+        EscapeCase{"GregorianDay", "4\r\r"},
+        EscapeCase{"Heading", "5"},
+        EscapeCase{"AnniversaryYear", "5Name\r"},
+        EscapeCase{"AnniversaryCount", "5Name\r\r\r\rx"},
+        EscapeCase{"AnniversaryDestination", "5Name\r\r\r\rx\r"},
+        EscapeCase{"PrintManual", "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, AnExtendedKeyIsJudgedByItsScanCodeAfterTheBeepOfItsZero) {

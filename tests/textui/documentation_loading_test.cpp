@@ -79,6 +79,23 @@ TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
   EXPECT_EQ(whereY(), 2) << "followed by a line end";
 }
 
+// A manual of more lines than the limit (not one of ours) is refused with
+// the limit named; one of exactly the limit is taken whole.
+TEST_F(DocumentationTest, AManualOfMoreThanTheLineLimitIsRefused) {
+  writeManual(std::string(DocLineLimit, '\n'));
+  loadDocumentation();
+  EXPECT_EQ(documentationLineCount(), DocLineLimit);
+
+  writeManual(std::string(DocLineLimit + 1, '\n'));
+  try {
+    loadDocumentation();
+    FAIL() << "the program went on with the manual";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.message, "Can't use OZEK.TXT: more than 100000 lines.");
+  }
+}
+
 TEST_F(DocumentationTest, AHugeLineCostsNoMoreMemoryThanAShortOne) {
   // 256 MiB of one line (sparse, so it costs no disk), then two lines.
   writeManual("first");

@@ -36,6 +36,11 @@ class PrinterTest : public DocumentationTest {
     // What the box shows when each key is read.
     setPresenter([this] { boxAtKeys_.push_back(boxText()); });
   }
+  // The presenter points into this test; no later test may call it.
+  void TearDown() override {
+    setPresenter({});
+    DocumentationTest::TearDown();
+  }
 
   void print(const std::string& keys) {
     queueKeys(keys);

@@ -106,9 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
         ViewerCase{"Five_UpPgUp", 5, Up + PgUp, 1, 2},
         ViewerCase{"Empty_Down", 0, Down + End, 1, 1},
         // Keys the viewer does not know.
-        ViewerCase{"Hundred_OrdinaryKeys", 100, "a\r\x1b ", 1, 4},
+        ViewerCase{"Hundred_OrdinaryKeys", 100, "a\r\x08 ", 1, 4},
         ViewerCase{"Hundred_OtherExtendedKey", 100, F1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// q, Q and Esc leave the viewer as F10 does, from any page, without a
+// sound, and hand back the state F10 hands back.
+TEST_F(DocumentationTest, QAndEscLeaveTheViewerAsF10Does) {
+  for (const std::string leave : {std::string("q"), std::string("Q"), std::string("\x1b"), F10}) {
+    resetConsoleForTest();
+    loadManual(numberedManual(100));
+    queueKeys(PgDn + leave);
+    viewDocumentation();
+    EXPECT_EQ(queuedKeyCount(), 0u);
+    expectPage(21, 100);
+    EXPECT_EQ(alertCount(), 0);
+    EXPECT_TRUE(cursorVisible());
+    const WindowRect area = currentWindow();
+    EXPECT_EQ(area.left + area.top + area.right + area.bottom, 1 + 1 + 80 + 25);
+  }
+}
 
 class ViewerScreenTest : public DocumentationTest, public ::testing::WithParamInterface<bool> {};
 

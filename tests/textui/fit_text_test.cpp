@@ -1,6 +1,9 @@
 // Cutting a text to the columns it has: the kept part and the dots.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "textui/fit_text.h"
 
 namespace {
@@ -28,6 +31,29 @@ const CutCase CutCases[] = {
 TEST(FitTextTest, ATextLongerThanItsRoomKeepsOnePartAndDots) {
   for (const CutCase& c : CutCases)
     EXPECT_EQ(cutToFit(c.text, c.width, c.keep), c.shown) << c.text << " in " << c.width;
+}
+
+struct RowsCase {
+  const char* text;
+  int width;
+  std::vector<std::string> rows;
+};
+
+const RowsCase RowsCases[] = {
+    {"fits in one row", 20, {"fits in one row"}},
+    {"", 20, {""}},
+    // Broken at the last blank that fits; the blank itself is dropped.
+    {"Printer: none found (/dev/usb/lp0 cannot be written and lp is not on the PATH)", 57,
+     {"Printer: none found (/dev/usb/lp0 cannot be written and", "lp is not on the PATH)"}},
+    {"exactly ten", 11, {"exactly ten"}},
+    {"exactly ten", 10, {"exactly", "ten"}},
+    // A path longer than the row keeps its end, on a row of its own.
+    {"Creating default file in /home/someone/.config/ozek.", 20,
+     {"Creating default", "file in", "...one/.config/ozek."}},
+};
+
+TEST(FitTextTest, AMessageLongerThanItsRowBreaksAtBlanks) {
+  for (const RowsCase& c : RowsCases) EXPECT_EQ(fitRows(c.text, c.width), c.rows) << c.text;
 }
 
 }  // namespace

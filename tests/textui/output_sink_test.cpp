@@ -1,6 +1,7 @@
 // The destination dialog and the three kinds of destination: every
 // branch of the question, the printer test, the file name and overwrite
 // question, and what each destination receives.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -217,8 +218,9 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
   closeOutput();
   EXPECT_EQ(readFileBytes("n\xC3\xA9.sav"), "line\n");
   showWhereWritten();
-  EXPECT_EQ(rowText(24).substr(0, 11), "Written to ");
-  EXPECT_EQ(cp437ToUtf8(rowText(24).substr(11, rowText(24).find_last_not_of(' ') - 10)),
+  const std::string row = rowText(sinkErrorRow);
+  EXPECT_EQ(row.substr(0, 13), "  Written to ");
+  EXPECT_EQ(cp437ToUtf8(row.substr(13, row.find_last_not_of(' ') - 12)),
             std::filesystem::canonical("n\xC3\xA9.sav").string());
 
   queueKeys("f\x82\x82\x82\x82\x82\x82\x82\x82\r");  // eight e acute
@@ -228,7 +230,8 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
 }
 
-// A path longer than the row keeps its end, with the file's name.
+// A path longer than the room inside the frame (columns 3 to 78) keeps
+// its end, with the file's name.
 TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
   const std::string deep = scratch->file(std::string(40, 'a') + "/" + std::string(40, 'b'));
   std::filesystem::create_directories(deep);
@@ -241,8 +244,8 @@ TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
   showWhereWritten();
   const std::string path = std::filesystem::canonical("report.sav").string();
   std::filesystem::current_path(before);
-  const std::string tail = path.substr(path.size() - (80 - 14));
-  EXPECT_EQ(rowText(24), "Written to ..." + tail);
+  const std::string tail = path.substr(path.size() - (76 - 14));
+  EXPECT_EQ(rowText(sinkErrorRow), "  Written to ..." + tail + "  ");
   EXPECT_EQ(tail.substr(tail.size() - 11), "/report.sav");
 }
 
@@ -328,6 +331,46 @@ TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAga
   EXPECT_EQ(readFileBytes("ABC.sav"), "keep me\n");
 }
 
+// Overwriting takes the right to write the file: a read-only report (and
+// so another user's file in a shared folder) is not replaced, and stays
+// as it was, its mode included, with nothing left beside it.
+TEST_F(OutputSinkTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  writeFileBytes("ro.sav", "keep me\n");
+  std::filesystem::permissions("ro.sav", std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  auto keys = recordKeys("fro\rYs");
+  chooseOutput();
+  const std::vector<std::string> box = boxRows(keys->screens.back());
+  EXPECT_EQ(box[0], "File already exists. Overwrite it (Y/N)?");
+  EXPECT_EQ(box[1], "Can't open that file");
+  EXPECT_EQ(box[2], "");
+  EXPECT_EQ(box[3], question + "S");
+  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(readFileBytes("ro.sav"), "keep me\n");
+  struct stat status {};
+  ASSERT_EQ(::stat("ro.sav", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("ro.sav"));
+}
+
+// The printer's reason, too long for the box, breaks at a blank.
+TEST_F(OutputSinkTest, APrinterReasonTooLongForTheBoxBreaksAtABlank) {
+  usePrinter("/nonexistent/printers/lp0");
+  auto keys = recordKeys("px\x1b");
+  EXPECT_THROW(chooseOutput(), BackToMenu);
+  const std::vector<std::string> box = boxRows(keys->screens.back());
+  // "Printer not ready" has scrolled away above the question asked again.
+  EXPECT_EQ(box[0], "Printer /nonexistent/printers/lp0: No such file or");
+  EXPECT_EQ(box[1], "directory");
+  EXPECT_EQ(box[2], "");
+  EXPECT_EQ(box[3], question + "S");
+}
+
 TEST_F(OutputSinkTest, NameOfAFolderOrAMissingFolderCannotBeOpenedAndIsAskedAgain) {
   std::filesystem::create_directory("dir.sav");
   for (const char* name : {"dir", "nowhere/rep"}) {
@@ -400,6 +443,31 @@ TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsNotReadyAndNamedInsideT
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer /dev/full: No space left on device") << screenDump();
 }
 
+// A print command that never ends: while the report waits for it the key
+// row says so; other keys get the bell, Esc cancels the job, and the
+// not-ready lines say so inside the frame; the key row is clear again.
+TEST_F(OutputSinkTest, APrintCommandThatNeverEndsIsCancelledWithEsc) {
+  usePrinter("|cat >/dev/null; exec sleep 1000");
+  queueKeys("px");
+  chooseOutput();
+  sinkWriteLine("a line");
+  std::vector<std::string> keyRowsShown;
+  setPresenter([&keyRowsShown] { keyRowsShown.push_back(trimmedRow(25)); });
+  queueKeys("a\x1b");
+
+  closeOutput();
+
+  setPresenter({});
+  EXPECT_EQ(queuedKeyCount(), 0u);
+  ASSERT_FALSE(keyRowsShown.empty());
+  EXPECT_EQ(keyRowsShown.front(), "Printing... press Esc to cancel the job.");
+  EXPECT_EQ(bellCount(), 1);
+  EXPECT_EQ(trimmedRow(sinkErrorRow - 1), "  Printer not ready") << screenDump();
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer command cat >/dev/null; exec sleep 1000: cancelled");
+  EXPECT_EQ(trimmedRow(25), "");
+  EXPECT_EQ(OutputSink.printer.job, -1);
+}
+
 TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
   sinkWriteLine("lost");
   flushOutput();
@@ -407,17 +475,28 @@ TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "");
 }
 
-TEST_F(OutputSinkTest, GuardClosesTheFileWhenAReportEndsEarly) {
-  queueKeys("fearly\r");
-  chooseOutput();
-  try {
-    OutputSinkGuard guard;
-    sinkWriteLine("written before the end");
-    throw 1;
-  } catch (int) {
+// A report that ends early (the range stop, Esc) is dropped: a new name
+// stays free, an earlier file keeps its bytes, and no temporary file is
+// left beside them.
+TEST_F(OutputSinkTest, GuardDropsAReportThatEndsEarly) {
+  writeFileBytes("old.sav", "the earlier report\n");
+  for (const std::string keys : {"fearly\r", "fold\rY"}) {
+    queueKeys(keys);
+    chooseOutput();
+    try {
+      OutputSinkGuard guard;
+      sinkWriteLine(std::string(5000, 'x'));  // more than is kept back, so some reached the disk
+      throw 1;
+    } catch (int) {
+    }
+    EXPECT_FALSE(OutputSink.open);
   }
-  EXPECT_FALSE(OutputSink.open);
-  EXPECT_EQ(readFileBytes("early.sav"), "written before the end\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("old.sav"));
+  EXPECT_EQ(readFileBytes("old.sav"), "the earlier report\n");
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "") << screenDump();
 }
 
 // A calendar file: the name is kept as typed, the text of the report is
@@ -438,7 +517,7 @@ TEST_F(OutputSinkTest, ACalendarFileGetsTheEntriesNotTheText) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1)
       << "a temporary copy was left behind";
   showWhereWritten();
-  EXPECT_EQ(trimmedRow(24), "Written to " + std::filesystem::canonical("Years.CSV").string());
+  EXPECT_EQ(trimmedRow(sinkErrorRow), "  Written to " + std::filesystem::canonical("Years.CSV").string());
 
   // An iCalendar file is stamped with the moment it was written.
   queueKeys("fmother.ics\r");
