@@ -63,6 +63,32 @@ TEST(YearHolidaysTest, ListsEveryRowOnceExceptTheModernDaysBeforeTheirFirstYears
   for (const Case& c : cases) EXPECT_EQ(yearHolidays(c.year, false).size(), c.count) << c.year;
 }
 
+// Yom Haatzmaut off Friday and the Sabbath from the start; off Monday
+// from 5764, the first year of the law of 2004.
+TEST(YearHolidaysTest, YomHaatzmautMovesByTheLawOfItsYear) {
+  struct Case {
+    std::int16_t year;
+    std::string line;
+  };
+  const Case cases[] = {
+      {5757, "Yom Haatzmaut Iyyar 5, Mon, May 12, 1997"},
+      {5764, "Yom Haatzmaut Iyyar 6, Tue, Apr 27, 2004"},
+      {5784, "Yom Haatzmaut Iyyar 6, Tue, May 14, 2024"},
+      {5772, "Yom Haatzmaut Iyyar 4, Thu, Apr 26, 2012"},
+      {5761, "Yom Haatzmaut Iyyar 3, Thu, Apr 26, 2001"},
+      {5785, "Yom Haatzmaut Iyyar 3, Thu, May  1, 2025"},
+  };
+  for (const Case& c : cases) {
+    for (const Holiday& holiday : yearHolidays(c.year, false)) {
+      if (holiday.row == yomHaatzmautRow) {
+        EXPECT_EQ(std::string(holiday.label) + dateText(holiday.date), c.line);
+      }
+    }
+  }
+  for (std::int16_t year = 5764; year <= lastJewishYear; ++year)
+    EXPECT_NE(yearHolidays(year, false).at(yomHaatzmautRow).date.weekday, 1) << year;
+}
+
 TEST(YearHolidaysTest, PurimIsNamedByTheAdarItFallsIn) {
   for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
     const std::vector<Holiday> holidays = yearHolidays(year, false);
