@@ -41,6 +41,8 @@ const std::string replaced = "Replaced by : ";
 
 const std::string roshHashanahTorah = "Rosh Hashanah, Gen 21:1-34, Num 29:1-6";
 const std::string roshHashanahProphets = "Rosh Hashanah, I Sam 1:1-2:10";
+const std::string pesachSabbathTorah = "Pesach 5, Ex 33:12-34:26, Num 28:19-25";
+const std::string pesachSabbathProphets = "HH Pesach 5, Ezek 36:37-37:14";
 
 // The lines of the date, as label and reading.
 std::vector<Line> linesOf(const ReadingsCase& c) {
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hanukkah 6, Num 7:42-53"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
-                      {also, "RH, add Isa 16:1 & 24, Sam 20:18 & 42"}}},
+                      {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"}}},
         ReadingsCase{2025, 11, 1, {{torah, "Lekh Lekha, Gen 12:1-17:27"}, {prophets, "Isa 40:27-41:16"}}},
         // The second day of Shavuot, then Naso, then Hukkat and Balak together.
         ReadingsCase{2026, 5, 23, {{torah, "Shevuot 2, Deut 14:22-16:17"}, {prophets, "Shevuot 2, Hab 3:1-19"}}},
@@ -97,7 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "I Kings 5:26-6:13"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
+        // Succoth and Sh'mini Atzeret of 5784 on Sabbaths: Succoth reads
+        // to Lev 23:44; the reference of Sh'mini Atzeret ends at Num 30:1.
+        ReadingsCase{2023, 9, 30,
+                     {{torah, "Succoth 1, Lev 22:26-23:44, Num 29:12-16"}, {prophets, "Succoth 1, Zech 14:1-21"}}},
+        ReadingsCase{2023, 10, 7,
+                     {{torah, "Sh'mini Atz,Dt 14:22-16:17,Nu 29:35-30:1"}, {prophets, "Sh'mini Atz, I Kings 8:54-66"}}},
+        // Nisan 17 on a Sabbath, in two kinds of year (5793, 6602): the
+        // Sabbath reading of the middle days of Pesach, not
+        // the weekday reading of that day.
+        ReadingsCase{2033, 4, 16, {{torah, pesachSabbathTorah}, {prophets, pesachSabbathProphets}}},
+        ReadingsCase{2842, 4, 19, {{torah, pesachSabbathTorah}, {prophets, pesachSabbathProphets}}},
         // Toledot, whose range ends at Gen 28:9.
         ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}),
     caseName);
@@ -109,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0: 5797, Monday, Deficient; week 13.
         ReadingsCase{2036, 12, 20,
                      {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Hanukkah 7, Num 7:54-8:4"},
+                      {torahAnd, "Hanukkah 7, Num 7:48-53"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}},
         // 1: 5781, Saturday, Deficient; week 22.
@@ -119,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "Jer 34:8-22, 33:25-26"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 2: 5786, Tuesday, Normal; week 30.
         ReadingsCase{2026, 4, 18,
                      {{torah, "Tazri'a, Lev 12:1-13:59"},
@@ -134,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "Isa 43:21-44:23"},
                       {replaced, "Hahodesh, Ezek 45:16-46"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 4: 5780, Monday, Full; week 25.
         ReadingsCase{2020, 3, 21,
                      {{torah, "Va-Yakhel, Ex 35:1-38:20"},
@@ -150,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 6: 5788, Saturday, Full; week 14.
         ReadingsCase{2028, 1, 1,
                      {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Hanukkah 8, Num 7:18-29"},
+                      {torahAnd, "Hanukkah 8, Num 7:54-8:4"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab2 Hanukkah, I Kings 7:40-50"}}},
         // 7: 5790, Monday, Deficient-Leap; week 27.
@@ -166,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "I Kings 7:51-8:21"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 9: 5784, Saturday, Deficient-Leap; week 26.
         ReadingsCase{2024, 3, 9,
                      {{torah, "Va-Yakhel, Ex 35:1-38:20"},
@@ -181,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "II Kings 4:42-5:19"},
                       {replaced, "Hahodesh, Ezek 45:16-46"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 11: 5803, Monday, Full-Leap; week 29.
         ReadingsCase{2043, 4, 4,
                      {{torah, "Shemini, Lev 9:1-11:47"},
@@ -386,6 +399,20 @@ TEST(ReadingTables, EverySaturdayReadsThePortionsInOrder) {
     }
   }
   EXPECT_NE(previous, 0);
+}
+
+// A Sabbath in the middle days of Pesach reads the same in every kind of
+// year: Ex 33:12-34:26, and Ezek 36:37-37:14.
+TEST(ReadingTables, ASabbathInTheMiddleDaysOfPesachHasItsOwnReading) {
+  constexpr std::uint16_t middleDaysSabbath = 56;
+  int seen = 0;
+  for (const Sabbath& s : everySabbath()) {
+    if (s.slot != nisanSlot || s.day < 16 || s.day > 20) continue;
+    ++seen;
+    EXPECT_EQ(s.torah, middleDaysSabbath) << describe(s);
+    EXPECT_EQ(s.prophets, middleDaysSabbath) << describe(s);
+  }
+  EXPECT_GT(seen, 0);
 }
 
 // Sunday to Friday show the readings of the Saturday that ends their
@@ -610,9 +637,9 @@ constexpr ProphetsMark prophetsMarks[] = {
     {"Pre-Rosh Hodesh,I Sam 20:18-42", EveOfRoshHodesh},
     {"Sab1 Hanukkah, Zech 2:14-4:7", FirstHanukkah},
     {"Sab2 Hanukkah, I Kings 7:40-50", SecondHanukkah},
-    {"Sab RH, add Isa 16:1 & 24", RoshHodesh},
+    {"Sab RH, add Isa 66:1 & 24", RoshHodesh},
     {"Sab pre-RH, add I Sam 20:18 & 42", EveOfRoshHodesh},
-    {"RH, add Isa 16:1 & 24, Sam 20:18 & 42", RoshHodesh | EveOfRoshHodesh},
+    {"RH, add Isa 66:1 & 24, Sam 20:18 & 42", RoshHodesh | EveOfRoshHodesh},
 };
 
 unsigned marksOfProphetsName(std::string_view name) {
