@@ -11,6 +11,7 @@
 #include "engine/year_offsets.h"
 #include "platform/console.h"
 #include "screens/result_box.h"
+#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
@@ -138,7 +139,7 @@ void gregorianToJewish() {
   rememberJewishDate(date);
 
   setBrightColour();
-  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}));
+  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode));
   writeSunsetLine({year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay});
 
   fullScreenWindow();

@@ -45,7 +45,12 @@ inline constexpr std::string_view yomHaatzmautIyyar3Label = "Yom Haatzmaut Iyyar
 inline constexpr std::string_view yomHaatzmautIyyar6Label = "Yom Haatzmaut Iyyar 6, ";
 inline constexpr std::string_view tishaBavAv10Label       = "Tisha B'Av      Av 10, ";
 inline constexpr std::string_view purimAdarIILabel        = "Purim      Adar II 14, ";
+// ... and those of the calendar as kept in Israel.
+inline constexpr std::string_view simchatTorahIsraelLabel = "Simchat Torah Tish 22, ";
+inline constexpr std::string_view yomHashoahNisan26Label  = "Yom Hashoah    Nis 26, ";
+inline constexpr std::string_view yomHashoahNisan28Label  = "Yom Hashoah    Nis 28, ";
 
+inline constexpr std::size_t simchatTorahRow = 4;
 inline constexpr std::size_t purimRow = 7;
 inline constexpr std::size_t yomHashoahRow = 9;
 inline constexpr std::size_t yomHaatzmautRow = 10;
@@ -65,8 +70,10 @@ struct Holiday {
 // to the Thursday before, and from 5764 (2004) off Monday to the Tuesday
 // after, as the law of Israel has it since then; Tisha B'Av on the Sabbath moves to the Sunday;
 // Purim of a leap year is named as in Adar II; Yom Hashoah is listed from
-// 1951 and Yom Haatzmaut from 1949. israel asks for the calendar as kept
-// in Israel.
+// 1951 and Yom Haatzmaut from 1949. With israel, the calendar as kept in
+// Israel: Simchat Torah on Tishri 22, the day of Sh'mini Atzeret; and
+// from 5711 Yom Hashoah off Friday to Thursday Nisan 26 and off Sunday to
+// Monday Nisan 28, by Israeli law.
 std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel);
 
 // Preconditions: 1583 <= gregorianYear <= 3239.

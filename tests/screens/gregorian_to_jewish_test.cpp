@@ -413,4 +413,18 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
   }
 }
 
+// With the Israel switch item 4 shows the Israeli cycle: on Nisan 22,
+// 5779, the Diaspora's Pesach 8, Israel reads Aharei Mot.
+TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {
+  israelMode = true;
+  enterDate(2019, 4, 27);
+  expectScreen(resultScreen({
+      "Apr 27, 2019 corresponds to: Sat, Nisan 22, 5779",
+      "Sabbath reading: Aharei Mot, Lev 16:1-18:30",
+      "Prophets: Ezek 22:1-19",
+      "Replaced by : Amos 9:7-15",
+      "Sunset in New York is at:  6:48pm EST",
+  }));
+}
+
 }  // namespace

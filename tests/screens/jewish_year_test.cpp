@@ -377,4 +377,24 @@ TEST_F(JewishYearTest, PromptAcceptsTheDefaultWithEnterAtBothEndsOfTheRange) {
   }
 }
 
+// With the Israel switch the report of 5784 differs from the Diaspora's in
+// two lines: Simchat Torah on Sh'mini Atzeret's day, and Yom Hashoah off
+// the Sunday.
+TEST_F(JewishYearTest, InIsraelSimchatTorahAndYomHashoahAsKeptThere) {
+  queueKeys("5784\r" + toFile("diaspora") + "x");
+  showJewishYear();
+  israelMode = true;
+  queueKeys("5784\r" + toFile("israel") + "x");
+  showJewishYear();
+
+  std::vector<std::string> expected = splitLines(readFileBytes("diaspora.sav"));
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    for (std::string& line : expected)
+      if (line == from) line = to;
+  };
+  replace("Simchat Torah Tish 23, Sun, Oct  8, 2023", "Simchat Torah Tish 22, Sat, Oct  7, 2023");
+  replace("Yom Hashoah    Nis 27, Sun, May  5, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024");
+  EXPECT_EQ(splitLines(readFileBytes("israel.sav")), expected);
+}
+
 }  // namespace
