@@ -12,8 +12,8 @@ namespace {
 // Torah and Prophets references (sabbath_readings.h numbers them).
 constexpr std::uint16_t lastPortion = 54;
 constexpr std::uint16_t ahareiMot = 29;
-constexpr std::uint16_t beHar = 32;  // the first of the pairs that Israel reads apart
 constexpr std::uint16_t kedoshim = 30;
+constexpr std::uint16_t beHar = 32;  // the first of the pairs that Israel reads apart
 constexpr std::uint16_t pinhas = 41;
 constexpr std::uint16_t firstReadingOfRebuke = 42;  // Jer 1:1-2:3, Mattot's own
 constexpr std::uint16_t veZotHaBerakhah = 54;
@@ -35,7 +35,9 @@ struct YearKind {
   std::int16_t yearType;
 };
 
+// Nothing for the fallback, which stands for no year.
 std::optional<YearKind> kindOfSchedule(std::size_t schedule) {
+  if (schedule == fallbackSchedule) return std::nullopt;
   for (std::int16_t weekday = 0; weekday < daysPerWeek; ++weekday)
     for (std::int16_t type = 1; type <= 6; ++type)
       if (readingSchedule(weekday, type) == schedule) return YearKind{weekday, type};

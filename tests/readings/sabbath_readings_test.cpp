@@ -354,6 +354,8 @@ TEST(ReadingTables, ImpossibleKindsOfYearUseTheFallback) {
   for (std::size_t week = 0; week < weeksPerSchedule; ++week) {
     EXPECT_EQ(TorahSchedule[fallbackSchedule][week], 1);
     EXPECT_EQ(ProphetsSchedule[fallbackSchedule][week], 1);
+    EXPECT_EQ(israeliSchedules().torah[fallbackSchedule][week], 1);
+    EXPECT_EQ(israeliSchedules().prophets[fallbackSchedule][week], 1);
   }
 }
 
