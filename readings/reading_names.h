@@ -1,7 +1,8 @@
 #pragma once
 // The names the reading codes stand for, shown exactly as stored: the Torah
-// portions (1..54), the festival readings (55..67) and the additional
-// readings (68..79); the Prophets readings of the portions (1..54), of the
+// portions (1..54), the festival readings (55..67), the additional
+// readings (68..79) and the Simchat Torah readings that join Ve-Zot
+// ha-Berakhah on a Sabbath in Israel (80); the Prophets readings of the portions (1..54), of the
 // festivals (55..67), the readings that replace them (68..74) and the
 // Hanukkah readings and added notes (76..80). Index 0 is empty.
 #include <array>
@@ -10,7 +11,7 @@
 
 inline constexpr std::size_t readingNameCapacity = 40;
 
-inline constexpr std::array<std::string_view, 80> TorahNames = {
+inline constexpr std::array<std::string_view, 81> TorahNames = {
     "",  // unused
     "Bereshit, Gen 1:1-6:8",                      //  1
     "No'ah, Gen 6:9-11:32",                       //  2
@@ -74,8 +75,8 @@ inline constexpr std::array<std::string_view, 80> TorahNames = {
     "Pesach 1, Ex 12:21-51, Num 28:19-25",        // 60
     "Pesach 8, Deut 14:22-16:17, Num 28:19-25",   // 61
     "HH Pesach 3, Ex 13:1-16, Num 28:19-25",      // 62
-    "Succoth 1, Lev 22:26-23:24, Num 29:12-16",   // 63
-    "Sh'mini Atz,Deut 14:22-16:17,Num 29:35-3",   // 64
+    "Succoth 1, Lev 22:26-23:44, Num 29:12-16",   // 63
+    "Sh'mini Atz,Dt 14:22-16:17,Nu 29:35-30:1",   // 64
     "Pesach 7, Ex 13:17-15:26, Num 28:19-25",     // 65
     "HH Succoth 5,Ex 33:12-34:26,Num 29:23-31",   // 66
     "HH Succoth 3,Ex 33:12-34:26,Num 29:17-22",   // 67
@@ -87,10 +88,11 @@ inline constexpr std::array<std::string_view, 80> TorahNames = {
     "Hanukkah 1, Num 7:1-17",                     // 73
     "Hanukkah 3, Num 7:24-35",                    // 74
     "Hanukkah 2, Num 7:18-29",                    // 75
-    "Hanukkah 8, Num 7:18-29",                    // 76
+    "Hanukkah 8, Num 7:54-8:4",                   // 76
     "Zakhor, Deut 25:17-19",                      // 77
     "Hanukkah 4, Num 7:30-41",                    // 78
-    "Hanukkah 7, Num 7:54-8:4",                   // 79
+    "Hanukkah 7, Num 7:48-53",                    // 79
+    "Simchat Torah,Gen 1:1-2:3,Num 29:35-30:1",   // 80
 };
 
 inline constexpr std::array<std::string_view, 81> ProphetsNames = {
@@ -172,9 +174,9 @@ inline constexpr std::array<std::string_view, 81> ProphetsNames = {
     "??",                                         // 75
     "Sab1 Hanukkah, Zech 2:14-4:7",               // 76
     "Sab2 Hanukkah, I Kings 7:40-50",             // 77
-    "Sab RH, add Isa 16:1 & 24",                  // 78
+    "Sab RH, add Isa 66:1 & 24",                  // 78
     "Sab pre-RH, add I Sam 20:18 & 42",           // 79
-    "RH, add Isa 16:1 & 24, Sam 20:18 & 42",      // 80
+    "RH, add Isa 66:1 & 24, Sam 20:18 & 42",      // 80
 };
 
 namespace reading_names_detail {

@@ -4,6 +4,7 @@
 #include "readings/sabbath_readings.h"
 
 #include "engine/molad_time.h"
+#include "readings/israel_cycle.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
 
@@ -47,11 +48,15 @@ std::int16_t readingWeek(std::int16_t dayOffset, std::int16_t newYearWeekday) {
   return static_cast<std::int16_t>((dayOffset + newYearWeekday + daysPerWeek) / daysPerWeek);
 }
 
-WeekCodes weekReadingCodes(const core::JewishDate& date) {
+WeekCodes weekReadingCodes(const core::JewishDate& date, bool israel) {
   const core::YearFacts year = core::yearFacts(date.year);
   const std::uint8_t schedule = readingSchedule(year.newYearWeekday, year.yearType);
   const std::int16_t offset = core::dayOfYear(year.yearType, date.slot, date.day);
   const auto week = static_cast<std::size_t>(readingWeek(offset, year.newYearWeekday) - 1);
+  if (israel) {
+    const ScheduleTables& tables = israeliSchedules();
+    return {tables.torah[schedule][week], tables.prophets[schedule][week]};
+  }
   return {TorahSchedule[schedule][week], ProphetsSchedule[schedule][week]};
 }
 
@@ -62,6 +67,6 @@ std::vector<ReadingLine> readingLines(WeekCodes codes) {
   return lines;
 }
 
-std::vector<ReadingLine> weekReadings(const core::JewishDate& date) {
-  return readingLines(weekReadingCodes(date));
+std::vector<ReadingLine> weekReadings(const core::JewishDate& date, bool israel) {
+  return readingLines(weekReadingCodes(date, israel));
 }

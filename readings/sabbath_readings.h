@@ -41,8 +41,9 @@ struct WeekCodes {
 
 // Preconditions: date is a valid Jewish date of a year from 2 to 32765.
 // Returns: the codes of the Sabbath that ends the week of date (the date
-// itself when it is a Saturday).
-WeekCodes weekReadingCodes(const core::JewishDate& date);
+// itself when it is a Saturday), in the Israeli cycle when israel is set
+// and in the Diaspora's otherwise.
+WeekCodes weekReadingCodes(const core::JewishDate& date, bool israel);
 
 // One line of readings: its label ("Sabbath reading: ", "            and: ",
 // "Also: ", "Prophets: ", "Replaced by : ") and the reading's name.
@@ -57,5 +58,5 @@ struct ReadingLine {
 // "Replaced by : ", "Also: ").
 std::vector<ReadingLine> readingLines(WeekCodes codes);
 
-// Returns: readingLines(weekReadingCodes(date)).
-std::vector<ReadingLine> weekReadings(const core::JewishDate& date);
+// Returns: readingLines(weekReadingCodes(date, israel)).
+std::vector<ReadingLine> weekReadings(const core::JewishDate& date, bool israel);

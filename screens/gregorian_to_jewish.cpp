@@ -13,6 +13,7 @@
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
 #include "screens/result_box.h"
+#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
@@ -31,9 +32,6 @@ constexpr int monthPromptRow = 16;  // window row; the line above it is cleared
 // taller.
 constexpr WindowRect resultFrame{10, 6, 70, 16};
 constexpr WindowRect resultWindow{11, 7, 69, 15};
-
-// The festival days of the Diaspora decide the evening lines.
-constexpr bool israelCalendar = false;
 
 constexpr std::int16_t monthsPerYear = 12;
 
@@ -146,7 +144,7 @@ void gregorianToJewish() {
   const core::GregorianDate day{year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay};
   const int sunFileError = readSunParameters();
   const EveningLines evening =
-      sunFileError == 0 ? eveningLinesOf(SunParameters, day, israelCalendar) : EveningLines{};
+      sunFileError == 0 ? eveningLinesOf(SunParameters, day, israelMode) : EveningLines{};
 
   setNormalColour();
   clrScr();
@@ -155,7 +153,7 @@ void gregorianToJewish() {
   rememberJewishDate(date);
 
   setBrightColour();
-  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}));
+  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode));
   writeSunsetLine(day, SunParameters, sunFileError);
   writeEveningLines(evening);
 

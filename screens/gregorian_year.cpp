@@ -12,6 +12,7 @@
 #include "screens/holiday_entry.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
+#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
@@ -66,7 +67,7 @@ void writeGregorianYearReport() {
   writeText(screenIndent);
   sinkWriteLine(std::string(46, '='));
 
-  const std::vector<Holiday> holidays = gregorianYearHolidays(g, false);
+  const std::vector<Holiday> holidays = gregorianYearHolidays(g, israelMode);
   startReportColumn(listColumn, firstListRow);
   startJewishYear(j);  // begun in the autumn of g - 1
   writeHolidays(holidays, j);  // Tu B'Shevat to Tisha B'Av

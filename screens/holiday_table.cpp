@@ -6,18 +6,26 @@
 
 namespace {
 
+constexpr std::int16_t sunday = 0;
+constexpr std::int16_t monday = 1;
 constexpr std::int16_t friday = 5;
 constexpr std::int16_t saturday = 6;
 constexpr std::int16_t firstYomHaatzmautYear = 1949;  // the first after 1948
 constexpr std::int16_t firstYomHashoahYear = 1951;
+constexpr std::int16_t firstTuesdayYomHaatzmautYear = 5764;  // by the law of 2004
+constexpr std::int16_t firstMovedYomHashoahYear = 5711;      // by Israeli law
 
 constexpr bool labelsFit() {
   for (const HolidayRow& row : HolidayTable)
     if (row.label.size() != holidayLabelLength) return false;
   return yomHaatzmautIyyar4Label.size() == holidayLabelLength &&
          yomHaatzmautIyyar3Label.size() == holidayLabelLength &&
+         yomHaatzmautIyyar6Label.size() == holidayLabelLength &&
          tishaBavAv10Label.size() == holidayLabelLength &&
-         purimAdarIILabel.size() == holidayLabelLength;
+         purimAdarIILabel.size() == holidayLabelLength &&
+         simchatTorahIsraelLabel.size() == holidayLabelLength &&
+         yomHashoahNisan26Label.size() == holidayLabelLength &&
+         yomHashoahNisan28Label.size() == holidayLabelLength;
 }
 static_assert(labelsFit());
 
@@ -29,28 +37,44 @@ struct Observance {
 };
 
 // Yom Haatzmaut never falls on Friday or the Sabbath: it comes forward to
-// the Thursday.
-Observance yomHaatzmaut(std::string_view label, std::int16_t weekday) {
+// the Thursday. Since 5764 a Monday moves it to the Tuesday, so that the
+// day of remembrance before it does not begin as the Sabbath ends.
+Observance yomHaatzmaut(std::string_view label, std::int16_t weekday, std::int16_t jewishYear) {
   if (weekday == friday) return {yomHaatzmautIyyar4Label, -1};
   if (weekday == saturday) return {yomHaatzmautIyyar3Label, -2};
+  if (weekday == monday && jewishYear >= firstTuesdayYomHaatzmautYear) return {yomHaatzmautIyyar6Label, 1};
+  return {label};
+}
+
+// In Israel Yom Hashoah leaves Friday for the Thursday and Sunday for
+// the Monday, so that it neither touches the Sabbath nor begins as the
+// Sabbath ends.
+Observance yomHashoahInIsrael(std::string_view label, std::int16_t weekday, std::int16_t jewishYear) {
+  if (jewishYear < firstMovedYomHashoahYear) return {label};
+  if (weekday == friday) return {yomHashoahNisan26Label, -1};
+  if (weekday == sunday) return {yomHashoahNisan28Label, 1};
   return {label};
 }
 
 // The rules, the first that fits deciding; nothing when the holiday of
 // the row is not listed that year. date is the table's date.
-std::optional<Observance> observance(std::size_t row, const GregorianDate& date, bool leap) {
+std::optional<Observance> observance(std::size_t row, const GregorianDate& date, const core::YearFacts& year,
+                                     bool israel) {
   const std::string_view label = HolidayTable[row].label;
-  if (row == yomHaatzmautRow && date.year >= firstYomHaatzmautYear) return yomHaatzmaut(label, date.weekday);
+  if (row == yomHaatzmautRow && date.year >= firstYomHaatzmautYear)
+    return yomHaatzmaut(label, date.weekday, year.year);
   if (row == tishaBavRow && date.weekday == saturday) return Observance{tishaBavAv10Label, 1};
-  if (row == purimRow && leap) return Observance{purimAdarIILabel};
+  if (row == purimRow && year.leap) return Observance{purimAdarIILabel};
   if (row == yomHashoahRow && date.year < firstYomHashoahYear) return std::nullopt;
+  if (row == yomHashoahRow && israel) return yomHashoahInIsrael(label, date.weekday, year.year);
+  if (row == simchatTorahRow && israel) return Observance{simchatTorahIsraelLabel, -1};
   if (row == yomHaatzmautRow) return std::nullopt;  // 1948 or earlier
   return Observance{label};
 }
 
 }  // namespace
 
-std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool /*israel*/) {
+std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel) {
   const core::YearFacts facts = core::yearFacts(jewishYear);
   std::vector<Holiday> holidays;
   holidays.reserve(HolidayTable.size());
@@ -59,7 +83,7 @@ std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool /*israel*/) {
     const auto tableDay = static_cast<std::int16_t>(
         core::dayOfYear(facts.yearType, static_cast<std::int16_t>(holiday.slotsBefore + 1), holiday.day));
     const std::optional<Observance> kept =
-        observance(row, gregorianDateOfDay(facts.newYear + tableDay), facts.leap);
+        observance(row, gregorianDateOfDay(facts.newYear + tableDay), facts, israel);
     if (!kept) continue;
     const auto dayOfYear = static_cast<std::int16_t>(tableDay + kept->shift);
     core::JewishDate jewishDate = core::dateInYear(facts.yearType, dayOfYear);

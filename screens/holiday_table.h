@@ -42,9 +42,15 @@ inline constexpr std::array<HolidayRow, 15> HolidayTable = {{
 // The labels of a holiday moved or renamed by the rules.
 inline constexpr std::string_view yomHaatzmautIyyar4Label = "Yom Haatzmaut Iyyar 4, ";
 inline constexpr std::string_view yomHaatzmautIyyar3Label = "Yom Haatzmaut Iyyar 3, ";
+inline constexpr std::string_view yomHaatzmautIyyar6Label = "Yom Haatzmaut Iyyar 6, ";
 inline constexpr std::string_view tishaBavAv10Label       = "Tisha B'Av      Av 10, ";
 inline constexpr std::string_view purimAdarIILabel        = "Purim      Adar II 14, ";
+// ... and those of the calendar as kept in Israel.
+inline constexpr std::string_view simchatTorahIsraelLabel = "Simchat Torah Tish 22, ";
+inline constexpr std::string_view yomHashoahNisan26Label  = "Yom Hashoah    Nis 26, ";
+inline constexpr std::string_view yomHashoahNisan28Label  = "Yom Hashoah    Nis 28, ";
 
+inline constexpr std::size_t simchatTorahRow = 4;
 inline constexpr std::size_t purimRow = 7;
 inline constexpr std::size_t yomHashoahRow = 9;
 inline constexpr std::size_t yomHaatzmautRow = 10;
@@ -61,10 +67,13 @@ struct Holiday {
 // Preconditions: 2 <= jewishYear <= 32765.
 // Returns: the holidays of the year in the order of HolidayTable, after
 // the rules: Yom Haatzmaut (from 1949) moves off Friday and the Sabbath
-// to the Thursday before; Tisha B'Av on the Sabbath moves to the Sunday;
+// to the Thursday before, and from 5764 (2004) off Monday to the Tuesday
+// after, as the law of Israel has it since then; Tisha B'Av on the Sabbath moves to the Sunday;
 // Purim of a leap year is named as in Adar II; Yom Hashoah is listed from
-// 1951 and Yom Haatzmaut from 1949. israel asks for the calendar as kept
-// in Israel.
+// 1951 and Yom Haatzmaut from 1949. With israel, the calendar as kept in
+// Israel: Simchat Torah on Tishri 22, the day of Sh'mini Atzeret; and
+// from 5711 Yom Hashoah off Friday to Thursday Nisan 26 and off Sunday to
+// Monday Nisan 28, by Israeli law.
 std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel);
 
 // Preconditions: 1583 <= gregorianYear <= 3239.

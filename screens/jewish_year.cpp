@@ -77,7 +77,7 @@ void writeHolidays() {
   endReportPiece();
   sinkWrite(std::string(40, '='));
   endReportPiece();
-  for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, false)) {
+  for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, israelMode)) {
     sinkWrite(holiday.label);
     sinkWrite(dateText(holiday.date));
     sinkAddEntry(holidayEntry(holiday));

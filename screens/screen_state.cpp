@@ -2,3 +2,4 @@
 
 std::int16_t monthSlot = 1;
 std::string headingText;
+bool israelMode = false;

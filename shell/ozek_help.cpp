@@ -9,7 +9,7 @@ namespace {
 constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 
 constexpr const char* usageText =
-    "Usage: ozek [m] [n]\n"
+    "Usage: ozek [m] [n] [i]\n"
     "The Hebrew calendar for the terminal, run from a menu: Gregorian and\n"
     "Jewish years with their holidays, dates converted both ways, the Sabbath\n"
     "readings and the sunset of a day, Yahrzeit dates, a notes page and the\n"
@@ -17,6 +17,7 @@ constexpr const char* usageText =
     "\n"
     "  m, M         monochrome colours (so does a NO_COLOR that is not empty)\n"
     "  n, N         no title screen\n"
+    "  i, I         the calendar as kept in Israel (holidays, weekly readings)\n"
     "  --version    the version;  --help or -h: this text\n"
     "Any other word on the command line is ignored. Esc and a digit act as\n"
     "F1 to F10 (Esc 0 is F10).\n"

@@ -14,6 +14,7 @@
 #include "platform/program_end.h"
 #include "platform/system_date.h"
 #include "readings/sun_parameters.h"
+#include "screens/screen_state.h"
 #include "shell/engine_progress.h"
 #include "shell/main_menu.h"
 #include "shell/program_settings.h"
@@ -75,6 +76,7 @@ void readSwitches(int argc, char** argv) {
     const std::string_view parameter = argv[index];
     if (parameter == "m" || parameter == "M") monochromeMode = true;
     if (parameter == "n" || parameter == "N") skipTitle = true;
+    if (parameter == "i" || parameter == "I") israelMode = true;
   }
   // The monochrome schemes keep the terminal's own colours.
   setMonochromeDisplay(monochromeMode);
@@ -84,6 +86,7 @@ int runOzek(int argc, char** argv) {
   try {
     takeColourPreference();
     skipTitle = false;  // until the switches are read
+    israelMode = false;
     installEngineProgress();
     fullScreenWindow();
     fillSearchPath();

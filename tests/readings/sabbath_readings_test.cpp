@@ -14,6 +14,7 @@
 #include "engine/month_tables.h"
 #include "engine/new_year_date.h"
 #include "engine/year_offsets.h"
+#include "readings/israel_cycle.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"
 #include "readings/sabbath_readings.h"
@@ -27,10 +28,11 @@ using Line = std::pair<std::string, std::string>;  // label, reading
 struct ReadingsCase {
   std::int16_t year, month, day;
   std::vector<Line> lines;
+  bool israel = false;  // the Israeli cycle
 };
 
 void PrintTo(const ReadingsCase& c, std::ostream* os) {
-  *os << c.year << "-" << c.month << "-" << c.day;
+  *os << c.year << "-" << c.month << "-" << c.day << (c.israel ? " in Israel" : "");
 }
 
 const std::string torah = "Sabbath reading: ";
@@ -41,17 +43,19 @@ const std::string replaced = "Replaced by : ";
 
 const std::string roshHashanahTorah = "Rosh Hashanah, Gen 21:1-34, Num 29:1-6";
 const std::string roshHashanahProphets = "Rosh Hashanah, I Sam 1:1-2:10";
+const std::string pesachSabbathTorah = "Pesach 5, Ex 33:12-34:26, Num 28:19-25";
+const std::string pesachSabbathProphets = "HH Pesach 5, Ezek 36:37-37:14";
 
 // The lines of the date, as label and reading.
 std::vector<Line> linesOf(const ReadingsCase& c) {
   std::vector<Line> lines;
-  for (const ReadingLine& line : weekReadings(jewishDateOfDay(c.year, c.month, c.day)))
+  for (const ReadingLine& line : weekReadings(jewishDateOfDay(c.year, c.month, c.day), c.israel))
     lines.emplace_back(line.label, line.text);
   return lines;
 }
 
 std::string caseName(const ::testing::TestParamInfo<ReadingsCase>& info) {
-  return dateTestName(info.param.year, info.param.month, info.param.day);
+  return dateTestName(info.param.year, info.param.month, info.param.day) + (info.param.israel ? "_Israel" : "");
 }
 
 class SabbathReadingsTest : public ::testing::TestWithParam<ReadingsCase> {};
@@ -78,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hanukkah 6, Num 7:42-53"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
-                      {also, "RH, add Isa 16:1 & 24, Sam 20:18 & 42"}}},
+                      {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"}}},
         ReadingsCase{2025, 11, 1, {{torah, "Lekh Lekha, Gen 12:1-17:27"}, {prophets, "Isa 40:27-41:16"}}},
         // The second day of Shavuot, then Naso, then Hukkat and Balak together.
         ReadingsCase{2026, 5, 23, {{torah, "Shevuot 2, Deut 14:22-16:17"}, {prophets, "Shevuot 2, Hab 3:1-19"}}},
@@ -97,9 +101,65 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "I Kings 5:26-6:13"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
+        // Succoth and Sh'mini Atzeret of 5784 on Sabbaths: Succoth reads
+        // to Lev 23:44; the reference of Sh'mini Atzeret ends at Num 30:1.
+        ReadingsCase{2023, 9, 30,
+                     {{torah, "Succoth 1, Lev 22:26-23:44, Num 29:12-16"}, {prophets, "Succoth 1, Zech 14:1-21"}}},
+        ReadingsCase{2023, 10, 7,
+                     {{torah, "Sh'mini Atz,Dt 14:22-16:17,Nu 29:35-30:1"}, {prophets, "Sh'mini Atz, I Kings 8:54-66"}}},
+        // Nisan 17 on a Sabbath, in two kinds of year (5793, 6602): the
+        // Sabbath reading of the middle days of Pesach, not
+        // the weekday reading of that day.
+        ReadingsCase{2033, 4, 16, {{torah, pesachSabbathTorah}, {prophets, pesachSabbathProphets}}},
+        ReadingsCase{2842, 4, 19, {{torah, pesachSabbathTorah}, {prophets, pesachSabbathProphets}}},
         // Toledot, whose range ends at Gen 28:9.
         ReadingsCase{2023, 11, 18, {{torah, "Toledot, Gen 25:19-28:9"}, {prophets, "Mal 1:1-2:7"}}}),
+    caseName);
+
+// The Israeli cycle where it parts from the Diaspora's, and where it meets
+// it again.
+INSTANTIATE_TEST_SUITE_P(
+    Israel, SabbathReadingsTest,
+    ::testing::Values(
+        // 5779: Nisan 22 on a Sabbath, the Diaspora's Pesach 8; Israel reads
+        // Aharei Mot alone, with Kedoshim's Prophets reading.
+        ReadingsCase{2019, 4, 27,
+                     {{torah, "Aharei Mot, Lev 16:1-18:30"}, {prophets, "Ezek 22:1-19"}, {replaced, "Amos 9:7-15"}},
+                     true},
+        ReadingsCase{2019, 4, 27,
+                     {{torah, "Pesach 8, Deut 14:22-16:17, Num 28:19-25"}, {prophets, "Pesach 8, Isa 10:32-12:6"}}},
+        // Pinhas on the 17th of Tammuz keeps its own reading; Mattot and
+        // Masei, which the Diaspora reads together, are read apart.
+        ReadingsCase{2019, 7, 20, {{torah, "Pinhas, Num 25:10-30:1"}, {prophets, "I Kings 18:46-19:21"}}, true},
+        ReadingsCase{2019, 7, 27, {{torah, "Mattot, Num 30:2-32:42"}, {prophets, "Jer 1:1-2:3"}}, true},
+        ReadingsCase{2019, 8, 3, {{torah, "Masei, Num 33:1-36:13"}, {prophets, "Jer 2:4-28, 3:4"}}, true},
+        ReadingsCase{2019, 8, 10, {{torah, "Devarim, Deut 1:1-3:22"}, {prophets, "Isa 1:1-27, Hazon"}}, true},
+        // 5349: Tazria and Mezora a week early, still joined, on the eve of
+        // Rosh Hodesh.
+        ReadingsCase{1589, 4, 15,
+                     {{torah, "Tazri'a, Lev 12:1-13:59"},
+                      {torahAnd, "Mezora, Lev 14:1-15:33"},
+                      {prophets, "II Kings 7:3-20"},
+                      {replaced, "Pre-Rosh Hodesh,I Sam 20:18-42"}},
+                     true},
+        // Shavuot 2 of the Diaspora on a Sabbath: Naso in Israel.
+        ReadingsCase{2026, 5, 23, {{torah, "Naso, Num 4:21-7:89"}, {prophets, "Judge 13:2-25"}}, true},
+        // Sh'mini Atzeret on a Sabbath is Simchat Torah in Israel.
+        ReadingsCase{2023, 10, 7,
+                     {{torah, "Ve-Zot ha-Berakhah, Deut 33:1-34:12"},
+                      {torahAnd, "Simchat Torah,Gen 1:1-2:3,Num 29:35-30:1"},
+                      {prophets, "Josh 1:1-18"}},
+                     true},
+        // The rest of the year as in the Diaspora.
+        ReadingsCase{2025, 12, 20,
+                     {{torah, "Mi-Kez, Gen 41:1-44:17"},
+                      {torahAnd, "Rosh Hodesh, Num 28:9-15"},
+                      {also, "Hanukkah 6, Num 7:42-53"},
+                      {prophets, "I Kings 3:15-4:1"},
+                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
+                      {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"}},
+                     true}),
     caseName);
 
 // One Sabbath of each kind of year: schedule, then the Saturday of the week.
@@ -109,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0: 5797, Monday, Deficient; week 13.
         ReadingsCase{2036, 12, 20,
                      {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Hanukkah 7, Num 7:54-8:4"},
+                      {torahAnd, "Hanukkah 7, Num 7:48-53"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"}}},
         // 1: 5781, Saturday, Deficient; week 22.
@@ -119,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "Jer 34:8-22, 33:25-26"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 2: 5786, Tuesday, Normal; week 30.
         ReadingsCase{2026, 4, 18,
                      {{torah, "Tazri'a, Lev 12:1-13:59"},
@@ -134,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "Isa 43:21-44:23"},
                       {replaced, "Hahodesh, Ezek 45:16-46"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 4: 5780, Monday, Full; week 25.
         ReadingsCase{2020, 3, 21,
                      {{torah, "Va-Yakhel, Ex 35:1-38:20"},
@@ -150,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 6: 5788, Saturday, Full; week 14.
         ReadingsCase{2028, 1, 1,
                      {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Hanukkah 8, Num 7:18-29"},
+                      {torahAnd, "Hanukkah 8, Num 7:54-8:4"},
                       {prophets, "I Kings 3:15-4:1"},
                       {replaced, "Sab2 Hanukkah, I Kings 7:40-50"}}},
         // 7: 5790, Monday, Deficient-Leap; week 27.
@@ -166,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Shekalim, Ex 30:11-16"},
                       {prophets, "I Kings 7:51-8:21"},
                       {replaced, "Shekalim, II Kings 12:1-17"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 9: 5784, Saturday, Deficient-Leap; week 26.
         ReadingsCase{2024, 3, 9,
                      {{torah, "Va-Yakhel, Ex 35:1-38:20"},
@@ -181,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "II Kings 4:42-5:19"},
                       {replaced, "Hahodesh, Ezek 45:16-46"},
-                      {also, "Sab RH, add Isa 16:1 & 24"}}},
+                      {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 11: 5803, Monday, Full-Leap; week 29.
         ReadingsCase{2043, 4, 4,
                      {{torah, "Shemini, Lev 9:1-11:47"},
@@ -225,6 +285,20 @@ TEST(ReadingCode, SplitsIntoItsReferences) {
   }
 }
 
+// The property tests hold in both cycles of readings: the parameter is
+// true for the Israeli one.
+class ReadingCycle : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(BothCycles, ReadingCycle, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Israel" : "Diaspora"; });
+
+const std::array<ScheduleRow, scheduleCount>& torahTables(bool israel) {
+  return israel ? israeliSchedules().torah : TorahSchedule;
+}
+const std::array<ScheduleRow, scheduleCount>& prophetsTables(bool israel) {
+  return israel ? israeliSchedules().prophets : ProphetsSchedule;
+}
+
 // The schedules' last weeks, as the calendar's 14 kinds of year need them.
 constexpr std::int16_t lastWeekOfSchedule[14] = {51, 52, 51, 52, 51, 52, 52, 55, 56, 56, 56, 56, 56, 56};
 
@@ -247,7 +321,8 @@ bool namesExist(std::uint16_t code, const std::string_view* names, std::size_t c
 // Every year of the supported range: its kind has a schedule; the schedule
 // reaches exactly the week of Elul 29; that week names the next year's
 // first Sabbath; and every code looked up names existing readings.
-TEST(ReadingTables, FitEveryYearOfTheRange) {
+TEST_P(ReadingCycle, FitEveryYearOfTheRange) {
+  const bool israel = GetParam();
   for (std::int16_t year = 5344; year <= 6999; ++year) {
     SCOPED_TRACE("year " + std::to_string(year));
     findNewYearDate(static_cast<std::int16_t>(year + 1), CalendarState.newYearDay, CalendarState.newYearMonth);
@@ -260,14 +335,14 @@ TEST(ReadingTables, FitEveryYearOfTheRange) {
     std::int16_t lastOffset = static_cast<std::int16_t>(jewishYearLength(CalendarState.yearType) - 1);
     std::int16_t lastWeek = readingWeek(lastOffset, weekday);
     ASSERT_EQ(lastWeek, lastWeekOfSchedule[schedule]);
-    EXPECT_EQ(TorahSchedule[schedule][lastWeek - 1], firstSabbathCode(nextWeekday));
-    EXPECT_EQ(ProphetsSchedule[schedule][lastWeek - 1], firstSabbathCode(nextWeekday));
-    EXPECT_EQ(TorahSchedule[schedule][0], firstSabbathCode(weekday));
+    EXPECT_EQ(torahTables(israel)[schedule][lastWeek - 1], firstSabbathCode(nextWeekday));
+    EXPECT_EQ(prophetsTables(israel)[schedule][lastWeek - 1], firstSabbathCode(nextWeekday));
+    EXPECT_EQ(torahTables(israel)[schedule][0], firstSabbathCode(weekday));
 
     for (std::int16_t week = 1; week <= lastWeek; ++week) {
-      EXPECT_TRUE(namesExist(TorahSchedule[schedule][week - 1], TorahNames.data(), TorahNames.size(),
+      EXPECT_TRUE(namesExist(torahTables(israel)[schedule][week - 1], TorahNames.data(), TorahNames.size(),
                              torahExtraBase)) << "Torah, week " << week;
-      EXPECT_TRUE(namesExist(ProphetsSchedule[schedule][week - 1], ProphetsNames.data(),
+      EXPECT_TRUE(namesExist(prophetsTables(israel)[schedule][week - 1], ProphetsNames.data(),
                              ProphetsNames.size(), prophetsExtraBase)) << "Prophets, week " << week;
     }
   }
@@ -279,6 +354,8 @@ TEST(ReadingTables, ImpossibleKindsOfYearUseTheFallback) {
   for (std::size_t week = 0; week < weeksPerSchedule; ++week) {
     EXPECT_EQ(TorahSchedule[fallbackSchedule][week], 1);
     EXPECT_EQ(ProphetsSchedule[fallbackSchedule][week], 1);
+    EXPECT_EQ(israeliSchedules().torah[fallbackSchedule][week], 1);
+    EXPECT_EQ(israeliSchedules().prophets[fallbackSchedule][week], 1);
   }
 }
 
@@ -324,7 +401,7 @@ std::int16_t firstDayOffset(std::int16_t yearType, std::int16_t slot) {
   return offset;
 }
 
-std::vector<Sabbath> collectSabbaths() {
+std::vector<Sabbath> collectSabbaths(bool israel) {
   std::vector<Sabbath> sabbaths;
   for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
     CalendarState.jewishYear = year;
@@ -352,7 +429,7 @@ std::vector<Sabbath> collectSabbaths() {
       s.kislevOne = firstDayOffset(type, 3);
       s.schedule = readingSchedule(weekday, type);
       s.week = readingWeek(offset, weekday);
-      const WeekCodes codes = weekReadingCodes({year, s.slot, s.day});
+      const WeekCodes codes = weekReadingCodes({year, s.slot, s.day}, israel);
       s.torah = codes.torah;
       s.prophets = codes.prophets;
       sabbaths.push_back(s);
@@ -361,24 +438,29 @@ std::vector<Sabbath> collectSabbaths() {
   return sabbaths;
 }
 
-const std::vector<Sabbath>& everySabbath() {
-  static const std::vector<Sabbath> sabbaths = collectSabbaths();
-  return sabbaths;
+const std::vector<Sabbath>& everySabbath(bool israel) {
+  static const std::vector<Sabbath> diaspora = collectSabbaths(false);
+  static const std::vector<Sabbath> inIsrael = collectSabbaths(true);
+  return israel ? inIsrael : diaspora;
 }
 
 constexpr std::uint16_t lastPortion = 54;   // portions are 1..54
 constexpr std::uint16_t lastFestival = 67;  // festival readings 55..67
+constexpr std::uint16_t simchatTorah = 80;  // the festival's readings with Ve-Zot ha-Berakhah
 constexpr std::uint16_t portionsReadOnSabbaths = 53;  // the 54th is read on a weekday
 
 // Bereshit to Ha'azinu, one after the other, year after year: no portion
 // left out, none read twice, whatever the schedules combine or leave to
-// the festivals.
-TEST(ReadingTables, EverySaturdayReadsThePortionsInOrder) {
+// the festivals. Ve-Zot ha-Berakhah, read on a Sabbath only in Israel and
+// only on Simchat Torah, stands outside the count: Bereshit follows
+// Ha'azinu's Sabbath either way.
+TEST_P(ReadingCycle, EverySaturdayReadsThePortionsInOrder) {
+  const bool israel = GetParam();
   std::uint16_t previous = 0;
-  for (const Sabbath& s : everySabbath()) {
+  for (const Sabbath& s : everySabbath(israel)) {
     ReadingReferences torah = splitReadingCode(s.torah);
     for (std::uint16_t portion : {torah.first, torah.second}) {
-      if (portion == 0 || portion > lastPortion) continue;
+      if (portion == 0 || portion >= lastPortion) continue;
       if (previous != 0) {
         ASSERT_EQ(portion, previous % portionsReadOnSabbaths + 1) << describe(s);
       }
@@ -388,11 +470,27 @@ TEST(ReadingTables, EverySaturdayReadsThePortionsInOrder) {
   EXPECT_NE(previous, 0);
 }
 
+// A Sabbath in the middle days of Pesach reads the same in every kind of
+// year: Ex 33:12-34:26, and Ezek 36:37-37:14.
+TEST_P(ReadingCycle, ASabbathInTheMiddleDaysOfPesachHasItsOwnReading) {
+  const bool israel = GetParam();
+  constexpr std::uint16_t middleDaysSabbath = 56;
+  int seen = 0;
+  for (const Sabbath& s : everySabbath(israel)) {
+    if (s.slot != nisanSlot || s.day < 16 || s.day > 20) continue;
+    ++seen;
+    EXPECT_EQ(s.torah, middleDaysSabbath) << describe(s);
+    EXPECT_EQ(s.prophets, middleDaysSabbath) << describe(s);
+  }
+  EXPECT_GT(seen, 0);
+}
+
 // Sunday to Friday show the readings of the Saturday that ends their
 // week. When that Saturday is already in the next Jewish year, the last
 // week of the year names its readings by their plain codes: the Prophets
 // reading's own part, without what replaces it that Sabbath.
-TEST(ReadingTables, EveryDayShowsTheReadingsOfItsSaturday) {
+TEST_P(ReadingCycle, EveryDayShowsTheReadingsOfItsSaturday) {
+  const bool israel = GetParam();
   struct Day {
     std::int16_t year, offset;
     std::uint16_t torah, prophets;
@@ -403,7 +501,7 @@ TEST(ReadingTables, EveryDayShowsTheReadingsOfItsSaturday) {
     const std::uint8_t schedule = readingSchedule(CalendarState.newYearWeekday, CalendarState.yearType);
     for (std::int16_t offset = 0; offset < jewishYearLength(CalendarState.yearType); ++offset) {
       const std::int16_t week = readingWeek(offset, CalendarState.newYearWeekday);
-      days.push_back({year, offset, TorahSchedule[schedule][week - 1], ProphetsSchedule[schedule][week - 1]});
+      days.push_back({year, offset, torahTables(israel)[schedule][week - 1], prophetsTables(israel)[schedule][week - 1]});
     }
   }
   // The first Saturday, from the weekday of the first Tishri 1.
@@ -515,11 +613,12 @@ std::string_view ownerOf(std::string_view prophets) {
 // festival; of two portions read together, with the later one, but with
 // Nizzavim when it is read with Va-Yelekh (the last of the seven Sabbaths
 // of consolation).
-TEST(ReadingTables, TheProphetsReadingBelongsToTheWeeksTorahReading) {
+TEST_P(ReadingCycle, TheProphetsReadingBelongsToTheWeeksTorahReading) {
+  const bool israel = GetParam();
   for (std::uint8_t schedule = 0; schedule < fallbackSchedule; ++schedule) {
     for (std::int16_t week = 1; week <= lastWeekOfSchedule[schedule]; ++week) {
-      ReadingReferences torah = splitReadingCode(TorahSchedule[schedule][week - 1]);
-      ReadingReferences prophets = splitReadingCode(ProphetsSchedule[schedule][week - 1]);
+      ReadingReferences torah = splitReadingCode(torahTables(israel)[schedule][week - 1]);
+      ReadingReferences prophets = splitReadingCode(prophetsTables(israel)[schedule][week - 1]);
       std::string_view owner = ownerOf(ProphetsNames[prophets.first]);
       std::string where = "schedule " + std::to_string(schedule) + ", week " + std::to_string(week);
       ASSERT_FALSE(owner.empty()) << where << ": " << ProphetsNames[prophets.first] << " is no portion's reading";
@@ -581,7 +680,7 @@ unsigned marksOfTheTorah(std::uint16_t code, int& hanukkahDay) {
   unsigned marks = 0;
   hanukkahDay = 0;
   for (std::uint16_t added : {r.second, static_cast<std::uint16_t>(r.extra ? r.extra + torahExtraBase : 0)}) {
-    if (added <= lastFestival) continue;
+    if (added <= lastFestival || added == simchatTorah) continue;
     std::string_view title = titleOf(TorahNames[added]);
     if (title == "Rosh Hodesh") addMark(marks, RoshHodesh);
     else if (title == "Shekalim") addMark(marks, Shekalim);
@@ -610,9 +709,9 @@ constexpr ProphetsMark prophetsMarks[] = {
     {"Pre-Rosh Hodesh,I Sam 20:18-42", EveOfRoshHodesh},
     {"Sab1 Hanukkah, Zech 2:14-4:7", FirstHanukkah},
     {"Sab2 Hanukkah, I Kings 7:40-50", SecondHanukkah},
-    {"Sab RH, add Isa 16:1 & 24", RoshHodesh},
+    {"Sab RH, add Isa 66:1 & 24", RoshHodesh},
     {"Sab pre-RH, add I Sam 20:18 & 42", EveOfRoshHodesh},
-    {"RH, add Isa 16:1 & 24, Sam 20:18 & 42", RoshHodesh | EveOfRoshHodesh},
+    {"RH, add Isa 66:1 & 24, Sam 20:18 & 42", RoshHodesh | EveOfRoshHodesh},
 };
 
 unsigned marksOfProphetsName(std::string_view name) {
@@ -637,9 +736,10 @@ unsigned marksOfTheProphets(std::uint16_t code) {
 
 // The Torah's additional readings are those of the day: the new moon,
 // the four Sabbaths around Purim and Pesach, the day of Hanukkah.
-TEST(ReadingTables, TheTorahAddsTheReadingsOfItsDay) {
+TEST_P(ReadingCycle, TheTorahAddsTheReadingsOfItsDay) {
+  const bool israel = GetParam();
   const unsigned torahMarks = RoshHodesh | Shekalim | Zakhor | Parah | Hahodesh;
-  for (const Sabbath& s : everySabbath()) {
+  for (const Sabbath& s : everySabbath(israel)) {
     int dayOfHanukkah = 0, readHanukkah = 0;
     unsigned expected = marksOfTheDate(s, dayOfHanukkah) & torahMarks;
     ASSERT_EQ(marksOfTheTorah(s.torah, readHanukkah), expected) << describe(s);
@@ -649,22 +749,25 @@ TEST(ReadingTables, TheTorahAddsTheReadingsOfItsDay) {
 
 // The Prophets reading is replaced, or a note added, for the special
 // Sabbath of the day, and only then.
-TEST(ReadingTables, TheProphetsReadingIsReplacedOnlyOnItsDay) {
-  for (const Sabbath& s : everySabbath()) {
+TEST_P(ReadingCycle, TheProphetsReadingIsReplacedOnlyOnItsDay) {
+  const bool israel = GetParam();
+  for (const Sabbath& s : everySabbath(israel)) {
     int dayOfHanukkah = 0;
     ASSERT_EQ(marksOfTheProphets(s.prophets), marksOfTheDate(s, dayOfHanukkah)) << describe(s);
   }
 }
 
 // Where a portion read alone gives its Prophets reading up for another
-// portion's: Pinhas from the 17th of Tammuz takes the first of the three
-// readings of rebuke (that of Mattot); on a Sabbath with no special
+// portion's: Pinhas after the 17th of Tammuz takes the first of the three
+// readings of rebuke (that of Mattot; read on the 17th itself, as only
+// Israel does, it keeps its own); on a Sabbath with no special
 // reading, Pekudei takes Va-Yakhel's, Aharei Mot takes Kedoshim's, and
 // Kedoshim then takes the one of Aharei Mot in return.
-TEST(ReadingTables, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
+TEST_P(ReadingCycle, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
+  const bool israel = GetParam();
   std::string_view previousReplacement;
   std::uint16_t previousPortion = 0;
-  for (const Sabbath& s : everySabbath()) {
+  for (const Sabbath& s : everySabbath(israel)) {
     ReadingReferences torah = splitReadingCode(s.torah);
     ReadingReferences prophets = splitReadingCode(s.prophets);
     const bool alone = torah.first <= lastPortion && (torah.second == 0 || torah.second > lastFestival);
@@ -674,7 +777,7 @@ TEST(ReadingTables, APortionsReadingGivesWayToAnothersOnlyWhereTheCustomHasIt) {
     const std::int16_t tammuz17 = static_cast<std::int16_t>(firstDayOffset(s.yearType, 11) + 16);
 
     std::string_view expected;
-    if (portion == "Pinhas" && s.offset >= tammuz17) expected = "Jer 1:1-2:3";
+    if (portion == "Pinhas" && s.offset > tammuz17) expected = "Jer 1:1-2:3";
     else if (portion == "Pekudei" && !special) expected = "I Kings 7:40-50";
     else if (portion == "Aharei Mot" && !special) expected = "Amos 9:7-15";
     else if (portion == "Kedoshim" && !special && titleOf(TorahNames[previousPortion]) == "Aharei Mot" &&

@@ -177,7 +177,7 @@ TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
   std::vector<std::string> rows = screenRows();
   EXPECT_EQ(rows[6].substr(10, 49), "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786");
   EXPECT_EQ(rows[7].substr(10, 39), "Sabbath reading: Mi-Kez, Gen 41:1-44:17");
-  EXPECT_EQ(rows[12].substr(10, 43), "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42");
+  EXPECT_EQ(rows[12].substr(10, 43), "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42");
   EXPECT_EQ(rows[13].substr(10, 37), "Sunset in New York is at:  4:31pm EST");
   EXPECT_EQ(static_cast<unsigned char>(rows[15][9]), 200);
 }
@@ -194,7 +194,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
       "Also: Hanukkah 6, Num 7:42-53",
       "Prophets: I Kings 3:15-4:1",
       "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-      "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+      "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
   };
   const std::string folder = "a-folder-with-a-rather-long-name-for-a-sunset-file";
   std::filesystem::create_directory(scratch->file(folder));
@@ -365,7 +365,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
       {6, 23},   // Also: Hanukkah 6, Num 7:42-53
       {10, 16},  // Prophets: I Kings 3:15-4:1
       {14, 28},  // Replaced by : Sab1 Hanukkah, Zech 2:14-4:7
-      {6, 37},   // Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42
+      {6, 37},   // Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42
       {26, 11},  // Sunset in New York is at:  4:31pm EST
   };
   for (bool monochrome : {false, true}) {
@@ -416,6 +416,20 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
   }
 }
 
+// With the Israel switch item 4 shows the Israeli cycle: on Nisan 22,
+// 5779, the Diaspora's Pesach 8, Israel reads Aharei Mot.
+TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {
+  israelMode = true;
+  enterDate(2019, 4, 27);
+  expectScreen(resultScreen({
+      "Apr 27, 2019 corresponds to: Sat, Nisan 22, 5779",
+      "Sabbath reading: Aharei Mot, Lev 16:1-18:30",
+      "Prophets: Ezek 22:1-19",
+      "Replaced by : Amos 9:7-15",
+      "Sunset in New York is at:  6:48pm EST",
+  }));
+}
+
 }  // namespace
 
 namespace {
@@ -427,7 +441,7 @@ const std::vector<std::string> tallestReadings = {
     "Also: Hanukkah 6, Num 7:42-53",
     "Prophets: I Kings 3:15-4:1",
     "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-    "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+    "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
     "Sunset in New York is at:  4:31pm EST",
 };
 
@@ -450,7 +464,7 @@ TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
       "Also: Hanukkah 6, Num 7:42-53",
       "Prophets: I Kings 3:15-4:1",
       "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-      "Also: RH, add Isa 16:1 & 24, Sam 20:18 & 42",
+      "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
       "Sunset in New York is at:  4:31pm EST",
   };
   struct Case {

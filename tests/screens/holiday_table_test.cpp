@@ -63,6 +63,32 @@ TEST(YearHolidaysTest, ListsEveryRowOnceExceptTheModernDaysBeforeTheirFirstYears
   for (const Case& c : cases) EXPECT_EQ(yearHolidays(c.year, false).size(), c.count) << c.year;
 }
 
+// Yom Haatzmaut off Friday and the Sabbath from the start; off Monday
+// from 5764, the first year of the law of 2004.
+TEST(YearHolidaysTest, YomHaatzmautMovesByTheLawOfItsYear) {
+  struct Case {
+    std::int16_t year;
+    std::string line;
+  };
+  const Case cases[] = {
+      {5757, "Yom Haatzmaut Iyyar 5, Mon, May 12, 1997"},
+      {5764, "Yom Haatzmaut Iyyar 6, Tue, Apr 27, 2004"},
+      {5784, "Yom Haatzmaut Iyyar 6, Tue, May 14, 2024"},
+      {5772, "Yom Haatzmaut Iyyar 4, Thu, Apr 26, 2012"},
+      {5761, "Yom Haatzmaut Iyyar 3, Thu, Apr 26, 2001"},
+      {5785, "Yom Haatzmaut Iyyar 3, Thu, May  1, 2025"},
+  };
+  for (const Case& c : cases) {
+    for (const Holiday& holiday : yearHolidays(c.year, false)) {
+      if (holiday.row == yomHaatzmautRow) {
+        EXPECT_EQ(std::string(holiday.label) + dateText(holiday.date), c.line);
+      }
+    }
+  }
+  for (std::int16_t year = 5764; year <= lastJewishYear; ++year)
+    EXPECT_NE(yearHolidays(year, false).at(yomHaatzmautRow).date.weekday, 1) << year;
+}
+
 TEST(YearHolidaysTest, PurimIsNamedByTheAdarItFallsIn) {
   for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
     const std::vector<Holiday> holidays = yearHolidays(year, false);
@@ -90,6 +116,65 @@ TEST(GregorianYearHolidaysTest, HolidaysFallInTheYearInOrderFromTuBishvatToHanuk
         EXPECT_LT(core::dayNumberOf(holidays[i - 1].jewishDate), core::dayNumberOf(holidays[i].jewishDate))
             << year << " " << holidays[i].label;
       }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Returns the holiday of the row in the year, which must be listed.
+Holiday holidayOfRow(std::int16_t year, bool israel, std::size_t row) {
+  for (const Holiday& holiday : yearHolidays(year, israel))
+    if (holiday.row == row) return holiday;
+  ADD_FAILURE() << "no row " << row << " in " << year;
+  return {};
+}
+
+std::string lineOf(const Holiday& holiday) { return std::string(holiday.label) + dateText(holiday.date); }
+
+TEST(IsraeliHolidaysTest, SimchatTorahAndYomHashoahAsKeptInIsrael) {
+  struct Case {
+    std::int16_t year;
+    std::size_t row;
+    std::string diaspora, israel;
+  };
+  const Case cases[] = {
+      {5785, simchatTorahRow, "Simchat Torah Tish 23, Fri, Oct 25, 2024", "Simchat Torah Tish 22, Thu, Oct 24, 2024"},
+      {5784, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, May  5, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024"},
+      {5775, yomHashoahRow, "Yom Hashoah    Nis 27, Thu, Apr 16, 2015", "Yom Hashoah    Nis 27, Thu, Apr 16, 2015"},
+      {5776, yomHashoahRow, "Yom Hashoah    Nis 27, Thu, May  5, 2016", "Yom Hashoah    Nis 27, Thu, May  5, 2016"},
+      {5771, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, May  1, 2011", "Yom Hashoah    Nis 28, Mon, May  2, 2011"},
+      {5713, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, Apr 12, 1953", "Yom Hashoah    Nis 28, Mon, Apr 13, 1953"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lineOf(holidayOfRow(c.year, false, c.row)), c.diaspora);
+    EXPECT_EQ(lineOf(holidayOfRow(c.year, true, c.row)), c.israel);
+  }
+}
+
+// Every other line is the Diaspora's; Yom Hashoah never touches the
+// Sabbath or the day after it in Israel, and Simchat Torah is Sh'mini
+// Atzeret's day.
+TEST(IsraeliHolidaysTest, EveryYearDiffersOnlyWhereTheIsraeliRulesSay) {
+  for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
+    const std::vector<Holiday> diaspora = yearHolidays(year, false);
+    const std::vector<Holiday> israel = yearHolidays(year, true);
+    ASSERT_EQ(diaspora.size(), israel.size()) << year;
+    for (std::size_t i = 0; i < israel.size(); ++i) {
+      SCOPED_TRACE(std::to_string(year) + " " + lineOf(israel[i]));
+      ASSERT_EQ(israel[i].row, diaspora[i].row);
+      if (israel[i].row == simchatTorahRow) {
+        EXPECT_EQ(israel[i].jewishDate.day, 22);
+      } else if (israel[i].row == yomHashoahRow) {
+        EXPECT_NE(israel[i].date.weekday, friday);
+        EXPECT_NE(israel[i].date.weekday, 0);
+        EXPECT_LE(std::abs(israel[i].jewishDate.day - 27), 1);
+      } else {
+        EXPECT_EQ(lineOf(israel[i]), lineOf(diaspora[i]));
+      }
+      EXPECT_EQ(labelDay(israel[i].label), israel[i].jewishDate.day);
     }
   }
 }

@@ -60,7 +60,7 @@ const std::vector<JewishYearCase> jewishYearReports = {
       "Purim      Adar II 14, Sun, Mar 24, 2024",
       "Passover       Nis 15, Tue, Apr 23, 2024",
       "Yom Hashoah    Nis 27, Sun, May  5, 2024",
-      "Yom Haatzmaut Iyyar 5, Mon, May 13, 2024",
+      "Yom Haatzmaut Iyyar 6, Tue, May 14, 2024",
       "Lag B'Omer   Iyyar 18, Sun, May 26, 2024",
       "Shavuot        Siv  6, Wed, Jun 12, 2024",
       "Tisha B'Av      Av  9, Tue, Aug 13, 2024",
@@ -302,7 +302,7 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
       "   Nisan  30     Tue, Apr  9, 2024   Purim      Adar II 14, Sun, Mar 24, 2024",
       "   Iyyar  29     Thu, May  9, 2024   Passover       Nis 15, Tue, Apr 23, 2024",
       "   Sivan  30     Fri, Jun  7, 2024   Yom Hashoah    Nis 27, Sun, May  5, 2024",
-      "  Tammuz  29     Sun, Jul  7, 2024   Yom Haatzmaut Iyyar 5, Mon, May 13, 2024",
+      "  Tammuz  29     Sun, Jul  7, 2024   Yom Haatzmaut Iyyar 6, Tue, May 14, 2024",
       "      Av  30     Mon, Aug  5, 2024   Lag B'Omer   Iyyar 18, Sun, May 26, 2024",
       "    Elul  29     Wed, Sep  4, 2024   Shavuot        Siv  6, Wed, Jun 12, 2024",
       "                                     Tisha B'Av      Av  9, Tue, Aug 13, 2024",
@@ -378,6 +378,26 @@ TEST_F(JewishYearTest, PromptAcceptsTheDefaultWithEnterAtBothEndsOfTheRange) {
     EXPECT_EQ(CalendarState.jewishYear, year);
     EXPECT_EQ(bellCount(), 0);
   }
+}
+
+// With the Israel switch the report of 5784 differs from the Diaspora's in
+// two lines: Simchat Torah on Sh'mini Atzeret's day, and Yom Hashoah off
+// the Sunday.
+TEST_F(JewishYearTest, InIsraelSimchatTorahAndYomHashoahAsKeptThere) {
+  queueKeys("5784\r" + toFile("diaspora") + "x");
+  showJewishYear();
+  israelMode = true;
+  queueKeys("5784\r" + toFile("israel") + "x");
+  showJewishYear();
+
+  std::vector<std::string> expected = splitLines(readFileBytes("diaspora.sav"));
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    for (std::string& line : expected)
+      if (line == from) line = to;
+  };
+  replace("Simchat Torah Tish 23, Sun, Oct  8, 2023", "Simchat Torah Tish 22, Sat, Oct  7, 2023");
+  replace("Yom Hashoah    Nis 27, Sun, May  5, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024");
+  EXPECT_EQ(splitLines(readFileBytes("israel.sav")), expected);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class ReportTest : public ScreenTest {
     installEngineProgress();
     OutputSink = OutputSinkRecord{};
     headingText.clear();
+    israelMode = false;
     scratch = std::make_unique<ScratchDir>();
     ::setenv("OZEK_PRINTER", scratch->file("printer.out").c_str(), 1);
     fullScreenWindow();

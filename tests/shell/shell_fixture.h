@@ -14,6 +14,7 @@
 #include "platform/orderly_stop.h"
 #include "shell/program_settings.h"
 #include "shell/startup.h"
+#include "screens/screen_state.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 
@@ -22,6 +23,7 @@ class ShellTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     skipTitle = false;
+    israelMode = false;
     savedPath_ = readVariable("PATH");
     savedNoColor_ = readVariable("NO_COLOR");
     unsetenv("NO_COLOR");

@@ -13,6 +13,7 @@
 #include "platform/file_search.h"
 #include "platform/system_date.h"
 #include "shell/engine_progress.h"
+#include "screens/screen_state.h"
 #include "shell/program_settings.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -34,6 +35,7 @@ struct SwitchCase {
   std::vector<std::string> parameters;
   bool monochrome;
   bool noTitle;
+  bool israel = false;
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
@@ -50,6 +52,7 @@ TEST_P(SwitchesTest, AreEachParameterComparedWhole) {
   // The monochrome schemes are shown in the terminal's own colours.
   EXPECT_EQ(monochromeDisplay(), GetParam().monochrome);
   EXPECT_EQ(skipTitle, GetParam().noTitle);
+  EXPECT_EQ(israelMode, GetParam().israel);
   EXPECT_EQ(bellCount(), GetParam().noTitle ? 1 : 0);
 }
 
@@ -64,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"Dashed", {"-m"}, false, false},
                       SwitchCase{"Slashed", {"/N"}, false, false},
                       SwitchCase{"Other", {"x", "nm", "MM", ""}, false, false},
-                      SwitchCase{"FifthParameter", {"a", "b", "c", "d", "n", "f", "M"}, true, true}),
+                      SwitchCase{"FifthParameter", {"a", "b", "c", "d", "n", "f", "M"}, true, true},
+                      SwitchCase{"IsraelAlone", {"i"}, false, false, true},
+                      SwitchCase{"CapitalIWithTheOthers", {"n", "I", "m"}, true, true, true},
+                      SwitchCase{"IsraelJoinedOrDashed", {"in", "-i", "/I", "ii"}, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, NoColorWithAValueSelectsTheMonochromeSchemes) {

@@ -34,7 +34,7 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
   };
   const std::string civhebUsage = "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
   const std::string hebcivUsage = "Usage: hebciv [--iso] MONTH/DAY/YEAR [YEARS] | -";
-  const std::string ozekUsage = "Usage: ozek [m] [n]";
+  const std::string ozekUsage = "Usage: ozek [m] [n] [i]";
   const std::string civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
   const std::string hebcivBanner = "** HEBCIV Version 2.3 - Jewish to Gregorian date converter";
   const std::string noTerminal = "ozek must be run at a terminal (standard input and output).";
