@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/file_search.h"
+#include "platform/temporary_files.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -45,7 +46,10 @@ int matchAttributes(int descriptor, const std::string& target) {
 
 void closeAndRemove(FileReplacement& replacement) {
   if (replacement.descriptor >= 0) ::close(replacement.descriptor);
-  if (!replacement.temporary.empty()) ::unlink(replacement.temporary.c_str());
+  if (!replacement.temporary.empty()) {
+    ::unlink(replacement.temporary.c_str());
+    forgetTemporaryFile(replacement.temporary);
+  }
   replacement.descriptor = -1;
   replacement.temporary.clear();
 }
@@ -58,6 +62,7 @@ int beginReplacement(FileReplacement& replacement, const std::string& target) {
   std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();
+  recordTemporaryFile(name);  // a signal from here on removes it
   replacement.descriptor = descriptor;
   replacement.temporary = name;
   if (int error = matchAttributes(descriptor, replacement.target)) {
@@ -78,6 +83,7 @@ int finishReplacement(FileReplacement& replacement) {
     closeAndRemove(replacement);
     return error;
   }
+  forgetTemporaryFile(replacement.temporary);  // it has the target's name now
   replacement.temporary.clear();
   return 0;
 }
