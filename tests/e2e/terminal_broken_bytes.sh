@@ -43,6 +43,8 @@ expect_alert "$ascii" "an e acute in a note under LANG=C" -l "é"
 tmux_keys "$ascii" Down
 tmux_wait_for "$ascii" " 1  ab" 5 || e2e_fail "LANG=C: the note typed before the e acute was not kept"
 tmux_keys "$ascii" F10
+tmux_wait_for "$ascii" "Save the changes (Y/N)?" 5 || e2e_fail "LANG=C: F10 did not ask about the changes"
+tmux_keys "$ascii" n
 tmux_wait_for "$ascii" "M A I N   M E N U" 5 || e2e_fail "LANG=C: F10 did not leave the notes"
 tmux_keys "$ascii" 9
 tmux_wait_for "$ascii" "ozek-ended=0" 10 || e2e_fail "LANG=C: ozek did not end with status 0"
@@ -59,6 +61,8 @@ tmux_keys "$utf8" -l "yz"
 tmux_keys "$utf8" Enter
 tmux_wait_for "$utf8" " 1  xyz" 5 || e2e_fail "C.UTF-8: the letters after the byte 0xE9 were lost"
 tmux_keys "$utf8" F10
+tmux_wait_for "$utf8" "Save the changes (Y/N)?" 5 || e2e_fail "C.UTF-8: F10 did not ask about the changes"
+tmux_keys "$utf8" n
 tmux_wait_for "$utf8" "M A I N   M E N U" 5 || e2e_fail "C.UTF-8: F10 did not leave the notes"
 
 tmux_keys "$utf8" 9

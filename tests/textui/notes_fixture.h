@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/file_search.h"
 #include "platform/sound.h"
+#include "support/console_test.h"
 #include "support/scratch_dir.h"
 #include "textui/notes_editor.h"
 #include "textui/notes_file.h"
@@ -72,10 +73,10 @@ inline int rowOfLine(int line) { return line + 3; }
 
 class NotesTest : public testing::Test {
  protected:
+  // Every console hook back to the test defaults: a presenter left by
+  // another test would otherwise outlive the fixture it points into.
   void SetUp() override {
-    resetConsole();
-    resetSound(false);
-    setKeySource({});
+    resetConsoleForTest();
     searchPath.clear();
     monochromeMode = false;
   }

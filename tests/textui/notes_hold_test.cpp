@@ -1,7 +1,6 @@
 // One notes file, two editors: the first to open it holds it until it
 // closes, through every save; a second one meanwhile is told so, shows the
 // notes and changes nothing.
-#include "support/console_test.h"
 #include "textui/notes_fixture.h"
 
 namespace {
