@@ -10,6 +10,7 @@
 
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
+#include "platform/temporary_files.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -56,7 +57,10 @@ int mayReplace(const std::string& target) {
 
 void closeAndRemove(FileReplacement& replacement) {
   if (replacement.descriptor >= 0) ::close(replacement.descriptor);
-  if (!replacement.temporary.empty()) ::unlink(replacement.temporary.c_str());
+  if (!replacement.temporary.empty()) {
+    ::unlink(replacement.temporary.c_str());
+    forgetTemporaryFile(replacement.temporary);
+  }
   replacement.descriptor = -1;
   replacement.temporary.clear();
 }
@@ -70,6 +74,7 @@ int beginReplacement(FileReplacement& replacement, const std::string& target) {
   std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();
+  recordTemporaryFile(name);  // a signal from here on removes it
   replacement.descriptor = descriptor;
   replacement.temporary = name;
   if (int error = matchAttributes(descriptor, replacement.target)) {
@@ -90,6 +95,7 @@ int finishReplacement(FileReplacement& replacement) {
     closeAndRemove(replacement);
     return error;
   }
+  forgetTemporaryFile(replacement.temporary);  // it has the target's name now
   replacement.temporary.clear();
   return 0;
 }

@@ -2,8 +2,8 @@
 // Replacing a file whole without ever leaving it half written: the new
 // contents go to a temporary file beside it, which takes the file's place
 // only once it is complete and on the disk. Until then the file of that
-// name (if any) stays exactly as it was; a replacement given up leaves
-// nothing behind.
+// name (if any) stays exactly as it was; a replacement given up, or cut
+// short by a signal that ends the program, leaves nothing behind.
 #include <string>
 
 struct FileReplacement {

@@ -1,6 +1,7 @@
 // Reading the terminal's keys and handing them to the console one code at
 // a time: an extended key's scan code waits here for the next read.
 #include <curses.h>
+#include <term.h>
 
 #include <cerrno>
 #include <deque>
@@ -9,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/program_end.h"
 #include "platform/terminal_parts.h"
+#include "platform/typed_character.h"
 
 namespace {
 
@@ -20,32 +22,49 @@ std::deque<int> pendingCodes;
 constexpr int AltKeyDelayMs = 30;
 constexpr int FunctionKeyDelayMs = 1000;
 
+// Sequences read as keys of ours whatever the terminal's description says.
 // The keypad in application mode, as tmux, screen and xterm send it: each
 // acts as its ordinary key. Some descriptions name a few of these keys by
 // their place on the keypad (xterm's \EOq is "lower left", vt100's \EOq
 // "upper left"), which curses would report as End or Home; the sequence is
-// what the keypad's digit sends, so it is read as that digit.
-struct KeypadKey {
+// what the keypad's digit sends, so it is read as that digit. Home and End
+// as PuTTY and rxvt send them, which other descriptions leave unbound or
+// give to Find and Select.
+struct BoundSequence {
   const char* sequence;
-  char32_t character;
+  TerminalInput input;
 };
 
-constexpr KeypadKey KeypadKeys[] = {
-    {"\033OM", '\r'}, {"\033Oj", '*'}, {"\033Ok", '+'}, {"\033Ol", ','}, {"\033Om", '-'},
-    {"\033On", '.'},  {"\033Oo", '/'}, {"\033OX", '='},
-    {"\033Op", '0'},  {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
-    {"\033Ou", '5'},  {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+constexpr TerminalInput keypadCharacter(char32_t character) {
+  return TerminalInput{TerminalInput::Character, character, NamedKey::Enter};
+}
+constexpr TerminalInput namedKey(NamedKey key) { return TerminalInput{TerminalInput::Named, 0, key}; }
+
+constexpr BoundSequence BoundSequences[] = {
+    {"\033OM", keypadCharacter('\r')}, {"\033Oj", keypadCharacter('*')},
+    {"\033Ok", keypadCharacter('+')},  {"\033Ol", keypadCharacter(',')},
+    {"\033Om", keypadCharacter('-')},  {"\033On", keypadCharacter('.')},
+    {"\033Oo", keypadCharacter('/')},  {"\033OX", keypadCharacter('=')},
+    {"\033Op", keypadCharacter('0')},  {"\033Oq", keypadCharacter('1')},
+    {"\033Or", keypadCharacter('2')},  {"\033Os", keypadCharacter('3')},
+    {"\033Ot", keypadCharacter('4')},  {"\033Ou", keypadCharacter('5')},
+    {"\033Ov", keypadCharacter('6')},  {"\033Ow", keypadCharacter('7')},
+    {"\033Ox", keypadCharacter('8')},  {"\033Oy", keypadCharacter('9')},
+    {"\033[1~", namedKey(NamedKey::Home)}, {"\033[4~", namedKey(NamedKey::End)},
+    {"\033[7~", namedKey(NamedKey::Home)}, {"\033[8~", namedKey(NamedKey::End)},
 };
 // The key codes curses gives these sequences, set when they are defined:
 // past every code the terminal's description binds, its own and the ones
-// it numbers from KEY_MAX + 1 for the keys it names beyond them (Ctrl-Delete,
-// Ctrl-Up), so that none of those reads as a keypad character.
-int firstKeypadCode = KEY_MAX + 1;
-constexpr int ExtendedCodesLooked = 1024;
+// it numbers from KEY_MAX for the keys it names beyond them (Ctrl-Delete,
+// Ctrl-Up), so that none of those reads as one of ours. Curses numbers
+// those by the description's extended strings, so the codes to look at
+// end where the extended strings do.
+int firstBoundSequenceCode = KEY_MAX + 1;
 
 int firstUnboundCode() {
+  const int extendedStrings = cur_term != nullptr ? cur_term->type.ext_Strings : 0;
   int first = KEY_MAX + 1;
-  for (int code = KEY_MAX + 1; code <= KEY_MAX + ExtendedCodesLooked; ++code)
+  for (int code = KEY_MAX + 1; code <= KEY_MAX + extendedStrings; ++code)
     if (has_key(code)) first = code + 1;
   return first;
 }
@@ -74,44 +93,91 @@ constexpr CursesKeyName CursesKeyNames[] = {
 
 // A function key without a name of ours (Shift-F10, Ctrl-Up, Shift-Tab)
 // reads as Other.
-TerminalInput namedInput(wint_t cursesKey) {
+TerminalInput namedInput(int cursesKey) {
   for (const CursesKeyName& entry : CursesKeyNames)
-    if (static_cast<wint_t>(entry.cursesKey) == cursesKey)
-      return TerminalInput{TerminalInput::Named, 0, entry.key};
-  const wint_t first = static_cast<wint_t>(firstKeypadCode);
-  const wint_t keypadIndex = cursesKey - first;
-  if (cursesKey >= first && keypadIndex < std::size(KeypadKeys))
-    return TerminalInput{TerminalInput::Character, KeypadKeys[keypadIndex].character, NamedKey::Enter};
-  return TerminalInput{TerminalInput::Named, 0, NamedKey::Other};
+    if (entry.cursesKey == cursesKey) return namedKey(entry.key);
+  const int index = cursesKey - firstBoundSequenceCode;
+  if (index >= 0 && index < static_cast<int>(std::size(BoundSequences))) return BoundSequences[index].input;
+  return namedKey(NamedKey::Other);
+}
+
+// What curses last gave that is to be read again: a byte that cut a
+// character short, or a key that did; ERR when there is none.
+struct HeldInput {
+  int key = ERR;
+  TypedCharacterDecoder decoder;
+  int waitMs = -1;  // the wait in force, -1 for none
+};
+
+HeldInput held;
+
+// The bytes of one character come together; a short wait is enough.
+constexpr int CharacterBytesDelayMs = 50;
+
+void setWait(int milliseconds) {
+  held.waitMs = milliseconds;
+  timeout(milliseconds);
+}
+
+// A byte or a key code from curses, the one held back first; ERR when none
+// came within the wait or the read failed.
+int nextCursesKey() {
+  if (held.key == ERR) return wgetch(stdscr);
+  const int key = held.key;
+  held.key = ERR;
+  return key;
+}
+
+bool isByte(int key) { return key >= 0 && key <= 0xFF; }
+
+TerminalInput brokenCharacter() { return namedKey(NamedKey::Other); }
+
+// The character that byte begins, its other bytes read as they come. A key
+// or the end of the wait cuts it short; a byte that breaks it is read
+// again as the start of the next character.
+TerminalInput typedCharacter(int byte) {
+  TypedByteResult result = addTypedByte(held.decoder, static_cast<unsigned char>(byte));
+  while (result.step == TypedByteResult::Incomplete) {
+    const int wait = held.waitMs;
+    timeout(CharacterBytesDelayMs);
+    byte = nextCursesKey();
+    timeout(wait);
+    if (!isByte(byte)) {
+      forgetCharacterBegun(held.decoder);
+      held.key = byte;
+      return brokenCharacter();
+    }
+    result = addTypedByte(held.decoder, static_cast<unsigned char>(byte));
+  }
+  if (result.step == TypedByteResult::BrokenBefore) held.key = byte;
+  if (result.step != TypedByteResult::Character) return brokenCharacter();
+  return TerminalInput{TerminalInput::Character, result.character, NamedKey::Enter};
 }
 
 // One input; a resize redraws the screen and reads on. Without a wait
-// set, a failed read means the terminal is gone: the program ends.
+// set, a failed read means the terminal is gone: the program ends. A byte
+// that is no character of the user's set is a key without a code of ours.
 TerminalInput readInput(bool waiting) {
   for (;;) {
-    wint_t key = 0;
     errno = 0;
-    int kind = get_wch(&key);
-    if (kind == ERR) {
+    const int key = nextCursesKey();
+    if (key == ERR) {
       if (waiting) return TerminalInput{};
       if (errno == EINTR) continue;
       endProgram(1);
     }
-    if (kind == KEY_CODE_YES) {
-      if (key == KEY_RESIZE) {
-        redrawTerminalScreen();
-        continue;
-      }
-      return namedInput(key);
+    if (key == KEY_RESIZE) {
+      redrawTerminalScreen();
+      continue;
     }
-    return TerminalInput{TerminalInput::Character, static_cast<char32_t>(key), NamedKey::Enter};
+    return isByte(key) ? typedCharacter(key) : namedInput(key);
   }
 }
 
 TerminalInput readInputWithin(int milliseconds) {
-  timeout(milliseconds);
+  setWait(milliseconds);
   TerminalInput input = readInput(true);
-  timeout(-1);
+  setWait(-1);
   return input;
 }
 
@@ -139,12 +205,14 @@ std::vector<int> codesOfNextKey() {
 
 }  // namespace
 
-// A sequence the description already binds is bound to the digit instead.
+// A sequence the description already binds is bound to our key instead.
 void defineKeypadKeys() {
-  firstKeypadCode = firstUnboundCode();
-  for (std::size_t i = 0; i < std::size(KeypadKeys); ++i)
-    define_key(KeypadKeys[i].sequence, firstKeypadCode + static_cast<int>(i));
+  firstBoundSequenceCode = firstUnboundCode();
+  for (std::size_t i = 0; i < std::size(BoundSequences); ++i)
+    define_key(BoundSequences[i].sequence, firstBoundSequenceCode + static_cast<int>(i));
 }
+
+int firstKeypadKeyCode() { return firstBoundSequenceCode; }
 
 int readTerminalKey() {
   while (pendingCodes.empty())
@@ -165,4 +233,7 @@ bool terminalKeyWaiting() {
   return !pendingCodes.empty();
 }
 
-void forgetPendingTerminalKeys() { pendingCodes.clear(); }
+void forgetPendingTerminalKeys() {
+  pendingCodes.clear();
+  held = HeldInput{};
+}

@@ -4,6 +4,9 @@
 void setTerminalUnicode(bool unicode);  // before curses starts: UTF-8 or ASCII only
 void setUpTerminalColours();   // after curses has started
 void defineKeypadKeys();       // after curses has started
+// The first of the key codes defineKeypadKeys gives its sequences, past
+// every code the terminal's description binds.
+int firstKeypadKeyCode();
 void presentTerminalScreen();  // copies the console's cells and cursor
 void redrawTerminalScreen();   // the whole screen anew, after a resize
 int readTerminalKey();         // the console's key source

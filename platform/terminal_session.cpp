@@ -19,6 +19,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/sound.h"
+#include "platform/temporary_files.h"
 #include "platform/terminal.h"
 #include "platform/terminal_parts.h"
 
@@ -152,8 +153,10 @@ void restoreSavedModes() {
   if (session.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &session.savedModes);
 }
 
-// Only async-signal-safe calls: the prepared sequence and the saved modes.
+// Only async-signal-safe calls: the temporary files of a save cut short
+// removed, the prepared sequence and the saved modes.
 void giveTerminalBack() {
+  removeTemporaryFiles();
   if (session.leaveLength > 0) {
     ssize_t ignored = write(STDOUT_FILENO, session.leaveSequence, session.leaveLength);
     (void)ignored;
@@ -235,6 +238,7 @@ void restoreSignalHandlers() {
 }
 
 [[noreturn]] void stopThenTerminate() {
+  removeTemporaryFiles();
   stopTerminal();
   std::terminate_handler previous = session.previousTerminate;
   if (previous != nullptr && previous != stopThenTerminate) previous();

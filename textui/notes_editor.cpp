@@ -1,6 +1,8 @@
 // The notes editor's key loop: the highlight moves with Up and Down
 // (wrapping at both ends), F1 clears the current line, F4 saves the page,
-// F10 leaves; an ordinary key starts retyping the current line.
+// F10 leaves (asking first whether to save changes not yet saved); an
+// ordinary key starts retyping the current line. Notes open in another
+// ozek are only shown: the highlight moves, nothing else.
 #include "textui/notes_editor.h"
 
 #include <cstdint>
@@ -29,15 +31,46 @@ void clearCurrentLine(NotesEditorState& editor) {
 }
 
 // A failed save keeps the page, so F4 can be tried again.
-void savePage(NotesEditorState& editor) {
-  int error = saveNotesFile(editor.fileName, editor.page);
+bool savePage(NotesEditorState& editor) {
+  int error = saveNotesFile(editor.fileName, editor.page, &editor.hold);
   showCurrentLine(editor);
-  if (error != 0)
+  if (error != 0) {
     showNotesMessage(editor, std::string("The notes were not saved (") + fileErrorReason(error) +
                                  "). F4 tries again.");
+    return false;
+  }
+  editor.savedPage = editor.page;
+  return true;
+}
+
+bool changesUnsaved(const NotesEditorState& editor) { return editor.page != editor.savedPage; }
+
+// The answer to "Save the changes (Y/N)? ": true when the editor may
+// close, the changes saved or given up; a save that fails keeps it open.
+bool answerSaveQuestion(NotesEditorState& editor) {
+  showSaveQuestion();
+  for (;;) {
+    std::int16_t code = 0;
+    readKeyCode(code);
+    if (!extendedKey && (code == 'N' || code == 'n')) return true;
+    if (!extendedKey && (code == 'Y' || code == 'y')) {
+      drawNotesKeyHelp();
+      return savePage(editor);
+    }
+    writeBell();
+  }
+}
+
+bool mayLeave(NotesEditorState& editor) {
+  return editor.viewOnly || !changesUnsaved(editor) || answerSaveQuestion(editor);
 }
 
 void actOnExtendedKey(NotesEditorState& editor, int scanCode) {
+  const bool changing = scanCode == ScanF1 || scanCode == ScanF4;
+  if (changing && editor.viewOnly) {
+    writeBell();
+    return;
+  }
   switch (scanCode) {
     case ScanUp:   moveCurrentLine(editor, -1); break;
     case ScanDown: moveCurrentLine(editor, +1); break;
@@ -51,7 +84,15 @@ void finishLineEdit(NotesEditorState& editor, int endingKey) {
   if (endingKey == EnterCode)
     showCurrentLine(editor);
   else
-    actOnExtendedKey(editor, endingKey);  // Up or Down moves on
+    actOnExtendedKey(editor, endingKey);  // Up or Down moves on, F4 saves
+}
+
+void actOnOrdinaryKey(NotesEditorState& editor, int code) {
+  if (code == EnterCode || code == BackspaceCode) return;
+  if (editor.viewOnly)
+    writeBell();
+  else
+    finishLineEdit(editor, editNoteLine(editor, code));
 }
 
 }  // namespace
@@ -61,17 +102,15 @@ void runNotesKeyLoop(NotesEditorState& editor) {
     std::int16_t code = 0;
     readKeyCode(code);
     clearNotesMessage(editor);
-    if (extendedKey) {
-      if (code == ScanF10) return;
+    if (!extendedKey)
+      actOnOrdinaryKey(editor, code);
+    else if (code != ScanF10)
       actOnExtendedKey(editor, code);
-    } else if (code != EnterCode && code != BackspaceCode) {
-      finishLineEdit(editor, editNoteLine(editor, code));
-    }
+    else if (mayLeave(editor))
+      return;
   }
 }
 
-// Unsaved changes are dropped at F10 without a question, as the key help
-// promises nothing else.
 void editNotes() {
   NotesEditorState editor;
   if (openNotes(editor)) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,9 +78,40 @@ int writeAt(int fd, const unsigned char* bytes, std::size_t count, off_t offset)
 
 int closeChecked(int fd) { return ::close(fd) == 0 ? 0 : lastSystemError(); }
 
+// ---- The hold ---------------------------------------------------------------
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether descriptor is still the file at path (a save of another editor
+// may have put a new file in its place after it was opened).
+bool stillAtPath(int descriptor, const std::string& path) {
+  struct stat held {}, named {};
+  return ::fstat(descriptor, &held) == 0 && ::stat(path.c_str(), &named) == 0 && sameFile(held, named);
+}
+
+// A lock taken on the file, or a refusal: another holder (EWOULDBLOCK),
+// or no locks on this file system (the other errors).
+int lockExclusively(int descriptor) {
+  for (;;) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EINTR) return lastSystemError();
+  }
+}
+
+// The hold moved to the new file: its lock is taken on a second descriptor
+// of the new file, which stays open after the replacement is closed.
+int lockedCopyOf(int descriptor) {
+  int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (copy >= 0 && lockExclusively(copy) != 0) {
+    ::close(copy);
+    copy = -1;
+  }
+  return copy;
+}
+
 // The new contents in a temporary file beside the original, moved into
 // its place once complete.
-int replaceContents(const std::string& path, int original, const NotesPage& page) {
+int replaceContents(const std::string& path, int original, const NotesPage& page, NotesFileHold* hold) {
   FileReplacement copy;
   if (int error = beginReplacement(copy, path)) return error;
   unsigned char bytes[NotesPageBytes];
@@ -90,7 +122,15 @@ int replaceContents(const std::string& path, int original, const NotesPage& page
     abandonReplacement(copy);
     return error;
   }
-  return finishReplacement(copy);
+  const int newHold = hold != nullptr && hold->descriptor >= 0 ? lockedCopyOf(copy.descriptor) : -1;
+  error = finishReplacement(copy);
+  if (error != 0 || newHold < 0) {
+    if (newHold >= 0) ::close(newHold);
+    return error;
+  }
+  ::close(hold->descriptor);
+  hold->descriptor = newHold;
+  return 0;
 }
 
 // The records rewritten in the file itself, for a file that cannot be
@@ -141,7 +181,38 @@ int readNotesFile(const std::string& path, NotesPage& page) {
   return error;
 }
 
-int saveNotesFile(const std::string& path, const NotesPage& page) {
+NotesFileHold::~NotesFileHold() { releaseNotesFile(*this); }
+
+void releaseNotesFile(NotesFileHold& hold) {
+  if (hold.descriptor >= 0) ::close(hold.descriptor);
+  hold.descriptor = -1;
+  hold.elsewhere = false;
+}
+
+// A file put in the place of the one just locked is locked again, so the
+// lock is always on the file the name gives; a few tries are enough, as
+// each needs another editor's save in between.
+int holdNotesFile(const std::string& path, NotesFileHold& hold) {
+  constexpr int Tries = 8;
+  releaseNotesFile(hold);
+  for (int attempt = 0; attempt < Tries; ++attempt) {
+    int fd = -1;
+    if (int error = openRegularFile(path, O_RDONLY, fd)) return error;
+    const int refused = lockExclusively(fd);
+    if (refused == 0 && !stillAtPath(fd, path)) {
+      ::close(fd);
+      continue;
+    }
+    if (refused == 0) hold.descriptor = fd;
+    else ::close(fd);
+    hold.elsewhere = refused == EWOULDBLOCK;
+    return 0;
+  }
+  hold.elsewhere = true;
+  return 0;
+}
+
+int saveNotesFile(const std::string& path, const NotesPage& page, NotesFileHold* hold) {
   // Opened for writing first: a file that was made read-only is refused
   // here rather than replaced.
   int original = -1;
@@ -153,7 +224,7 @@ int saveNotesFile(const std::string& path, const NotesPage& page) {
   if (error == 0 && status.st_nlink > 1) {
     error = rewriteInPlace(original, page);
   } else if (error == 0) {
-    error = replaceContents(path, original, page);
+    error = replaceContents(path, original, page, hold);
     if (folderRefused(error)) error = rewriteInPlace(original, page);
   }
   if (int closeError = closeChecked(original); error == 0) error = closeError;

@@ -23,6 +23,20 @@ using NoteRecord = std::array<unsigned char, NoteRecordSize>;
 // file is all zeros, an empty line.
 struct NotesPage {
   std::array<NoteRecord, NoteLineCount> records{};
+  bool operator==(const NotesPage&) const = default;
+};
+
+// The notes file held for one editor while it is open: an exclusive lock
+// (flock) on the file, which moves to the new file when a save replaces
+// it, so that a second ozek opening the notes meanwhile learns that they
+// are open elsewhere. Released when the hold ends.
+struct NotesFileHold {
+  int descriptor = -1;      // the locked file; -1 when nothing is held
+  bool elsewhere = false;   // another editor holds the file
+  NotesFileHold() = default;
+  NotesFileHold(const NotesFileHold&) = delete;
+  NotesFileHold& operator=(const NotesFileHold&) = delete;
+  ~NotesFileHold();
 };
 
 // The line's text: as many characters as the length byte says, never more
@@ -43,10 +57,17 @@ int createNotesFile(const std::string& path);
 // a device of that name) is refused at once.
 int readNotesFile(const std::string& path, NotesPage& page);
 
+// Takes the hold on the file at path. A file system without locks holds
+// nothing, and the file is used as before. Returns 0 (hold.elsewhere set
+// when another editor has the file), or the error number.
+int holdNotesFile(const std::string& path, NotesFileHold& hold);
+void releaseNotesFile(NotesFileHold& hold);
+
 // Writes the page as records 1 to 20, the rest of the file kept byte for
 // byte. The new contents go to a temporary copy beside the file, which then
 // takes the file's place, so a save that fails leaves the file as it was.
 // A file with more than one link, or in a folder that takes no new files,
 // is rewritten in place instead: the first 1420 bytes in one positioned
-// write, flushed to the disk.
-int saveNotesFile(const std::string& path, const NotesPage& page);
+// write, flushed to the disk. A hold given moves to the new file before it
+// takes the old one's place.
+int saveNotesFile(const std::string& path, const NotesPage& page, NotesFileHold* hold = nullptr);

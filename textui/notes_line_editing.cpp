@@ -1,6 +1,7 @@
 // Retyping a note line: the first key starts a fresh text in an edit field
-// of 71 cells; printable characters are added up to 70, Backspace takes
-// the last one back, and Enter, Up or Down store the text.
+// of 71 cells; printable characters (the letters of the PC character set
+// too) are added up to 70, Backspace takes the last one back, and Enter,
+// Up, Down or F4 store the text.
 #include <cstdint>
 #include <string>
 
@@ -14,7 +15,19 @@ namespace {
 constexpr int FieldColumn = 5;
 constexpr int FieldWidth = NoteMaxLength + 1;
 
-bool isPrintable(int code) { return code >= 32 && code <= 126; }
+// ASCII from the blank to the tilde, and the upper half of the PC set
+// (accented and Greek letters, lines, signs) typed as their UTF-8
+// characters; not the control codes nor 127.
+bool isPrintable(int code) { return (code >= 32 && code <= 126) || (code >= 128 && code <= 255); }
+
+// The keys that end the edit and then act as in the key loop.
+bool endsEdit(int scanCode) { return scanCode == ScanUp || scanCode == ScanDown || scanCode == ScanF4; }
+
+// F1 and F10 would lose the text typed; a character the notes cannot hold
+// is refused like a control character.
+bool refusedWhileTyping(int scanCode) {
+  return scanCode == ScanF1 || scanCode == ScanF10 || scanCode == ScanUnknown;
+}
 
 // The first character, whatever it is, and blanks to the field's end; the
 // cursor stands after the first character.
@@ -58,13 +71,11 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
     std::int16_t code = 0;
     readKeyCode(code);
     if (extendedKey) {
-      if (code == ScanUp || code == ScanDown) {
+      if (endsEdit(code)) {
         storeLine(editor, buffer);
         return code;
       }
-      // A character the notes cannot hold is refused like a control
-      // character; F1, F4, F10 and the rest do nothing while typing.
-      if (code == ScanUnknown) writeBell();
+      if (refusedWhileTyping(code)) writeBell();  // the other keys do nothing
       continue;
     }
     if (code == EnterCode) {
@@ -74,7 +85,7 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
     if (code == BackspaceCode)
       eraseCharacter(buffer);
     else if (isPrintable(code))
-      typeCharacter(buffer, static_cast<char>(code));
+      typeCharacter(buffer, static_cast<char>(static_cast<unsigned char>(code)));
     else
       writeBell();
   }

@@ -44,12 +44,19 @@ bool offerToCreate() {
   return true;
 }
 
+// The file held first, so that the page read is the one this editor may
+// save; notes held by another ozek are read to be shown only.
 bool readFound(NotesEditorState& editor, const std::string& fileName) {
-  if (int error = readNotesFile(fileName, editor.page)) {
+  int error = holdNotesFile(fileName, editor.hold);
+  if (error == 0) error = readNotesFile(fileName, editor.page);
+  if (error != 0) {
+    releaseNotesFile(editor.hold);
     reportAndWait(withReason("Can't open the notes file " + fileName, error));
     return false;
   }
   editor.fileName = fileName;
+  editor.savedPage = editor.page;
+  editor.viewOnly = editor.hold.elsewhere;
   return true;
 }
 

@@ -1,5 +1,6 @@
 // What the notes editor shows: the key help, the heading, the 20 numbered
 // lines with the current one highlighted, and a message line on row 24.
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -23,6 +24,10 @@ constexpr KeyHelp NotesKeyHelp[] = {
     {"F4",         ":Save All Changes     "},
     {"F10",        ":Quit to Main Menu"},
 };
+
+constexpr std::string_view OpenElsewhereNote =
+    "These notes are open in another ozek: they are shown here, not saved.";
+constexpr std::string_view SaveQuestion = "Save the changes (Y/N)? ";
 
 constexpr std::string_view NotesHeading = "                                 N O T E S ";
 
@@ -50,6 +55,22 @@ void showCurrentLine(const NotesEditorState& editor) {
   clrEol();
 }
 
+void drawNotesKeyHelp() {
+  setNormalColour();
+  gotoXY(1, KeyHelpRow);
+  clrEol();
+  drawKeyHelp(2, KeyHelpRow, NotesKeyHelp);
+}
+
+void showSaveQuestion() {
+  setNormalColour();
+  gotoXY(1, KeyHelpRow);
+  clrEol();
+  setHighlightColour();
+  writeText(SaveQuestion);
+  setNormalColour();
+}
+
 void drawNotesScreen(NotesEditorState& editor) {
   setNormalColour();
   clrScr();
@@ -60,6 +81,7 @@ void drawNotesScreen(NotesEditorState& editor) {
   editor.currentLine = 1;
   editor.previousLine = 1;
   showCurrentLine(editor);
+  if (editor.viewOnly) showNotesMessage(editor, std::string(OpenElsewhereNote));
 }
 
 void showNotesMessage(NotesEditorState& editor, const std::string& text) {
@@ -74,8 +96,9 @@ void showNotesMessage(NotesEditorState& editor, const std::string& text) {
   editor.messageShown = true;
 }
 
+// The note that the page is only shown stays for as long as the page.
 void clearNotesMessage(NotesEditorState& editor) {
-  if (!editor.messageShown) return;
+  if (!editor.messageShown || editor.viewOnly) return;
   const int column = whereX();
   const int row = whereY();
   setNormalColour();

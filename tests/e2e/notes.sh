@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The notes editor at a real terminal: item 6 offers to create the notes
 # file, a typed line is saved with F4, F10 goes back to the menu, and the
-# file holds 20 records of 71 bytes with that line in the first.
+# file holds 20 records of 71 bytes with that line in the first. Then two
+# ozek at once: the second to open the notes is told that they are open
+# in the first and changes nothing; the first saves a line ended by F4.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -50,4 +52,25 @@ tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with st
 [ -f "$notes" ] || e2e_fail "no notes file was created"
 [ "$(stat -c %s "$notes")" = 1420 ] || e2e_fail "the notes file is $(stat -c %s "$notes") bytes, not 1420"
 cmp "$notes" "$work/expected.nts" || { od -A d -c "$notes" | head -5 >&2; e2e_fail "the notes file's bytes differ"; }
+
+first=ozek-notes-first-$$
+second=ozek-notes-second-$$
+for name in "$first" "$second"; do
+  tmux_start "$name" 80 25 bash -c "cd '$work/run' && '$work/bin/ozek' n; echo ozek-ended=\$?; sleep 60"
+  tmux_wait_for "$name" "M A I N   M E N U" 10 || e2e_fail "$name: the main menu was not shown"
+  tmux_keys "$name" 6
+  tmux_wait_for "$name" "N O T E S" 5 || e2e_fail "$name: the notes page was not shown"
+done
+tmux_wait_for "$second" "These notes are open in another ozek: they are shown here, not saved." 5 ||
+  e2e_fail "the second ozek was not told that the notes are open in the first"
+tmux_keys "$second" -l "x"
+tmux_keys "$second" F4 F10
+tmux_wait_for "$second" "M A I N   M E N U" 5 || e2e_fail "F10 did not leave the second ozek's notes"
+cmp -s "$notes" "$work/expected.nts" || e2e_fail "the second ozek changed the notes"
+tmux_keys "$first" -l "hello"
+tmux_keys "$first" F4 F10
+tmux_wait_for "$first" "M A I N   M E N U" 5 || e2e_fail "F10 after F4 asked a question or stayed"
+# The bytes after the new text stay as they were ("andles" of "Buy candles").
+{ printf '\005helloandles'; head -c $((1420 - 12)) /dev/zero; } >"$work/hello.nts"
+cmp "$notes" "$work/hello.nts" || { od -A d -c "$notes" | head -5 >&2; e2e_fail "F4 while typing did not save the line"; }
 echo "PASS"

@@ -4,7 +4,9 @@
 # off) get the alert at the menu, and the next key works; Esc and 0 act as F10 in the
 # manual viewer and the notes page; under TERM=tmux-256color the keypad's
 # Enter ends a number prompt; the keypad's digits and Enter work under
-# tmux, screen, xterm and vt100.
+# tmux, screen, xterm and vt100; Home and End as PuTTY and rxvt send them
+# (ESC [1~, [4~, [7~, [8~) move through the manual under xterm, whose
+# description gives two of them to other keys.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -85,4 +87,20 @@ for term in tmux-256color screen xterm-256color vt100; do
   tmux_wait_for "$keypad" "ozek-ended=0" 10 || e2e_fail "$term: keypad 9 did not end ozek with status 0"
   tmux_stop "$keypad"
 done
+
+homeend=ozek-home-end-$$
+TMUX_E2E_ENV="TERM=xterm-256color" \
+  tmux_start "$homeend" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
+tmux_wait_for "$homeend" "M A I N   M E N U" 10 || e2e_fail "Home/End: the main menu was not shown"
+tmux_keys "$homeend" 7
+tmux_wait_for "$homeend" "User Manual" 5 || e2e_fail "Home/End: the manual was not shown"
+for pair in "1 4" "7 8"; do
+  set -- $pair
+  tmux_keys "$homeend" -l $'\e['"$2"'~'
+  tmux_wait_for "$homeend" "- end of the manual -" 5 || e2e_fail "ESC [$2~ did not act as End"
+  tmux_keys "$homeend" -l $'\e['"$1"'~'
+  tmux_wait_for "$homeend" "User Manual" 5 || e2e_fail "ESC [$1~ did not act as Home"
+done
+tmux_keys "$homeend" Escape 0
+tmux_wait_for "$homeend" "M A I N   M E N U" 5 || e2e_fail "Home/End: not back at the menu"
 echo "PASS"

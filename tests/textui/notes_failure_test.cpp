@@ -246,6 +246,27 @@ TEST_F(NotesFailure, AHardLinkedFileIsSavedInPlaceAndStaysShared) {
   EXPECT_EQ(entriesIn(scratch.path()), 2u) << "a temporary copy was left behind";
 }
 
+TEST_F(NotesFailure, AYesToTheSaveQuestionThatFailsKeepsTheEditorOpen) {
+  const std::string before = notesFileBytes(30, {{1, "record 1"}});
+  writeFileBytes(notesPath(), before);
+  FileSizeLimit limit;
+  bool stayed = false;
+
+  useScript({
+      {"changed" + EnterKey + F10Key, {}},
+      {"y", [&] { limit.apply(1000); }},
+      {DownKey, [&] {
+         limit.lift();
+         stayed = rowHas(24, NotSaved) && rowHas(25, " \x18:Up") && readFileBytes(notesPath()) == before;
+       }},
+      {F10Key + "y", {}},
+  });
+  editNotes();
+
+  EXPECT_TRUE(stayed) << rowText(24) << "\n" << rowText(25);
+  EXPECT_EQ(readFileBytes(notesPath()), firstLineRetyped(before, "changed"));
+}
+
 TEST_F(NotesFailure, AFailedSaveInPlaceShowsTheMessageAndKeepsThePage) {
   const std::string before = notesFileBytes(10, {{1, "short file"}});  // 710 bytes
   writeFileBytes(notesPath(), before);

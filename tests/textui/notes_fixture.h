@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/file_search.h"
 #include "platform/sound.h"
+#include "support/console_test.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "textui/notes_editor.h"

@@ -1,6 +1,7 @@
 // The keys of the notes editor, of its key loop and of line editing, as one
 // table: what is typed, what the file holds after it, how often the bell
-// rang and where the highlight ends.
+// rang and where the highlight ends. F10 with changes not saved asks
+// whether to save them; the case gives the answer.
 #include <map>
 
 #include "textui/notes_fixture.h"
@@ -14,6 +15,7 @@ struct KeyCase {
   std::map<int, std::string> retypedLines;  // line -> its new text on disk
   int bells;
   int highlightedLine;
+  std::string answer = "";  // keys after F10, at the question
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
@@ -37,14 +39,22 @@ const KeyCase KeyCases[] = {
     {"retyping replaces the old text",           DownKey + "new" + EnterKey + F4Key,                    {{2, "new"}},              0,     2},
     {"an edit emptied still replaces it",        DownKey + "q" + BackspaceKey + EnterKey + F4Key,       {{2, ""}},                 0,     2},
     {"F1 empties the current line",              DownKey + F1Key + F4Key,                               {{2, ""}},                 0,     2},
-    {"F1 then F10 without F4 changes nothing",   DownKey + F1Key,                                       {},                        0,     2},
-    {"an edit without F4 is not saved",          "lost" + EnterKey,                                     {},                        0,     1},
+    {"F1 then F10 and N changes nothing",        DownKey + F1Key,                                       {},                        0,     2,  "n"},
+    {"an edit left with F10 and N is not saved", "lost" + EnterKey,                                     {},                        0,     1,  "N"},
+    {"an edit left with F10 and Y is saved",     "kept" + EnterKey,                                     {{1, "kept"}},             0,     1,  "y"},
+    {"other keys ring at the question",          "kept" + EnterKey,                                     {{1, "kept"}},             3,     1,  "x" + F1Key + EnterKey + "Y"},
+    {"F10 after F4 leaves without a question",   "saved" + EnterKey + F4Key,                            {{1, "saved"}},            0,     1},
+    {"a line typed back as it was is no change", DownKey + "old note" + EnterKey,                       {},                        0,     2},
     {"other extended keys ring in the loop",     HomeKey + PgDnKey,                                     {},                        2,     1},
     {"Enter and Backspace do nothing in the loop", EnterKey + BackspaceKey,                             {},                        0,     1},
     {"a control character starts an edit",       "\x01" "b" + EnterKey + F4Key,                         {{1, "\x01" "b"}},         0,     1},
     {"control characters ring while typing",     "a" "\x01" "\x1b" + EnterKey + F4Key,                  {{1, "a"}},                2,     1},
     {"character 127 rings while typing",         "a" "\x7f" + EnterKey + F4Key,                         {{1, "a"}},                1,     1},
-    {"F1, F4, F10 and Home are ignored while typing", "a" + F1Key + F4Key + F10Key + HomeKey + "b" + EnterKey + F4Key, {{1, "ab"}}, 0, 1},
+    {"F1 and F10 ring while typing, Home does nothing", "a" + F1Key + F10Key + HomeKey + "b" + EnterKey + F4Key, {{1, "ab"}}, 2, 1},
+    {"F4 while typing ends the line and saves",  "hello" + F4Key,                                       {{1, "hello"}},            0,     1},
+    {"PC letters are typed as their bytes",      "Caf\x82 \x9c\xe0\xe1\xa4" + EnterKey + F4Key,          {{1, "Caf\x82 \x9c\xe0\xe1\xa4"}}, 0, 1},
+    {"a PC letter starts an edit",               "\x81" "ber" + EnterKey + F4Key,                        {{1, "\x81" "ber"}},       0,     1},
+    {"a character outside the PC set rings",     "a" + "\0\xff"s + "b" + EnterKey + F4Key,              {{1, "ab"}},               1,     1},
     {"two edits, one save",                      "one" + DownKey + DownKey + "three" + EnterKey + F4Key, {{1, "one"}, {3, "three"}}, 0,    3},
 };
 
@@ -54,7 +64,7 @@ TEST_P(NotesKeys, LeaveTheFileTheBellAndTheHighlightAsExpected) {
   const KeyCase& given = GetParam();
   writeFileBytes(notesPath(), StartingFile);
 
-  runEditor(given.keys + F10Key);
+  runEditor(given.keys + F10Key + given.answer);
 
   std::string expected = StartingFile;
   for (const auto& [line, text] : given.retypedLines)

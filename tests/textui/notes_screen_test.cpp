@@ -97,10 +97,29 @@ TEST_F(NotesScreen, TypingShowsAnInverseFieldOfSeventyOneCells) {
 
 TEST_F(NotesScreen, AnEditEndedByDownLeavesNoTraceOfTheField) {
   writeFileBytes(notesPath(), notesFileBytes(20));
-  runEditor("typed" + DownKey + F10Key);
+  runEditor("typed" + DownKey + F10Key + "n");
   EXPECT_EQ(rowText(rowOfLine(1)), padded(" 1  typed"));
   expectAttribute(rowOfLine(1), 1, ScreenColumns, NormalAttribute);
   expectAttribute(rowOfLine(2), 1, 4, HighlightAttribute);
+}
+
+TEST_F(NotesScreen, F10WithChangesAsksOnRow25InTheHighlightColours) {
+  writeFileBytes(notesPath(), notesFileBytes(20));
+  queueKeys("changed" + EnterKey + F10Key);
+  EXPECT_THROW(editNotes(), KeysExhausted);  // waiting for the answer
+  const std::string question = "Save the changes (Y/N)? ";
+  EXPECT_EQ(rowText(25), padded(question));
+  expectAttribute(25, 1, static_cast<int>(question.size()), HighlightAttribute);
+  expectAttribute(25, static_cast<int>(question.size()) + 1, ScreenColumns, NormalAttribute);
+  EXPECT_EQ(whereX(), static_cast<int>(question.size()) + 1);
+  EXPECT_EQ(whereY(), 25);
+}
+
+TEST_F(NotesScreen, PcLettersOfANoteAreShownAsThemselves) {
+  writeFileBytes(notesPath(), notesFileBytes(20, {{1, "Caf\x82"}}));
+  runEditor(DownKey + "\x9c" "5" + EnterKey + F4Key + F10Key);
+  EXPECT_EQ(rowText(rowOfLine(1)), padded(" 1  Caf\x82"));
+  EXPECT_EQ(rowText(rowOfLine(2)), padded(" 2  \x9c" "5"));
 }
 
 TEST_F(NotesScreen, ControlBytesOfANoteAreDrawnAsGlyphs) {
