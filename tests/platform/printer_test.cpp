@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -294,16 +295,31 @@ TEST_F(BusyPrinterTest, ASlowPrinterGetsAWholeLongJob) {
   EXPECT_EQ(received_, 1 + LongJob.size());
 }
 
-TEST_F(BusyPrinterTest, APrinterThatTakesNothingMoreFailsWithinTheBusyWait) {
+// A printer that takes nothing more: the channel tries again (asking
+// whether to cancel between tries) instead of failing at the first full
+// buffer, then gives the job up as not ready; what the printer took stays
+// taken and the channel is closed.
+int busyAsks = 0;
+bool countBusyAsks() {
+  ++busyAsks;
+  return false;
+}
+
+TEST_F(BusyPrinterTest, APrinterThatTakesNothingMoreIsNotReady) {
   PrinterChannel printer;
   printer.busyWaitMs = 300;
-  const auto start = std::chrono::steady_clock::now();
+  printer.cancelRequested = countBusyAsks;
+  busyAsks = 0;
   EXPECT_FALSE(printerWrite(printer, LongJob));
   EXPECT_EQ(errno, EAGAIN);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(300));
-  EXPECT_LT(waited, std::chrono::seconds(5));
+  EXPECT_GE(busyAsks, 1);
   EXPECT_EQ(printer.descriptor, -1);
+  EXPECT_EQ(printerProblem(printer), "Printer " + fifo_ + ": " + std::strerror(EAGAIN));
+  std::size_t taken = 0;
+  char bite[4096];
+  for (ssize_t got; (got = read(reader_, bite, sizeof bite)) > 0;) taken += static_cast<std::size_t>(got);
+  EXPECT_GT(taken, 0u);
+  EXPECT_LT(taken, LongJob.size());
 }
 
 }  // namespace
