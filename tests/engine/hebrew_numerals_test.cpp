@@ -6,31 +6,15 @@
 
 #include "engine/hebrew_date_text.h"
 #include "engine/hebrew_numerals.h"
+#include "support/hebrew_letters.h"
 
 namespace {
 
-// A reader of Hebrew numerals of its own: the value of each letter, and
-// the marks that must stand where they belong.
-const std::map<std::string, int> letterValues = {
-    {"א", 1},   {"ב", 2},   {"ג", 3},   {"ד", 4},   {"ה", 5},   {"ו", 6},   {"ז", 7},   {"ח", 8},
-    {"ט", 9},   {"י", 10},  {"כ", 20},  {"ל", 30},  {"מ", 40},  {"נ", 50},  {"ס", 60},  {"ע", 70},
-    {"פ", 80},  {"צ", 90},  {"ק", 100}, {"ר", 200}, {"ש", 300}, {"ת", 400},
-};
-const std::string geresh = "\u05F3";
-const std::string gershayim = "\u05F4";
-
-// The characters of a UTF-8 text (all two bytes here).
-std::vector<std::string> charactersOf(const std::string& text) {
-  std::vector<std::string> characters;
-  for (std::size_t at = 0; at + 1 < text.size(); at += 2) characters.push_back(text.substr(at, 2));
-  return characters;
-}
-
-// Returns: the value of a numeral written by the rules (letters from the
+// A reader of Hebrew numerals of its own. Returns: the value of a numeral written by the rules (letters from the
 // largest down, a geresh after a single letter or gershayim before the
 // last), or -1 for anything else.
 int readNumeral(const std::string& text) {
-  std::vector<std::string> characters = charactersOf(text);
+  std::vector<std::string> characters = hebrewCharactersOf(text);
   if (characters.size() < 2) return -1;
   if (characters.size() == 2) {
     if (characters[1] != geresh) return -1;
@@ -41,8 +25,8 @@ int readNumeral(const std::string& text) {
   }
   int value = 0, previous = 1000;
   for (const std::string& c : characters) {
-    const auto letter = letterValues.find(c);
-    if (letter == letterValues.end()) return -1;
+    const auto letter = hebrewLetterValues.find(c);
+    if (letter == hebrewLetterValues.end()) return -1;
     if (letter->second > previous && !(previous == 9 && letter->second <= 7)) return -1;
     if (letter->second == previous && letter->second != 400) return -1;
     value += letter->second;
@@ -68,7 +52,7 @@ TEST(HebrewNumerals, EveryNumeralReadsBackAndAvoidsTheDivineName) {
     const std::string text = hebrewNumeral(value);
     EXPECT_EQ(readNumeral(text), value) << text;
     std::string letters;
-    for (const std::string& c : charactersOf(text))
+    for (const std::string& c : hebrewCharactersOf(text))
       if (c != geresh && c != gershayim) letters += c;
     EXPECT_EQ(letters.find("יה"), std::string::npos) << value;
     EXPECT_EQ(letters.find("יו"), std::string::npos) << value;

@@ -9,6 +9,7 @@
 #include "readings/sun_parameters.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
+#include "sun_file_fixture.h"
 
 // Shown in failure messages (found beside the type, in the global namespace).
 static void PrintTo(const SettingProblem& problem, std::ostream* os) {
@@ -95,20 +96,7 @@ TEST(SettingLine, TheMessageOfAnIgnoredLineQuotesTheFile) {
   }
 }
 
-class SunSettingsFileTest : public ScreenTest {
- protected:
-  ScratchDir scratch;
-  void SetUp() override {
-    ScreenTest::SetUp();
-    sunFilePath = "ozek.sun";
-  }
-  SunParametersRecord readFile(const std::string& contents) {
-    writeFileBytes(scratch.file("ozek.sun"), contents);
-    SunParameters = {};
-    EXPECT_EQ(readSunParameters(), 0);
-    return SunParameters;
-  }
-};
+using SunSettingsFileTest = SunFileTest;
 
 TEST_F(SunSettingsFileTest, SettingsComeAfterTheSixthLineOnly) {
   struct Case {

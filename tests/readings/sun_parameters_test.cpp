@@ -14,6 +14,7 @@
 #include "support/memory_limit.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
+#include "sun_file_fixture.h"
 
 namespace {
 
@@ -56,22 +57,7 @@ TEST(ParameterNumber, AcceptsOneWholeNumberOnly) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(readParameterNumber(c.line), c.value) << '"' << c.line << '"';
 }
 
-class SunParameterFileTest : public ScreenTest {
- protected:
-  ScratchDir scratch;
-
-  void SetUp() override {
-    ScreenTest::SetUp();
-    sunFilePath = "ozek.sun";
-  }
-
-  SunParametersRecord readFile(const std::string& contents) {
-    writeFileBytes(scratch.file("ozek.sun"), contents);
-    SunParameters = {};
-    EXPECT_EQ(readSunParameters(), 0);
-    return SunParameters;
-  }
-};
+using SunParameterFileTest = SunFileTest;
 
 TEST_F(SunParameterFileTest, ReadsTheFiveLinesInRadians) {
   SunParametersRecord place = readFile("New York\n40.45\n73.59\n5\nEST\n");

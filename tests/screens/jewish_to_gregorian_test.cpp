@@ -17,6 +17,13 @@
 
 namespace {
 
+// The text inside the prompt box on a row (1-based) of a recorded screen,
+// without the blanks after it.
+std::string promptBoxText(const std::vector<std::string>& screen, int row) {
+  std::string text = screen[row - 1].substr(11, 58);
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
+
 struct RunCase {
   const char* name;
   std::string keys;  // year, month number, day and count, each ended by Enter
@@ -189,14 +196,10 @@ TEST_F(JewishToGregorianTest, DayPromptRefusesDaysOutsideTheMonth) {
 
   // The box when the third day answer began: its last four lines.
   const std::vector<std::string>& screen = keys->screens[12];
-  auto boxRow = [&](int row) {
-    std::string text = screen[row - 1].substr(11, 58);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  };
-  EXPECT_EQ(boxRow(9), "Date must not be greater than 29.");
-  EXPECT_EQ(boxRow(10), "Enter the day of the month: 0");
-  EXPECT_EQ(boxRow(11), "Date must not be less than 1.");
-  EXPECT_EQ(boxRow(12), "Enter the day of the month: 0");
+  EXPECT_EQ(promptBoxText(screen, 9), "Date must not be greater than 29.");
+  EXPECT_EQ(promptBoxText(screen, 10), "Enter the day of the month: 0");
+  EXPECT_EQ(promptBoxText(screen, 11), "Date must not be less than 1.");
+  EXPECT_EQ(promptBoxText(screen, 12), "Enter the day of the month: 0");
   EXPECT_EQ(bellCount(), 2);
   EXPECT_EQ(CalendarState.enteredJewishDay, 29);
 }
@@ -323,13 +326,9 @@ TEST_F(JewishToGregorianTest, CountPromptRefusesARunPastTheYear7000) {
 
   // The box when the second count began: its last three lines.
   const std::vector<std::string>& screen = keys->screens[12];
-  auto boxRow = [&](int row) {
-    std::string text = screen[row - 1].substr(11, 58);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  };
-  EXPECT_EQ(boxRow(10), "For how many successive years ? 20");
-  EXPECT_EQ(boxRow(11), "Count must not be more than 11: the last year is 7000.");
-  EXPECT_EQ(boxRow(12), "For how many successive years ? 20");
+  EXPECT_EQ(promptBoxText(screen, 10), "For how many successive years ? 20");
+  EXPECT_EQ(promptBoxText(screen, 11), "Count must not be more than 11: the last year is 7000.");
+  EXPECT_EQ(promptBoxText(screen, 12), "For how many successive years ? 20");
   EXPECT_EQ(bellCount(), 1);
   EXPECT_EQ(CalendarState.yearCount, 11);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hebrew_letters.h"
 #include "support/run_program.h"
 #include "tools/civheb.h"
 #include "tools/hebciv.h"
@@ -40,30 +41,13 @@ std::string isoText(const Gregorian& date) {
 }
 
 // A reader of the Hebrew form of its own, for the years of the range.
-const std::map<std::string, int> letterValues = {
-    {"א", 1},   {"ב", 2},   {"ג", 3},   {"ד", 4},   {"ה", 5},   {"ו", 6},   {"ז", 7},   {"ח", 8},
-    {"ט", 9},   {"י", 10},  {"כ", 20},  {"ל", 30},  {"מ", 40},  {"נ", 50},  {"ס", 60},  {"ע", 70},
-    {"פ", 80},  {"צ", 90},  {"ק", 100}, {"ר", 200}, {"ש", 300}, {"ת", 400},
-};
-const std::string geresh = "\u05F3";
-const std::string gershayim = "\u05F4";
-
-// The sum of the letters, the marks passed over.
-int sumOfLetters(const std::string& text) {
-  int value = 0;
-  for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
-    const auto letter = letterValues.find(text.substr(at, 2));
-    if (letter != letterValues.end()) value += letter->second;
-  }
-  return value;
-}
 
 // A year: thousands written as a letter and a geresh before the rest, or
 // alone; without them the current millennium, 5000.
 int readYear(const std::string& text) {
-  if (text.size() == 4 && text.substr(2) == geresh) return 1000 * sumOfLetters(text);
-  if (text.size() > 4 && text.substr(2, 2) == geresh) return 1000 * sumOfLetters(text.substr(0, 2)) + sumOfLetters(text.substr(4));
-  return 5000 + sumOfLetters(text);
+  if (text.size() == 4 && text.substr(2) == geresh) return 1000 * sumOfHebrewLetters(text);
+  if (text.size() > 4 && text.substr(2, 2) == geresh) return 1000 * sumOfHebrewLetters(text.substr(0, 2)) + sumOfHebrewLetters(text.substr(4));
+  return 5000 + sumOfHebrewLetters(text);
 }
 
 // hebciv's month numbers by Hebrew name, after the "ב" of "in".
@@ -86,7 +70,7 @@ bool readHebrewDate(const std::string& line, ReadDate& date) {
   const std::string month = line.substr(firstBlank + 1, lastBlank - firstBlank - 1);
   if (!month.starts_with("ב")) return false;
   date.month = month.substr(2);
-  date.day = sumOfLetters(line.substr(0, firstBlank));
+  date.day = sumOfHebrewLetters(line.substr(0, firstBlank));
   date.year = readYear(line.substr(lastBlank + 1));
   return monthNumbers.contains(date.month);
 }
