@@ -22,15 +22,7 @@ tmux_keys "$session" 5
 tmux_wait_for "$session" "Enter a heading (press <ENTER> for no header)." 5 || e2e_fail "no heading prompt"
 tmux_keys "$session" -l "Zoë, our mother"
 tmux_keys "$session" Enter
-tmux_wait_for "$session" "Enter a year between 1583 and 3239:" 5 || e2e_fail "no year prompt"
-tmux_keys "$session" -l 2024
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
-tmux_keys "$session" -l 3
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
-tmux_keys "$session" -l 15
-tmux_keys "$session" Enter
+e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2024 3 15
 tmux_wait_for "$session" "Press any key to continue..." 5 || e2e_fail "no Jewish date shown"
 tmux_keys "$session" x
 tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no year count prompt"

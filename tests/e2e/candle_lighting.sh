@@ -20,12 +20,7 @@ tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "no menu"
 # Item 4 for a day of December 2025.
 enter_day() {
   tmux_keys "$session" 4
-  tmux_wait_for "$session" "Enter a year between 1583 and 3239:" 5 || e2e_fail "no year prompt"
-  tmux_keys "$session" 2025 Enter
-  tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
-  tmux_keys "$session" 12 Enter
-  tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
-  tmux_keys "$session" "$1" Enter
+  e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2025 12 "$1"
   tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "Dec $1: no result box"
 }
 

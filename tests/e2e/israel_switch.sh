@@ -29,12 +29,7 @@ tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after item 2"
 
 tmux_keys "$session" 4
-tmux_wait_for "$session" "Enter a year between 1583 and 3239:" 5 || e2e_fail "no year prompt of item 4"
-tmux_keys "$session" 2019 Enter
-tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
-tmux_keys "$session" 4 Enter
-tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
-tmux_keys "$session" 27 Enter
+e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2019 4 27
 tmux_wait_for "$session" "Sabbath reading: Aharei Mot, Lev 16:1-18:30" 10 || e2e_fail "no Israeli reading"
 tmux_keys "$session" x
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after item 4"

@@ -38,12 +38,7 @@ tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was n
 # Item 4 for Sep 16, 2023 (every number typed over the offered default).
 enter_date() {
   tmux_keys "$session" 4
-  tmux_wait_for "$session" "Enter a year between 1583 and 3239:" 5 || e2e_fail "no year prompt"
-  tmux_keys "$session" 2023 Enter
-  tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
-  tmux_keys "$session" 9 Enter
-  tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
-  tmux_keys "$session" 16 Enter
+  e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2023 9 16
   tmux_wait_for "$session" "corresponds to:" 10 || e2e_fail "no result box"
 }
 

@@ -83,15 +83,7 @@ cmp "$report" "$work/expected.sav" ||
 tmux_keys "$session" "clear; '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
 tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown again"
 tmux_keys "$session" 3
-tmux_wait_for "$session" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "no year prompt (item 3)"
-tmux_keys "$session" -l 6998
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Select a month by number:" 5 || e2e_fail "no month list"
-tmux_keys "$session" -l 13
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Enter the day of the month:" 5 || e2e_fail "no day prompt"
-tmux_keys "$session" -l 29
-tmux_keys "$session" Enter
+e2e_answer_date "$session" "$e2e_jewish_year_prompt" 6998 13 29
 tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no year count prompt"
 tmux_keys "$session" -l 5
 tmux_keys "$session" Enter

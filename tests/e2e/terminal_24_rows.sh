@@ -26,17 +26,6 @@ expect() {  # what... : each must be on the screen
   done
 }
 
-answer_date() {  # year-prompt year month day: each prompt shown, then answered
-  expect "$1"
-  tmux_keys "$session" "$2" Enter
-  expect "Select a month by number:"
-  tmux_keys "$session" "$3" Enter
-  expect "Enter the day of the month:"
-  tmux_keys "$session" "$4" Enter
-}
-gregorian_year_prompt="Enter a year between 1583 and 3239:"
-jewish_year_prompt="Enter Jewish year between 5344 and 7000:"
-
 back_to_menu() {
   expect "Press any key to continue..."
   tmux_keys "$session" x
@@ -44,7 +33,7 @@ back_to_menu() {
 }
 
 tmux_keys "$session" 1
-expect "$gregorian_year_prompt"
+expect "$e2e_gregorian_year_prompt"
 tmux_keys "$session" 2024 Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" Enter
@@ -52,7 +41,7 @@ expect "H O L I D A Y S" "2024 begins in 5784 and ends in 5785."
 back_to_menu
 
 tmux_keys "$session" 2
-expect "$jewish_year_prompt"
+expect "$e2e_jewish_year_prompt"
 tmux_keys "$session" 5784 Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" Enter
@@ -61,7 +50,7 @@ back_to_menu
 
 # The same report to a file: where it went, above the key prompt.
 tmux_keys "$session" 2
-expect "$jewish_year_prompt"
+expect "$e2e_jewish_year_prompt"
 tmux_keys "$session" Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" f
@@ -71,7 +60,7 @@ expect "Written to $work/y5784.sav"
 back_to_menu
 
 tmux_keys "$session" 3
-answer_date "$jewish_year_prompt" 5784 8 15
+e2e_answer_date "$session" "$e2e_jewish_year_prompt" 5784 8 15
 expect "For how many successive years ?"
 tmux_keys "$session" Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
@@ -80,7 +69,7 @@ expect "Tue, Apr 23, 2024"
 back_to_menu
 
 tmux_keys "$session" 4
-answer_date "$gregorian_year_prompt" 2024 4 23
+e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2024 4 23
 expect "Nisan 15, 5784" "Sunset in New York is at:"
 back_to_menu
 
@@ -88,7 +77,7 @@ tmux_keys "$session" 5
 expect "Enter a heading (press <ENTER> for no header)."
 tmux_keys "$session" -l "Passover"
 tmux_keys "$session" Enter
-answer_date "$gregorian_year_prompt" 2024 4 23
+e2e_answer_date "$session" "$e2e_gregorian_year_prompt" 2024 4 23
 expect "Nisan 15, 5784" "Press any key to continue..."
 tmux_keys "$session" x
 expect "For how many successive years ?"

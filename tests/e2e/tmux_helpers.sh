@@ -12,6 +12,8 @@
 #   tmux_capture NAME                           print the visible pane
 #   tmux_capture_joined NAME                    the same, wrapped lines joined
 #   e2e_wait_until SECONDS COMMAND...           wait until COMMAND succeeds
+#   e2e_answer_date NAME PROMPT YEAR MONTH DAY  answer the year PROMPT, the
+#                                               month list and the day prompt
 #   tmux_stop NAME                              end the session
 #   e2e_fail MESSAGE                            print, show the pane, exit 1
 #   e2e_work_folder                             make $work, a temporary folder
@@ -141,6 +143,26 @@ tmux_exit_status() {
     sleep 0.1
   done
   return 1
+}
+
+# The year prompts of the items that ask for a date.
+e2e_gregorian_year_prompt="Enter a year between 1583 and 3239:"
+e2e_jewish_year_prompt="Enter Jewish year between 5344 and 7000:"
+
+# The date of items 3, 4 and 5: each of the three prompts waited for, then
+# answered by typing over the value offered; a prompt that is not shown
+# fails the script.
+e2e_answer_date() {
+  local name=$1 prompt=$2 year=$3 month=$4 day=$5
+  tmux_wait_for "$name" "$prompt" 5 || e2e_fail "no year prompt ($prompt)"
+  tmux_keys "$name" -l "$year"
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Select a month by number:" 5 || e2e_fail "no month list after the year $year"
+  tmux_keys "$name" -l "$month"
+  tmux_keys "$name" Enter
+  tmux_wait_for "$name" "Enter the day of the month:" 5 || e2e_fail "no day prompt after the month $month"
+  tmux_keys "$name" -l "$day"
+  tmux_keys "$name" Enter
 }
 
 tmux_stop() {
