@@ -60,9 +60,8 @@ void BM_CoreGregorianToJewish(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreGregorianToJewish);
 
-// The calling order of the converters and of menu item 4: the Jewish year
-// of the date (two new years, the date being before Tishri 1 of 2000),
-// then the date within it.
+// The calling order of menu item 4: the Jewish year of the date (two new
+// years, the date being before Tishri 1 of 2000), then the date within it.
 void BM_GregorianToJewishByTheOperations(benchmark::State& state) {
   const GregorianDate date = lastDayOfFullLeapYear;
   for (auto _ : state) {
@@ -107,7 +106,7 @@ void BM_CoreWholeRangeRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreWholeRangeRoundTrip)->Unit(benchmark::kMillisecond);
 
-// The same by the converters' calling order, then back through
+// The same by menu item 4's calling order, then back through
 // dayOfJewishYear and dayToGregorian.
 void BM_WholeRangeRoundTripByTheOperations(benchmark::State& state) {
   for (auto _ : state) {

@@ -7,8 +7,9 @@
 //     and back to the Gregorian date.
 // Prints one line a measure, "name  best ns  median ns" (whole-range
 // figures in ms), and ends with status 1 on a wrong answer. Run it from
-// the folder the library is installed in (bench/time_core_peer.sh does):
-//   cd /tmp/hebcal-peer && node --input-type=module -e "$(cat hebcal_core_peer.mjs)"
+// the folder the library is installed in (bench/time_core_peer.py does;
+// bench/peer.py prints that folder):
+//   s=$PWD/bench/hebcal_core_peer.mjs; cd "$(bench/peer.py)" && node --input-type=module -e "$(cat "$s")"
 import { HDate, greg, months } from '@hebcal/core';
 
 const ROUNDS = 7;

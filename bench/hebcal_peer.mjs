@@ -8,8 +8,10 @@
 //   hebcal_peer.mjs dates.txt to-gregorian
 //     Jewish month/day/year in that numbering to the Gregorian date as
 //     hebciv - prints it, month/day/year.
-// Run it from the folder the library is installed in:
-//   cd /tmp/hebcal-peer && node --input-type=module -e "$(cat hebcal_peer.mjs)" dates.txt
+// Run it from the folder the library is installed in (bench/peer.py
+// prints it, installing the library when it is missing):
+//   s=$PWD/bench/hebcal_peer.mjs; cd "$(bench/peer.py)" &&
+//     node --input-type=module -e "$(cat "$s")" dates.txt
 import { readFileSync, writeSync } from 'node:fs';
 import { HDate, greg } from '@hebcal/core';
 

@@ -6,7 +6,7 @@
 # process costs (hyperfine, or a timing loop without it).
 # Usage: bench/process_cost.sh BUILD_DIR [COMMAND ...]
 # Without commands it measures the longest run of years, hebciv 1/1/5344
-# 1657: every Tishri 1 of the range, each found by its own anchor walk.
+# 1657: every Tishri 1 of the range.
 set -euo pipefail
 build=${1:?usage: $0 BUILD_DIR [COMMAND ...]}
 shift

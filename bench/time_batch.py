@@ -4,14 +4,11 @@
 with the @hebcal/core library (a peer for bulk work), and checks that both
 give the same answers.
 
-  bench/time_batch.py [BUILD_DIR] [PEER_DIR] [ROUNDS]
+  bench/time_batch.py [BUILD_DIR] [ROUNDS]
 
-BUILD_DIR defaults to build; PEER_DIR, the folder in which @hebcal/core is
-installed, to /tmp/hebcal-peer:
-
-  mkdir -p /tmp/hebcal-peer && cd /tmp/hebcal-peer && npm install @hebcal/core
-
-The peer is skipped when node or the library is missing. The figure is the
+BUILD_DIR defaults to build. The peer is installed on first use into a
+cache folder (bench/peer.py says where); it is skipped when node or npm
+is missing. The figure is the
 whole-process cpu time (user + system, from the kernel's accounting of the
 ended child, so process start, reading and writing are all counted), of
 ROUNDS runs each (default 5), the programs taking turns so that all meet
@@ -22,11 +19,12 @@ the year (Adar II only in a leap year), which every month has.
 """
 import os
 import resource
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+
+import peer as peer_install
 
 DATES = 1_000_000
 BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
@@ -84,14 +82,9 @@ def run(command, stdin_path, cwd=None):
     return done.stdout, cpu
 
 
-def peer_command(peer_dir, dates_path, direction):
-    node = shutil.which("node")
-    if node is None:
-        return None, "node is not installed"
-    if not os.path.isdir(os.path.join(peer_dir, "node_modules", "@hebcal", "core")):
-        return None, f"@hebcal/core is not installed in {peer_dir}"
+def peer_command(dates_path, direction):
     with open(os.path.join(BENCH_DIR, "hebcal_peer.mjs"), encoding="utf8") as script:
-        return [node, "--input-type=module", "-e", script.read(), dates_path] + direction, None
+        return [peer_install.node(), "--input-type=module", "-e", script.read(), dates_path] + direction
 
 
 def describe(name, times):
@@ -106,8 +99,7 @@ def write_lines(path, lines):
 
 def main():
     build_dir = sys.argv[1] if len(sys.argv) > 1 else "build"
-    peer_dir = sys.argv[2] if len(sys.argv) > 2 else "/tmp/hebcal-peer"
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     programs = {name: os.path.abspath(os.path.join(build_dir, name)) for name in ("civheb", "hebciv")}
     for path in programs.values():
         if not os.access(path, os.X_OK):
@@ -119,16 +111,15 @@ def main():
         open(empty, "w").close()
         # Each pair: ours on the dates from standard input, and the peer.
         commands, pairs = {"/bin/true": (["/bin/true"], empty, None)}, []
-        why_not = None
+        peer_dir, why_not = peer_install.ensure()
         for name, (dates, direction) in samples.items():
             dates_path = os.path.join(work, f"{name}.txt")
             write_lines(dates_path, dates)
             ours = f"{name} - ({DATES:,} dates)"
             commands[ours] = ([programs[name], "-"], dates_path, None)
-            peer, why_not = peer_command(peer_dir, dates_path, direction)
-            if peer:
+            if peer_dir:
                 theirs = f"node + @hebcal/core ({name})"
-                commands[theirs] = (peer, empty, peer_dir)
+                commands[theirs] = (peer_command(dates_path, direction), empty, peer_dir)
                 pairs.append((ours, theirs))
         if why_not:
             print(f"peer skipped: {why_not}")

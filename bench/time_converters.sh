@@ -9,8 +9,8 @@ for program in "$civheb" "$hebciv"; do
   [[ -x $program ]] || { echo "not built: $program" >&2; exit 1; }
 done
 
-# The slowest requests: the longest anchor walks (from 6900 to 7000) and
-# the longest day walk, and a run of many years.
+# The last supported days, the day farthest from its Tishri 1, today, an
+# ordinary date and a run of many years.
 cases=(
   "$civheb 12/31/3239"
   "$civheb 9/29/2000"

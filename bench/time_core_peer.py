@@ -4,20 +4,20 @@ the @hebcal/core library (bench/hebcal_core_peer.mjs) in one run, on the
 same three measures: Tishri 1 of 7000, 29 September 2000 to its Jewish
 date, and every day from 1583 to 3239 there and back.
 
-  bench/time_core_peer.py [BUILD_DIR] [PEER_DIR] [ROUNDS]
+  bench/time_core_peer.py [BUILD_DIR] [ROUNDS]
 
-BUILD_DIR defaults to build; PEER_DIR, the folder in which @hebcal/core is
-installed, to /tmp/hebcal-peer (bench/time_batch.py says how to install
-it). The two take turns ROUNDS times (default 3) so that both meet the
+BUILD_DIR defaults to build. The peer is installed on first use into a
+cache folder (bench/peer.py says where). The two take turns ROUNDS times (default 3) so that both meet the
 same load; the figure of each is the best of its medians. Both check their
 answers: a wrong one ends the script with an error.
 """
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
+
+import peer as peer_install
 
 BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 # Ours and the peer's name of each measure, and its unit.
@@ -64,14 +64,14 @@ def peer(node, peer_dir):
 
 def main():
     build_dir = sys.argv[1] if len(sys.argv) > 1 else "build"
-    peer_dir = sys.argv[2] if len(sys.argv) > 2 else "/tmp/hebcal-peer"
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     bench = os.path.abspath(os.path.join(build_dir, "bench", "ozek_bench"))
     if not os.access(bench, os.X_OK):
         sys.exit(f"not built: {bench}")
-    node = shutil.which("node")
-    if node is None or not os.path.isdir(os.path.join(peer_dir, "node_modules", "@hebcal", "core")):
-        sys.exit(f"the peer needs node and @hebcal/core in {peer_dir}")
+    peer_dir, why_not = peer_install.ensure()
+    if peer_dir is None:
+        sys.exit(f"no peer: {why_not}")
+    node = peer_install.node()
 
     best_ours, best_peer = {}, {}
     for _ in range(rounds):

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Measures ozek at a real 80x25 terminal (tmux): the time from starting it
 # to the drawn main menu, the time from a key to the redrawn page in the
-# manual's viewer, and the peak memory of a whole run.
+# manual's viewer, and the peak memory of a whole run. Then, side by side
+# with Debian's `hebcal 2024` (a year's listing) as the reference, the
+# processor time of ozek from start to the drawn menu and out (key 9),
+# both on an 80x25 pseudo-terminal (bench/pty_cpu.py, 200 turns each).
 #
 #   bench/time_ozek_start.sh [BUILD_DIR] [RUNS]
 #
@@ -11,6 +14,7 @@ set -u
 build_dir=${1:-build}
 runs=${2:-10}
 ozek=$(cd "$build_dir" && pwd)/ozek
+bench_dir=$(cd "$(dirname "$0")" && pwd)
 [ -x "$ozek" ] || { echo "no ozek in $build_dir" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -63,3 +67,11 @@ done
 echo "start to drawn menu: best ${start_best} ms, mean $((start_total / runs)) ms (tmux included)"
 echo "PgDn to redrawn page: best ${redraw_best} ms, mean $((redraw_total / runs)) ms (20 steps, tmux included)"
 echo "peak memory (max RSS): ${peak_kib} KiB"
+
+if command -v hebcal >/dev/null; then
+  echo "processor time (user + system) on an 80x25 pseudo-terminal:"
+  (cd "$work" && env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 HOME="$work" \
+    "$bench_dir/pty_cpu.py" 200 9 "$ozek" n -- '' hebcal 2024)
+else
+  echo "hebcal is not installed: no processor time beside it"
+fi

@@ -17,8 +17,6 @@
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
-std::int16_t walkStartYear = 0;
-
 namespace {
 
 // The frame and window of the month list and the day prompt.
@@ -136,9 +134,9 @@ void gregorianToJewish() {
   // The year offered next is the one that begins in the autumn of the
   // entered year, also for a date before its Tishri 1.
   CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + tishriYearOffset);
-  walkStartYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
-                                       CalendarState.enteredGregDay);
-  const JewishDate date = walkToJewishDate(walkStartYear, year, CalendarState.enteredGregMonth,
+  const std::int16_t startYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
+                                                      CalendarState.enteredGregDay);
+  const JewishDate date = walkToJewishDate(startYear, year, CalendarState.enteredGregMonth,
                                            CalendarState.enteredGregDay);
 
   const core::GregorianDate day{year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay};

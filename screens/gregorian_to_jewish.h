@@ -2,14 +2,9 @@
 // The Gregorian date to Jewish date screen (menu item 4): a Gregorian
 // year, a month from the list of its twelve months, a day; then a box with
 // the date, its Jewish date, the week's Sabbath readings and the sunset.
-#include <cstdint>
 
 // Menu item 4: the whole screen, back to the menu after its last key.
 void gregorianToJewish();
-
-// The Gregorian year of the Tishri 1 from which the day walk starts: the
-// entered year, or the year before for a date before its Tishri 1.
-extern std::int16_t walkStartYear;
 
 // Inside the month window: lists the twelve months of gregYear with their
 // lengths and reads enteredGregMonth, 1 to 12; a number outside the list

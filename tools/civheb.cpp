@@ -48,30 +48,33 @@ std::string checkDate(const GregorianDate& date) {
   return {};
 }
 
-// The Jewish date of a day number in the form asked for.
-std::string formatDate(core::DayNumber dayNumber, Form form) {
+// Appends the line of the Jewish date of a day number in the form asked
+// for.
+void appendDateLine(std::string& out, core::DayNumber dayNumber, Form form) {
   const core::JewishDate date = core::jewishDateOf(dayNumber);
   const std::int16_t weekday = core::weekdayOf(dayNumber);
-  const std::string day = std::to_string(date.day);
-  const std::string year = std::to_string(date.year);
   switch (form) {
     case Form::longForm:
-      return std::string(WeekdayNames[weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
-             day + ", " + year;
+      out += std::string(WeekdayNames[weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
+             std::to_string(date.day) + ", " + std::to_string(date.year);
+      break;
     case Form::hebrew:
-      return hebrewDateText(date);
+      out += hebrewDateText(date);
+      break;
     case Form::hebrewLong:
-      return hebrewDateTextWithWeekday(date, weekday);
+      out += hebrewDateTextWithWeekday(date, weekday);
+      break;
     case Form::numeric:
+      appendSlashedDate(out, monthNumberOfSlot[date.slot], date.day, date.year);
       break;
   }
-  return std::to_string(monthNumberOfSlot[date.slot]) + "/" + day + "/" + year;
+  out += '\n';
 }
 
 ConverterAnswer answerDate(const GregorianDate& date, Form form) {
   ConverterAnswer answer;
   answer.message = checkDate(date);
-  if (answer.message.empty()) appendLine(answer.lines, formatDate(core::dayNumberOf(date), form));
+  if (answer.message.empty()) appendDateLine(answer.lines, core::dayNumberOf(date), form);
   return answer;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 constexpr std::string_view messageMark = "** ";
@@ -30,10 +29,13 @@ std::string singleCallMessage(const ConverterAnswer& answer, std::string_view ba
   return text;
 }
 
-std::string batchLines(const ConverterAnswer& answer) {
+void appendBatchLines(std::string& out, const ConverterAnswer& answer) {
+  out += answer.lines;
+  // The common case, one whole line asked and given, needs no count.
+  if (answer.wholeLines == 1 && !answer.lines.empty() && answer.lines.back() == '\n') return;
   const long given = std::count(answer.lines.begin(), answer.lines.end(), '\n');
   const long missing = std::max(0L, static_cast<long>(answer.wholeLines) - given);
-  return answer.lines + std::string(static_cast<std::size_t>(missing), '\n');
+  out.append(static_cast<std::size_t>(missing), '\n');
 }
 
 std::string batchMessage(const ConverterAnswer& answer, std::string_view program, long lineNumber) {

@@ -24,9 +24,9 @@ struct ConverterAnswer {
 // ..."), or "** " and the message, the bell after it when it has one.
 std::string singleCallMessage(const ConverterAnswer& answer, std::string_view banner);
 
-// The answer to a line of batch input on standard output: its result
-// lines, and an empty line for each one a failure left out.
-std::string batchLines(const ConverterAnswer& answer);
+// Appends the answer to a line of batch input on standard output: its
+// result lines, and an empty line for each one a failure left out.
+void appendBatchLines(std::string& out, const ConverterAnswer& answer);
 
 // Its message on standard error, one line naming the program and the
 // input line: "civheb: line 3: Date must be between 1 and 29".

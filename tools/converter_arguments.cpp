@@ -1,10 +1,12 @@
 #include "tools/converter_arguments.h"
 
+#include <charconv>
 #include <limits>
 
 namespace {
 
-constexpr std::string_view separators = "/-,";
+// The separators of a date's fields.
+bool isSeparator(char c) { return c == '/' || c == '-' || c == ','; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -17,9 +19,10 @@ std::string_view skipLeadingBlanks(std::string_view text) {
 // Splits at the first separator: the text before it, and the rest after it
 // (empty when there is none).
 std::string_view takeField(std::string_view& rest) {
-  const std::size_t at = rest.find_first_of(separators);
+  std::size_t at = 0;
+  while (at < rest.size() && !isSeparator(rest[at])) ++at;
   const std::string_view field = rest.substr(0, at);
-  rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
+  rest = at == rest.size() ? std::string_view{} : rest.substr(at + 1);
   return field;
 }
 
@@ -80,6 +83,23 @@ bool takeLeadingSwitch(std::vector<std::string>& args, std::string_view word) {
   while (count < args.size() && args[count] == word) ++count;
   args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(count));
   return count > 0;
+}
+
+namespace {
+
+void appendNumber(std::string& out, int number) {
+  char digits[12];  // an int with its sign
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
+void appendSlashedDate(std::string& out, int month, int day, int year) {
+  appendNumber(out, month);
+  out += '/';
+  appendNumber(out, day);
+  out += '/';
+  appendNumber(out, year);
 }
 
 void appendLine(std::string& out, std::string_view text) {

@@ -40,5 +40,9 @@ std::vector<std::string> splitAtBlanks(std::string_view line);
 // Returns: whether it stood there at least once.
 bool takeLeadingSwitch(std::vector<std::string>& args, std::string_view word);
 
+// Appends "month/day/year", the numbers in decimal without leading zeros
+// ("4/2/1988").
+void appendSlashedDate(std::string& out, int month, int day, int year);
+
 // Appends text and a line end.
 void appendLine(std::string& out, std::string_view text);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 
 #include "platform/program_flags.h"
 #include "platform/write_all.h"
@@ -15,9 +16,10 @@
 namespace {
 
 // One call: the flags (the first of the words), or the converter itself
-// on the switches and the words.
+// on the switches and the words. The words are handed on, not copied: a
+// batch makes a call of every line.
 ConverterAnswer runCall(const ConverterProgram& program, const std::vector<std::string>& switches,
-                        const std::vector<std::string>& words) {
+                        std::vector<std::string> words) {
   const ProgramFlag flag = words.empty() ? ProgramFlag::none : programFlagOf(words[0]);
   ConverterAnswer answer;
   if (flag == ProgramFlag::help) {
@@ -25,9 +27,8 @@ ConverterAnswer runCall(const ConverterProgram& program, const std::vector<std::
   } else if (flag == ProgramFlag::version) {
     appendLine(answer.lines, std::string(program.name) + " " + std::string(program.version));
   } else {
-    std::vector<std::string> args = switches;
-    args.insert(args.end(), words.begin(), words.end());
-    answer = program.run(args);
+    words.insert(words.begin(), switches.begin(), switches.end());
+    answer = program.run(std::move(words));
   }
   return answer;
 }
@@ -45,9 +46,9 @@ void reportFailure(const ConverterProgram& program, std::string_view what, int e
 // answer to a call without parameters.
 ConverterAnswer answerLine(const ConverterProgram& program, const std::vector<std::string>& switches,
                            const BatchLine& line) {
-  const std::vector<std::string> words = splitAtBlanks(line.text);
+  std::vector<std::string> words = splitAtBlanks(line.text);
   if (words.empty() && line.readable) return {};  // a blank line: an empty one
-  return line.readable ? runCall(program, switches, words) : program.run({});
+  return line.readable ? runCall(program, switches, std::move(words)) : program.run({});
 }
 
 // Returns: the status, 1 when any line failed.
@@ -60,7 +61,7 @@ int runBatch(const ConverterProgram& program, const std::vector<std::string>& sw
   while (readBatchLine(input, line, sendAnswers)) {
     ++lineNumber;
     const ConverterAnswer answer = answerLine(program, switches, line);
-    output.pending += batchLines(answer);
+    appendBatchLines(output.pending, answer);
     if (answer.failed()) {
       status = 1;
       // The answers before it go first, for a reader of both streams.

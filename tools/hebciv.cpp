@@ -48,13 +48,17 @@ bool fail(ConverterAnswer& answer, std::string message, bool bell) {
   return false;
 }
 
-// month/day/year, or year-month-day with two-digit months and days.
-std::string gregorianText(const core::GregorianDate& date, bool iso) {
-  if (!iso)
-    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+// Appends the line of a date: month/day/year, or year-month-day with
+// two-digit months and days.
+void appendGregorianLine(std::string& out, const core::GregorianDate& date, bool iso) {
+  if (iso) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    out += text;
+  } else {
+    appendSlashedDate(out, date.month, date.day, date.year);
+  }
+  out += '\n';
 }
 
 // The 30th of a month that has 29 days this year is the 1st of the next
@@ -88,7 +92,7 @@ bool convertYear(const Request& request, std::int16_t year, ConverterAnswer& ans
   }
 
   const core::DayNumber day = facts.newYear + core::dayOfYear(facts.yearType, date.slot, date.day);
-  appendLine(answer.lines, gregorianText(core::gregorianDateOf(day), request.iso));
+  appendGregorianLine(answer.lines, core::gregorianDateOf(day), request.iso);
   return true;
 }
 

@@ -91,7 +91,6 @@ TEST_F(GregorianToJewishTest, ResultBoxForAnAdarIIDate) {
   EXPECT_EQ(CalendarState.enteredJewishMonth, 7);
   EXPECT_EQ(CalendarState.enteredJewishDay, 5);
   EXPECT_EQ(CalendarState.dayOffset, 181);
-  EXPECT_EQ(walkStartYear, 2023);
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
   EXPECT_EQ(CalendarState.enteredGregMonth, 3);
   EXPECT_EQ(CalendarState.enteredGregDay, 15);
@@ -107,7 +106,7 @@ TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
   }));
   EXPECT_EQ(CalendarState.enteredJewishMonth, 1);
   EXPECT_EQ(CalendarState.dayOffset, 0);
-  EXPECT_EQ(walkStartYear, 2023);
+  EXPECT_EQ(CalendarState.gregYear, 2023);  // on its Tishri 1 the year is the entered one
 }
 
 // A blank screen with one double frame, and texts at screen columns and rows.
