@@ -1,7 +1,7 @@
 // Speed of the calendar engine: Tishri 1 of the last supported year, a
 // Gregorian date to its Jewish date, and every day of the supported range
 // there and back; each through the core (calendar_core.h) and through the
-// design's operations that ozek and the converters call. Every benchmark
+// named calendar operations that ozek's screens call. Every benchmark
 // checks its answers and ends with an error on a wrong one.
 #include <benchmark/benchmark.h>
 
