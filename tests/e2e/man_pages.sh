@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Each man page, as the build makes it from its template, renders without
-# a single warning and has the usual sections, in the usual order.
+# a single warning and has the usual sections, in the usual order. It is
+# rendered both in a UTF-8 locale and in the C locale (an ASCII terminal),
+# whatever the locale of the caller: a character the terminal cannot show
+# would be dropped from its sentence, and groff warns of it.
 set -u
 build_dir=$1
 sections=(NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES "SEE ALSO")
@@ -8,12 +11,14 @@ failed=0
 for page in ozek civheb hebciv; do
   file="$build_dir/man/$page.1"
   [[ -f $file ]] || { echo "FAIL: $file is missing"; failed=1; continue; }
-  warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
-  if [[ -n $warnings ]]; then
-    echo "FAIL: $page.1 renders with warnings:"
-    echo "$warnings"
-    failed=1
-  fi
+  for locale in C.UTF-8 C; do
+    warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+    if [[ -n $warnings ]]; then
+      echo "FAIL: $page.1 renders with warnings in the locale $locale:"
+      echo "$warnings"
+      failed=1
+    fi
+  done
   # The page's footer names the version the programs tell.
   version=$("$build_dir/ozek" --version)
   if [[ $(head -1 "$file") != ".TH ${page^^} 1 "*" \"$version\" \"User Commands\"" ]]; then
