@@ -5,7 +5,9 @@
 # man pages are the build's, its control fields are filled in, its
 # completions offer the switches, and unpacked into a folder it runs:
 # civheb converts a date, ozek tells its version and finds the manual
-# beside it. Skipped (status 77) when a tool it needs is missing.
+# beside it. It is built under a strict umask (077), as some users keep,
+# which must not change the package. Skipped (status 77) when a tool it
+# needs is missing.
 set -u
 build_dir=$1
 source_dir=$2
@@ -18,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 
 version=$("$build_dir/ozek" --version) || fail "ozek --version"
 version=${version#ozek }
-(cd "$work" && OZEK_SKIP_INSTALL_DEPS=1 OZEK_PACKAGE_BUILD_DIR="$build_dir/package-build" \
+(cd "$work" && umask 077 && OZEK_SKIP_INSTALL_DEPS=1 OZEK_PACKAGE_BUILD_DIR="$build_dir/package-build" \
    "$source_dir/scripts/build-package") || fail "build-package failed"
 package="$work/ozek_${version}_$(dpkg --print-architecture).deb"
 [[ -f $package ]] || fail "no $(basename "$package"): $(ls "$work")"
