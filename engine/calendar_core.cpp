@@ -17,18 +17,14 @@ static_assert(weekdayOf(moladOfYearOneSunday) == 0);
 // The molad of year 1 in parts from the midnight that began that Sunday.
 constexpr std::uint64_t partsOfFirstMolad = partsOfWeek(moladOfYearOne);
 
-// The year types by the length of the year; 0 where no year has it.
+// The year type of a year's length (MonthLengthTable's rows); 0 where no
+// year has it.
 constexpr std::int16_t yearTypeOfLength(DayNumber length) {
-  switch (length) {
-    case 353: return 1;
-    case 354: return 2;
-    case 355: return 3;
-    case 383: return 4;
-    case 384: return 5;
-    case 385: return 6;
-    default: return 0;
-  }
+  for (std::int16_t type = 1; type < static_cast<std::int16_t>(yearLengthByType.size()); ++type)
+    if (jewishYearLength(type) == length) return type;
+  return 0;
 }
+static_assert(yearTypeOfLength(353) == 1 && yearTypeOfLength(385) == 6 && yearTypeOfLength(356) == 0);
 
 // The molad of a count of lunar months as a day and the parts of that
 // day, then the rules: Tishri 1 is the molad's day moved on by its delay.
@@ -54,6 +50,8 @@ std::int16_t yearOfMoladOnOrBefore(DayNumber day) {
 }
 
 }  // namespace
+
+bool isLeapYear(std::int32_t year) { return isLeapCycleYear(static_cast<std::int16_t>(year % yearsPerCycle)); }
 
 DayNumber newYearDay(std::int16_t year) { return newYearDayAt(monthCountOf(year)); }
 

@@ -52,9 +52,9 @@ constexpr std::int16_t weekdayOf(DayNumber day) {
 }
 
 // Returns: whether year is a leap year of the 19-year cycle (years 3, 6,
-// 8, 11, 14, 17 and 19 of each cycle).
+// 8, 11, 14, 17 and 19 of each cycle, leapYearSet of leap_cycle.h).
 // Preconditions: year >= 1.
-constexpr bool isLeapYear(std::int32_t year) { return (7 * year + 1) % 19 < 7; }
+bool isLeapYear(std::int32_t year);
 
 // Preconditions: the date is a valid proleptic Gregorian date, year >= 1.
 // Returns: its day number (the days_from_civil algorithm, shifted so that

@@ -7,10 +7,10 @@
 #include "engine/month_tables.h"
 
 std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day) {
-  // A date in Adar II of a common year is the same day of Adar.
-  if (!isJewishLeap(CalendarState.jewishYear) && slotsBefore == adarSlot) slotsBefore = adarSlot - 1;
-  const auto& starts = core::slotStart[static_cast<std::size_t>(CalendarState.yearType)];
-  return static_cast<std::int16_t>(starts[std::size_t{slotsBefore} + 1] + day - 1);
+  // The leap test leaves cycleYear as this operation has always left it;
+  // a date in Adar II of a common year counts as the same day of Adar.
+  isJewishLeap(CalendarState.jewishYear);
+  return core::dayOfYear(CalendarState.yearType, static_cast<std::int16_t>(slotsBefore + 1), day);
 }
 
 void dayToGregorian(std::int16_t offset, std::int16_t& year, std::int16_t& month,

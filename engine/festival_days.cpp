@@ -9,9 +9,6 @@ namespace core {
 
 namespace {
 
-constexpr std::int16_t tishriSlot = 1;
-constexpr std::int16_t sivanSlot = 10;
-
 struct FestivalDay {
   std::int16_t slot;
   std::int16_t day;

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isValidGregorianDate(std::int16_t year, std::int16_t month, std::int16_t day) {
-  return month >= 1 && month <= gregMonthCount && day >= 1 &&
-         day <= GregMonthTable[isGregorianLeap(year)][static_cast<std::size_t>(month)];
-}
-
 // Preconditions: the year of CalendarState is set up (findNewYearDate);
 // startYear is the Gregorian year of its Tishri 1.
 // Returns: the days from that Tishri 1 to the target; the year's last

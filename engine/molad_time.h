@@ -19,6 +19,13 @@ inline constexpr std::int16_t minutesPerHour = 60;
 inline constexpr std::int16_t hoursPerDay = 24;
 inline constexpr std::int16_t daysPerWeek = 7;
 
+// Weekdays as the whole engine numbers them, 0 = Sunday.
+inline constexpr std::int16_t sunday = 0;
+inline constexpr std::int16_t monday = 1;
+inline constexpr std::int16_t tuesday = 2;
+inline constexpr std::int16_t friday = 5;
+inline constexpr std::int16_t saturday = 6;
+
 //                                          weekday hour minute part
 inline constexpr MoladTime moladOfYearOne     = {0, 23, 11,  6};  // Tishri of year 1
 inline constexpr MoladTime interval5700Years  = {1, 21, 16, 12};  // 300 cycles of 19 years

@@ -11,9 +11,12 @@
 #include <cstdint>
 
 inline constexpr std::int16_t monthSlotCount = 13;
+inline constexpr std::int16_t tishriSlot = 1;
 inline constexpr std::int16_t adarSlot = 6;
 inline constexpr std::int16_t adarIISlot = 7;
 inline constexpr std::int16_t nisanSlot = 8;
+inline constexpr std::int16_t sivanSlot = 10;
+inline constexpr std::int16_t tammuzSlot = 11;
 
 using MonthLengthRow = std::array<std::int16_t, 14>;  // index 0 unused
 

@@ -18,8 +18,6 @@ inline constexpr std::array<std::int16_t, 3> barredNewYearWeekdays = {0, 3, 5};
 
 namespace new_year_rules {
 
-inline constexpr std::int16_t monday = 1;
-inline constexpr std::int16_t tuesday = 2;
 
 // Each rule names a time of the molad's day, in parts from midnight, from
 // which Tishri 1 moves to the next day; the earliest that applies decides.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/calendar_core.h"
+#include "engine/molad_time.h"
+#include "engine/month_tables.h"
 #include "readings/sabbath_readings.h"
 
 namespace {
@@ -20,10 +22,6 @@ constexpr std::uint16_t veZotHaBerakhah = 54;
 constexpr std::uint16_t simchatTorahReadings = 80;
 constexpr std::uint16_t shuva = 52;  // the Prophets reading between Rosh Hashanah and Yom Kippur
 
-constexpr std::int16_t tammuzSlot = 11;
-constexpr std::int16_t sivanSlot = 10;
-constexpr std::int16_t daysPerWeek = 7;
-constexpr std::int16_t saturday = 6;
 
 constexpr std::uint16_t codeOf(std::uint16_t first, std::uint16_t second, std::uint16_t extra) {
   return static_cast<std::uint16_t>(extra * 10000 + (second != 0 ? first * 100 + second : first));

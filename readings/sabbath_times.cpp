@@ -1,13 +1,10 @@
 #include "readings/sabbath_times.h"
 
 #include "engine/festival_days.h"
+#include "engine/molad_time.h"
 #include "readings/sunset.h"
 
 namespace {
-
-constexpr std::int16_t friday = 5;
-constexpr std::int16_t saturday = 6;
-constexpr double minutesPerHour = 60;
 
 std::string_view labelOf(EveningRule rule) {
   switch (rule) {

@@ -50,10 +50,6 @@ WindowRect taller(WindowRect rect, int rows) {
   return rect;
 }
 
-bool isValidDay(std::int16_t year, std::int16_t month, std::int16_t day) {
-  return day >= 1 && day <= GregMonthTable[isGregorianLeap(year)][month];
-}
-
 // "Mar 15, 2024 corresponds to: Fri, AdarII 5, 5784"
 void writeDateLine(std::int16_t year, const JewishDate& date) {
   setNormalColour();
@@ -115,7 +111,7 @@ void promptGregorianDay() {
     gotoXY(1, monthPromptRow);
     writeText("   Enter the day of the month: ");
     readNumber(CalendarState.enteredGregDay);
-    if (isValidDay(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
+    if (isValidGregorianDate(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
       return;
     writeBell();
   }

@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "engine/molad_time.h"
 #include "engine/year_offsets.h"
 
 namespace {
 
-constexpr std::int16_t sunday = 0;
-constexpr std::int16_t monday = 1;
-constexpr std::int16_t friday = 5;
-constexpr std::int16_t saturday = 6;
 constexpr std::int16_t firstYomHaatzmautYear = 1949;  // the first after 1948
 constexpr std::int16_t firstYomHashoahYear = 1951;
 constexpr std::int16_t firstTuesdayYomHaatzmautYear = 5764;  // by the law of 2004
@@ -94,14 +91,11 @@ std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel) {
 }
 
 std::vector<Holiday> gregorianYearHolidays(std::int16_t gregorianYear, bool israel) {
-  constexpr std::size_t hanukkahRow = 5;       // Rosh Hashanah to Hanukkah: the autumn and winter
-  constexpr std::size_t firstSpringRow = 6;     // Tu B'Shevat
-  constexpr std::size_t lastSummerRow = tishaBavRow;
   const auto ending = static_cast<std::int16_t>(gregorianYear + januaryYearOffset);
   std::vector<Holiday> holidays;
   for (const Holiday& holiday : yearHolidays(ending, israel))
-    if (holiday.row >= firstSpringRow && holiday.row <= lastSummerRow) holidays.push_back(holiday);
+    if (holiday.row >= tuBShevatRow && holiday.row <= tishaBavRow) holidays.push_back(holiday);  // spring, summer
   for (const Holiday& holiday : yearHolidays(static_cast<std::int16_t>(ending + 1), israel))
-    if (holiday.row <= hanukkahRow) holidays.push_back(holiday);
+    if (holiday.row <= hanukkahRow) holidays.push_back(holiday);  // Rosh Hashanah to Hanukkah
   return holidays;
 }

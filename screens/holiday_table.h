@@ -51,6 +51,8 @@ inline constexpr std::string_view yomHashoahNisan26Label  = "Yom Hashoah    Nis 
 inline constexpr std::string_view yomHashoahNisan28Label  = "Yom Hashoah    Nis 28, ";
 
 inline constexpr std::size_t simchatTorahRow = 4;
+inline constexpr std::size_t hanukkahRow = 5;
+inline constexpr std::size_t tuBShevatRow = 6;
 inline constexpr std::size_t purimRow = 7;
 inline constexpr std::size_t yomHashoahRow = 9;
 inline constexpr std::size_t yomHaatzmautRow = 10;

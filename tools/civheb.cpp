@@ -42,7 +42,7 @@ std::string checkDate(const GregorianDate& date) {
   if (date.year > lastAcceptedGregYear)
     return "The year must not be greater than " + std::to_string(lastAcceptedGregYear);
   if (date.month < 1 || date.month > 12) return "Month must be between 1 and 12.";
-  const std::int16_t length = GregMonthTable[isGregorianLeap(date.year)][date.month];
+  const std::int16_t length = gregorianMonthLength(date.year, date.month);
   if (date.day < 1 || date.day > length)
     return "Date must be between 1 and " + std::to_string(length);
   return {};
