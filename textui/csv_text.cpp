@@ -2,7 +2,6 @@
 #include "textui/csv_text.h"
 
 #include <array>
-#include <cstdio>
 
 #include "engine/name_tables.h"
 
@@ -49,11 +48,6 @@ std::string csvField(std::string_view text) {
   return quoted;
 }
 
-std::string isoDate(const core::GregorianDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 std::string csvText(std::span<const DatedEntry> entries) {
   std::array<std::string, header.size()> names;

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/iso_date.h"
 #include "textui/dated_entry.h"
 
 // Returns: a field as RFC 4180 writes it: in double quotes, with its
 // quotes doubled, when it holds a comma, a quote, CR or LF; else as it is.
 std::string csvField(std::string_view text);
-
-// Returns: a date in ISO form, "2024-03-24".
-std::string isoDate(const core::GregorianDate& date);
 
 // Returns: the whole file.
 std::string csvText(std::span<const DatedEntry> entries);

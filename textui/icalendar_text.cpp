@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/iso_date.h"
+
 namespace {
 
 constexpr std::size_t foldOctets = 75;  // the longest line, CRLF not counted
@@ -73,11 +75,7 @@ std::string icalendarFold(std::string_view line) {
   return folded;
 }
 
-std::string icalendarDate(const core::GregorianDate& date) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
-  return text;
-}
+std::string icalendarDate(const core::GregorianDate& date) { return isoBasicDate(date); }
 
 std::string icalendarStamp(std::time_t moment) {
   std::tm utc{};

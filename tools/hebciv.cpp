@@ -1,12 +1,12 @@
 #include "tools/hebciv.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
 #include "engine/anchor_table.h"
 #include "engine/calendar_core.h"
+#include "engine/iso_date.h"
 #include "engine/month_tables.h"
 #include "platform/program_version.h"
 #include "tools/converter_arguments.h"
@@ -52,9 +52,7 @@ bool fail(ConverterAnswer& answer, std::string message, bool bell) {
 // two-digit months and days.
 void appendGregorianLine(std::string& out, const core::GregorianDate& date, bool iso) {
   if (iso) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    out += text;
+    out += isoDate(date);
   } else {
     appendSlashedDate(out, date.month, date.day, date.year);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/calendar_core.h"
+#include "engine/iso_date.h"
 #include "readings/sabbath_readings.h"
 #include "support/run_program.h"
 
@@ -77,12 +78,6 @@ const std::map<std::string, Portions>& sedrotOf(bool israel) {
   static const std::map<std::string, Portions> diaspora = hebcalSedrot(false);
   static const std::map<std::string, Portions> inIsrael = hebcalSedrot(true);
   return israel ? inIsrael : diaspora;
-}
-
-std::string isoDate(const core::GregorianDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
 }
 
 // The portions of a Torah code that hebcal names: festivals, additional

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/calendar_core.h"
+#include "engine/iso_date.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
 #include "support/run_program.h"
@@ -66,12 +67,6 @@ std::vector<HebcalLine> hebcalLines(std::vector<std::string> options) {
 }
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
-std::string isoDate(const core::GregorianDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
 
 // What hebcal expects of each evening, by ISO date: "Candle lighting" or
 // "Havdalah" and the time. Hanukkah's own candles (on its evenings other

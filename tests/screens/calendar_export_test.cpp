@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/iso_date.h"
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/anniversaries.h"
@@ -99,10 +100,7 @@ std::string dayAfter(const std::string& iso) {
   const core::GregorianDate date{static_cast<std::int16_t>(std::stoi(iso.substr(0, 4))),
                                  static_cast<std::int16_t>(std::stoi(iso.substr(5, 2))),
                                  static_cast<std::int16_t>(std::stoi(iso.substr(8, 2)))};
-  const core::GregorianDate next = core::gregorianDateOf(core::dayNumberOf(date) + 1);
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", next.year, next.month, next.day);
-  return text;
+  return isoDate(core::gregorianDateOf(core::dayNumberOf(date) + 1));
 }
 
 TEST_P(CalendarExportTest, EveryDatedLineIsAnEventOnItsDay) {
