@@ -62,10 +62,7 @@ std::optional<double> plainNumber(std::string_view text) {
 
 // The rest of the line after its first word, for the message.
 std::string valueText(std::string_view line, std::string_view word) {
-  std::string_view rest = line.substr(static_cast<std::size_t>(word.data() + word.size() - line.data()));
-  std::size_t first = rest.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(rest.substr(first, rest.find_last_not_of(blanks) - first + 1));
+  return withoutSurroundingBlanks(line.substr(static_cast<std::size_t>(word.data() + word.size() - line.data())));
 }
 
 SunSettings withProblem(SunSettings settings, SettingProblem problem) {
@@ -83,6 +80,12 @@ SunSettings withSetting(SunSettings settings, Setting setting, double amount) {
 }
 
 }  // namespace
+
+std::string withoutSurroundingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
 
 SunSettings withSettingLine(SunSettings settings, std::string_view line) {
   const std::vector<std::string_view> words = wordsOf(line);

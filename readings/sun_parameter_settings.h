@@ -36,6 +36,11 @@ struct SunSettings {
 // passed over unread, so a huge file costs no more than a short one.
 inline constexpr int settingLineLimit = 32;
 
+// Returns: text without the blanks, tabs and carriage returns around it.
+// A line end written twice over ("\r\r\n", by a copy that turned each LF
+// into CR LF again) leaves a CR that is no part of a name or a value.
+std::string withoutSurroundingBlanks(std::string_view text);
+
 // Returns: settings with the one line applied: the value it sets, or
 // when the line is not a setting, its problem if none was met before.
 SunSettings withSettingLine(SunSettings settings, std::string_view line);

@@ -80,17 +80,6 @@ bool isWholeNumber(std::string_view text, std::size_t position) {
   return position == text.size();
 }
 
-// Blanks, tabs and carriage returns: a line end written twice over
-// ("\r\r\n", by a copy that turned each LF into CR LF again) leaves a CR
-// that is no part of a zone name.
-constexpr std::string_view blanks = " \t\r";
-
-std::string withoutSurroundingBlanks(std::string_view line) {
-  std::size_t first = line.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(line.substr(first, line.find_last_not_of(blanks) - first + 1));
-}
-
 }  // namespace
 
 double readParameterNumber(std::string_view line) {

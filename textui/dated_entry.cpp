@@ -1,20 +1,16 @@
 // The words of a dated entry: month names, dates in words, summaries.
 #include "textui/dated_entry.h"
 
-#include <array>
 
 #include "engine/name_tables.h"
 
 namespace {
 
-// Index: month slot 1..13 (index 0 empty). Slot 6 of a leap year is
-// "Adar I" (see jewishMonthWords).
-constexpr std::array<std::string_view, 14> monthWords = {
-    "",
-    "Tishri", "Heshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar II",
-    "Nisan",  "Iyyar",   "Sivan",  "Tammuz", "Av",    "Elul",
-};
+// The months as JewishMonthNames names them, but for the two of a leap
+// year, written in words: slot 6 of a leap year is "Adar I", slot 7
+// "Adar II" (the screens' "AdarII" fits a narrow column).
 constexpr std::string_view adarIWords = "Adar I";
+constexpr std::string_view adarIIWords = "Adar II";
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -30,7 +26,8 @@ core::JewishDate jewishDateOfDay(const core::GregorianDate& date) {
 
 std::string_view jewishMonthWords(const core::JewishDate& date) {
   if (date.slot == adarSlot && core::isLeapYear(date.year)) return adarIWords;
-  return monthWords[static_cast<std::size_t>(date.slot)];
+  if (date.slot == adarIISlot) return adarIIWords;
+  return JewishMonthNames[static_cast<std::size_t>(date.slot)];
 }
 
 std::string jewishDateWords(const core::JewishDate& date) {
