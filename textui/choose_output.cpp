@@ -66,13 +66,17 @@ bool askPrinterReady() {
   return false;
 }
 
+// A name that is nothing but its ending: an empty name, or ".ics" or
+// ".csv" typed alone, which would make a hidden file of no name.
+bool isOnlyAnEnding(const std::string& name) { return name.size() == 4 && name[0] == '.'; }
+
 std::string askFileName() {
   for (;;) {
     gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
     std::string name = reportFileName(readPromptLine(outputNameCapacity));
-    if (name != ".sav") return name;
+    if (!isOnlyAnEnding(name)) return name;
   }
 }
 

@@ -256,6 +256,18 @@ TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
 
+// A calendar file's ending typed alone names no file (it would be a
+// hidden one): the name is asked for again, as for an empty name.
+TEST_F(OutputSinkTest, ACalendarEndingAloneAsksForTheNameAgain) {
+  queueKeys("f.ics\r.CSV\rmother.ics\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "mother.ics");
+  EXPECT_EQ(queuedKeyCount(), 0u);
+  closeOutput();
+  EXPECT_FALSE(std::filesystem::exists(".ics"));
+  EXPECT_FALSE(std::filesystem::exists(".CSV"));
+}
+
 TEST_F(OutputSinkTest, FileNamesAreCutToTwelveCharactersWithTheirEnding) {
   struct Case {
     const char* typed;
