@@ -214,14 +214,14 @@ e2e_start_ozek_at_prompt() {
 # The question where a report goes, answered with KEY (s, p, f or Enter).
 e2e_answer_destination() {
   local name=$1 key=$2
-  tmux_wait_for "$name" "Send output to Screen/Printer/File (S/P/F)?" 10 || e2e_fail "no destination question"
+  tmux_wait_for "$name" "Send output to Screen/Printer/File (S/P/F)?" 10 || e2e_fail "$name: no destination question"
   tmux_keys "$name" "$key"
 }
 
 # The name of a report's file, typed when its prompt is shown.
 e2e_answer_file_name() {
   local name=$1 file=$2
-  tmux_wait_for "$name" "8 letters max, no spaces..." 5 || e2e_fail "no file name prompt"
+  tmux_wait_for "$name" "8 letters max, no spaces..." 5 || e2e_fail "$name: no file name prompt"
   tmux_keys "$name" -l "$file"
   tmux_keys "$name" Enter
 }
@@ -229,14 +229,14 @@ e2e_answer_file_name() {
 # The line that names where a report to a file went.
 e2e_expect_written() {
   local name=$1 path=$2
-  tmux_wait_for "$name" "Written to $path" 10 || e2e_fail "the screen does not say that $path was written"
+  tmux_wait_for "$name" "Written to $path" 10 || e2e_fail "$name: the screen does not say that $path was written"
 }
 
 # Any key (x) on a report's last screen, then the main menu again.
 e2e_back_to_menu() {
   local name=$1 what=$2
   tmux_keys "$name" x
-  tmux_wait_for "$name" "$e2e_menu" 5 || e2e_fail "no menu after $what"
+  tmux_wait_for "$name" "$e2e_menu" 5 || e2e_fail "$name: no menu after $what"
 }
 
 # Item 9 at the main menu ends ozek with status 0.
