@@ -13,10 +13,7 @@ command -v calcurse >/dev/null || { echo "SKIP: calcurse is not installed (scrip
 
 e2e_work_folder
 session=ozek-export-$$
-tmux_start "$session" 80 25
-tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+e2e_start_ozek_at_prompt "$session" "cd '$work' && '$build_dir/ozek' n"
 
 tmux_keys "$session" 5
 tmux_wait_for "$session" "Enter a heading (press <ENTER> for no header)." 5 || e2e_fail "no heading prompt"
@@ -28,16 +25,11 @@ tmux_keys "$session" x
 tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no year count prompt"
 tmux_keys "$session" -l 4
 tmux_keys "$session" Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "no destination question"
-tmux_keys "$session" f
-tmux_wait_for "$session" "8 letters max, no spaces..." 5 || e2e_fail "no file name prompt"
-tmux_keys "$session" -l mother.ics
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Written to $work/mother.ics" 10 || e2e_fail "the screen does not say where the file went"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no way back to the menu"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_answer_destination "$session" f
+e2e_answer_file_name "$session" mother.ics
+e2e_expect_written "$session" "$work/mother.ics"
+e2e_back_to_menu "$session" "the calendar file"
+e2e_quit "$session"
 
 file="$work/mother.ics"
 [ -f "$file" ] || e2e_fail "no mother.ics"

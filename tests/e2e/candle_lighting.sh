@@ -28,10 +28,7 @@ enter_day() {
 row_of() { tmux_capture "$session" | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 bottom_row() { tmux_capture "$session" | grep -n '╚' | head -1 | cut -d: -f1; }
 
-back_to_menu() {
-  tmux_keys "$session" x
-  tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after item 4"
-}
+back_to_menu() { e2e_back_to_menu "$session" "item 4"; }
 
 enter_day 19
 tmux_wait_for "$session" "Candle lighting: 4:13pm EST" 5 || e2e_fail "no candle lighting on Friday"

@@ -9,26 +9,18 @@ export LC_ALL=C.UTF-8
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 printf 'the earlier report\n' >"$work/rep.sav"
 cp "$work/rep.sav" "$work/earlier"
 
 session=ozek-failed-report-$$
-tmux_start "$session" 80 25
-tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && (ulimit -f 1; exec '$build_dir/ozek' n); echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "no menu"
+e2e_start_ozek_at_prompt "$session" "cd '$work' && (ulimit -f 1; exec '$build_dir/ozek' n)"
 tmux_keys "$session" 2
 tmux_wait_for "$session" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "no year prompt"
 tmux_keys "$session" -l 5784
 tmux_keys "$session" Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "no destination question"
-tmux_keys "$session" f
-tmux_wait_for "$session" "8 letters max, no spaces..." 5 || e2e_fail "no file name prompt"
-tmux_keys "$session" -l rep
-tmux_keys "$session" Enter
+e2e_answer_destination "$session" f
+e2e_answer_file_name "$session" rep
 tmux_wait_for "$session" "File already exists. Overwrite it (Y/N)?" 5 || e2e_fail "no overwrite question"
 tmux_keys "$session" Y
 tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "the report did not end"
@@ -46,8 +38,6 @@ cmp -s "$work/rep.sav" "$work/earlier" || e2e_fail "the earlier report was chang
 [ "$(ls -A "$work" | sort | tr '\n' ' ')" = "earlier ozek.sun rep.sav " ] ||
   e2e_fail "files left behind: $(ls -A "$work")"
 
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the report"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_back_to_menu "$session" "the report"
+e2e_quit "$session"
 echo "PASS"

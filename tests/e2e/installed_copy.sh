@@ -36,8 +36,7 @@ first_start() {  # session home folder [command prefix]
   screen=$(tmux_capture "$session")
   tmux_keys "$session" x
   tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$session: the installed ozek did not show the menu"
-  tmux_keys "$session" 9
-  tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "$session: ozek did not end with status 0"
+  e2e_quit "$session"
 }
 
 first_start ozek-installed-$$ "$work/home" "$work/empty"

@@ -18,9 +18,8 @@ cp "$work/old.sav" "$work/report-before"
 # A sanitizer's run time must come first among the libraries; here the
 # preloaded one does, which it is told to accept.
 start_held() {  # session
-  tmux_start "$1" 80 25 bash -c "cd '$work' && LD_PRELOAD='$stall_library' OZEK_TEST_STALL_MARK='$work/held' \
-    ASAN_OPTIONS=verify_asan_link_order=0 '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-  tmux_wait_for "$1" "M A I N   M E N U" 10 || e2e_fail "$1: the main menu was not shown"
+  e2e_start_ozek "$1" "cd '$work' && LD_PRELOAD='$stall_library' OZEK_TEST_STALL_MARK='$work/held' \
+    ASAN_OPTIONS=verify_asan_link_order=0 '$build_dir/ozek' n"
 }
 
 ozek_pid() {
@@ -53,11 +52,8 @@ end_held_save "$notes" TERM 143 '.ozek.nts.??????' "$work/ozek.nts" "$work/notes
 report=ozek-held-report-$$
 start_held "$report"
 tmux_keys "$report" 1 Enter
-tmux_wait_for "$report" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "no destination prompt"
-tmux_keys "$report" f
-tmux_wait_for "$report" "Enter name for the file" 5 || e2e_fail "no file name prompt"
-tmux_keys "$report" -l "old"
-tmux_keys "$report" Enter
+e2e_answer_destination "$report" f
+e2e_answer_file_name "$report" old
 tmux_wait_for "$report" "Overwrite it (Y/N)?" 5 || e2e_fail "no question about the existing file"
 tmux_keys "$report" y
 end_held_save "$report" HUP 129 '.old.sav.??????' "$work/old.sav" "$work/report-before"

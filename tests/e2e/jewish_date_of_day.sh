@@ -13,8 +13,8 @@ export LC_ALL=C.UTF-8  # the frame's characters count as one column each
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
+e2e_work_folder
+rm "$work/ozek.sun"  # for ozek to create
 [ -e "$build_dir/ozek.sun" ] && e2e_fail "$build_dir/ozek.sun exists; ozek would use it instead of creating one"
 
 session=ozek-item4-$$
@@ -54,8 +54,7 @@ done
 row7=$(sed -n 7p <<<"$screen")
 [ "${row7:10:48}" = "Sep 16, 2023 corresponds to: Sat, Tishri 1, 5784" ] \
   || e2e_fail "the date line is not at column 11 of row 7"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after item 4"
+e2e_back_to_menu "$session" "item 4"
 
 # The sunset file gone while ozek runs.
 rm "$work/ozek.sun"
@@ -63,33 +62,28 @@ enter_date
 screen=$(tmux_capture "$session")
 grep -qF "Can't read ozek.sun: No such file or directory" <<<"$screen" || e2e_fail "no line about the unreadable file"
 grep -qF "Sabbath reading: Rosh Hashanah" <<<"$screen" || e2e_fail "the readings are missing"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the unreadable file"
+e2e_back_to_menu "$session" "the unreadable file"
 
 # A FIFO nobody writes to and an endless device are refused at once.
 for kind in fifo zero; do
   if [ $kind = fifo ]; then mkfifo "$work/ozek.sun"; else ln -s /dev/zero "$work/ozek.sun"; fi
   enter_date
   tmux_wait_for "$session" "Can't read ozek.sun: Not a regular file" 5 || e2e_fail "$kind: no line about it"
-  tmux_keys "$session" x
-  tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "$kind: no menu afterwards"
+  e2e_back_to_menu "$session" "the $kind"
   rm "$work/ozek.sun"
 done
 printf 'Big' >"$work/ozek.sun" && truncate -s 512M "$work/ozek.sun"
 enter_date
 tmux_wait_for "$session" "Can't read ozek.sun: Line too long" 10 || e2e_fail "the huge file was not refused"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the huge file"
+e2e_back_to_menu "$session" "the huge file"
 # The file written anew with a sixth line naming New York's zone: the
 # sunset shows on the summer clock.
 printf 'New York\n40.45\n73.59\n5\nEST\nAmerica/New_York\n' >"$work/ozek.sun"
 enter_date
 tmux_wait_for "$session" "Sunset in New York is at:  7:04pm EDT" 5 || e2e_fail "the sunset is not on New York's summer clock"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the zoned sunset"
+e2e_back_to_menu "$session" "the zoned sunset"
 rm "$work/ozek.sun"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
+e2e_quit "$session"
 
 # A default file that cannot be created: a folder, a FIFO that nobody
 # reads (opening it to write would wait for ever) or a link to a device

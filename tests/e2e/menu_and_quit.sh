@@ -6,16 +6,10 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 
 session=ozek-menu-$$
-tmux_start "$session" 80 25
-tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
-
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+e2e_start_ozek_at_prompt "$session" "cd '$work' && '$build_dir/ozek' n"
 screen=$(tmux_capture "$session")
 grep -qF "9) Quit" <<<"$screen" || e2e_fail "item 9 missing from the menu"
 grep -qF "Selection..." <<<"$screen" || e2e_fail "no selection prompt"
@@ -34,8 +28,7 @@ tmux_wait_for "$session" "begins on" 10 || e2e_fail "no report of item 2"
 tmux_keys "$session" Space
 tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "no menu after item 2"
 
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
+e2e_quit "$session"
 tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "the menu is still on the screen after quitting"
 
 tmux_keys "$session" "echo shell-\$((40 + 2))" Enter

@@ -5,9 +5,7 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 # A copy of the program in a folder of its own, with no manual beside it.
 mkdir "$work/bin"
 cp "$build_dir/ozek" "$work/bin/ozek"

@@ -8,22 +8,15 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-# ozek and its manual in a folder of their own, so that no notes file
-# lying beside the built program is found instead of a new one.
-mkdir "$work/bin" "$work/run"
-cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
+e2e_work_folder
+# No notes file lying beside the built program is found instead of a new one.
+e2e_program_copy "$build_dir"
 for installed in /usr/local/share/ozek/ozek.nts /usr/share/ozek/ozek.nts; do
   [ -e "$installed" ] && e2e_fail "an installed $installed would be found first"
 done
 
 session=ozek-notes-$$
-tmux_start "$session" 80 25
-tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+e2e_start_ozek_at_prompt "$session" "cd '$work/run' && '$work/bin/ozek' n"
 
 tmux_keys "$session" 6
 tmux_wait_for "$session" "Can't find the notes file OZEK.NTS.  Create it (Y/N)?..." 5 ||
@@ -46,8 +39,7 @@ e2e_wait_until 5 cmp -s "$notes" "$work/expected.nts" ||
   { od -A d -c "$notes" | head -5 >&2; e2e_fail "F4 did not save the page"; }
 tmux_keys "$session" F10
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "F10 did not go back to the menu"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_quit "$session"
 
 [ -f "$notes" ] || e2e_fail "no notes file was created"
 [ "$(stat -c %s "$notes")" = 1420 ] || e2e_fail "the notes file is $(stat -c %s "$notes") bytes, not 1420"
@@ -56,8 +48,7 @@ cmp "$notes" "$work/expected.nts" || { od -A d -c "$notes" | head -5 >&2; e2e_fa
 first=ozek-notes-first-$$
 second=ozek-notes-second-$$
 for name in "$first" "$second"; do
-  tmux_start "$name" 80 25 bash -c "cd '$work/run' && '$work/bin/ozek' n; echo ozek-ended=\$?; sleep 60"
-  tmux_wait_for "$name" "M A I N   M E N U" 10 || e2e_fail "$name: the main menu was not shown"
+  e2e_start_ozek "$name" "cd '$work/run' && '$work/bin/ozek' n"
   tmux_keys "$name" 6
   tmux_wait_for "$name" "N O T E S" 5 || e2e_fail "$name: the notes page was not shown"
 done

@@ -12,8 +12,7 @@ e2e_work_folder
 head -c 1420 /dev/zero >"$work/ozek.nts"
 
 session=ozek-letters-$$
-tmux_start "$session" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+e2e_start_ozek "$session" "cd '$work' && '$build_dir/ozek' n"
 
 tmux_keys "$session" 5
 tmux_wait_for "$session" "Enter a heading" 5 || e2e_fail "no heading prompt"
@@ -25,22 +24,16 @@ tmux_wait_for "$session" "corresponds to:" 5 || e2e_fail "no Jewish date of the 
 tmux_keys "$session" x
 tmux_wait_for "$session" "For how many successive years ?" 5 || e2e_fail "no count prompt"
 tmux_keys "$session" 4 Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "no destination prompt"
-tmux_keys "$session" Enter
+e2e_answer_destination "$session" Enter
 tmux_wait_for "$session" "Café £5" 5 || e2e_fail "the heading was not shown back as typed"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "not back at the menu after item 5"
+e2e_back_to_menu "$session" "item 5"
 
 tmux_keys "$session" 1 Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "item 1: no destination prompt"
-tmux_keys "$session" f
-tmux_wait_for "$session" "Enter name for the file" 5 || e2e_fail "no file name prompt"
-tmux_keys "$session" -l "Café"
-tmux_keys "$session" Enter
-tmux_wait_for "$session" "Written to $work/Café.sav" 5 || e2e_fail "no Written to line naming Café.sav"
+e2e_answer_destination "$session" f
+e2e_answer_file_name "$session" "Café"
+e2e_expect_written "$session" "$work/Café.sav"
 [ -f "$work/Café.sav" ] || e2e_fail "Café.sav was not written"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "not back at the menu after item 1"
+e2e_back_to_menu "$session" "item 1"
 
 tmux_keys "$session" 6
 tmux_wait_for "$session" "N O T E S" 5 || e2e_fail "the notes page was not shown"
@@ -58,6 +51,5 @@ e2e_wait_until 5 cmp -s "$work/ozek.nts" "$work/expected.nts" ||
 tmux_wait_for "$session" " 1  Café £5 α" 5 || e2e_fail "the note was not shown back as typed"
 tmux_keys "$session" F10
 tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "F10 after F4 did not leave the notes"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_quit "$session"
 echo "PASS"

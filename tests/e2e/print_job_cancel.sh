@@ -12,9 +12,7 @@ printf '#!/bin/sh\necho $$ >"%s/job"\ncat >/dev/null\nsleep 1000\n' "$work" >"$w
 chmod +x "$work/slow"
 
 session=ozek-print-cancel-$$
-TMUX_E2E_ENV="OZEK_PRINTER=|$work/slow" \
-  tmux_start "$session" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+TMUX_E2E_ENV="OZEK_PRINTER=|$work/slow" e2e_start_ozek "$session" "cd '$work' && '$build_dir/ozek' n"
 
 job_group=
 start_job() {
@@ -34,8 +32,7 @@ tmux_keys "$session" Escape
 tmux_wait_for "$session" "Printer command $work/slow: cancelled" 10 || e2e_fail "the cancelled job is not named"
 tmux_wait_gone "$session" "press Esc to cancel" 2 || e2e_fail "the notice of the running job stayed"
 e2e_wait_until 5 group_gone || e2e_fail "the cancelled job's processes are still running"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "not back at the menu after the cancelled job"
+e2e_back_to_menu "$session" "the cancelled job"
 
 start_job
 ozek_pid=$(ps -o ppid= -p "$job_group" | tr -d ' ')

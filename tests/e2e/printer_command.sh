@@ -31,18 +31,15 @@ print_manual() {  # OZEK_PRINTER value
 }
 
 back_and_quit() {  # what
-  tmux_keys "$session" x
-  tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "$1: not back at the menu"
-  tmux_keys "$session" 9
-  tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "$1: ozek did not end with status 0"
+  e2e_back_to_menu "$session" "$1"
+  e2e_quit "$session"
   tmux_wait_for "$session" "modes-42-saved" 5 || e2e_fail "$1: the terminal modes were not saved after"
   cmp -s "$work/modes-before" "$work/modes-after" || e2e_fail "$1: terminal modes changed"
 }
 
 print_manual "|$work/spool"
 tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "not back at the menu after printing"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_quit "$session"
 expected=$( { printf '\n'; cut -c1-80 "$build_dir/ozek.txt" | tr -d '\r'; } | od -c)
 [ "$(od -c <"$work/printed.txt")" = "$expected" ] || e2e_fail "the command did not get the manual with LF line ends"
 

@@ -8,33 +8,22 @@ set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-mkdir "$work/bin" "$work/run"
-cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/run/ozek.sun"
+e2e_work_folder
+e2e_program_copy "$build_dir"
 
 session=ozek-report-$$
-TMUX_E2E_ENV="OZEK_PRINTER=$work/printer.out" tmux_start "$session" 80 25
-tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work/run' && '$work/bin/ozek' n; echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+TMUX_E2E_ENV="OZEK_PRINTER=$work/printer.out" \
+  e2e_start_ozek_at_prompt "$session" "cd '$work/run' && '$work/bin/ozek' n"
 
 tmux_keys "$session" 2
 tmux_wait_for "$session" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "no year prompt"
 tmux_keys "$session" -l 5784
 tmux_keys "$session" Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 10 ||
-  e2e_fail "no destination question"
-tmux_keys "$session" f
-tmux_wait_for "$session" "8 letters max, no spaces..." 5 || e2e_fail "no file name prompt"
-tmux_keys "$session" -l y5784
-tmux_keys "$session" Enter
+e2e_answer_destination "$session" f
+e2e_answer_file_name "$session" y5784
 tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "the report did not end"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no way back to the menu"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_back_to_menu "$session" "the report to a file"
+e2e_quit "$session"
 
 report="$work/run/y5784.sav"
 [ -f "$report" ] || e2e_fail "no report file y5784.sav"
@@ -91,16 +80,12 @@ tmux_wait_for "$session" "Count must not be more than 3: the last year is 7000."
   e2e_fail "a run past 7000 was not refused"
 tmux_keys "$session" -l 3
 tmux_keys "$session" Enter
-tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 ||
-  e2e_fail "no destination question (item 3)"
-tmux_keys "$session" p
+e2e_answer_destination "$session" p
 tmux_wait_for "$session" "Be sure the printer is ready." 5 || e2e_fail "no printer reminder"
 tmux_keys "$session" x
 tmux_wait_for "$session" "Press any key to continue..." 10 || e2e_fail "the list to the printer did not end"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "no menu after the list"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_back_to_menu "$session" "the list"
+e2e_quit "$session"
 
 # Elul 29 of 6998, 6999 and 7000. The printer got the test carriage
 # return first.

@@ -17,9 +17,7 @@ faketime_library=${OZEK_FAKETIME_LIBRARY:-}
   exit 1
 }
 
-work=$(mktemp -d)
-trap 'tmux_e2e_cleanup; rm -rf "$work"' EXIT
-printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
+e2e_work_folder
 
 # A fresh ozek started on that date, up to its menu.
 # A date is the start of the clock; "+Ny" is the clock N years ahead

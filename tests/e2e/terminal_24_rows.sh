@@ -12,9 +12,7 @@ e2e_work_folder
 printer="$work/printed.txt"
 
 session=ozek-24-$$
-TMUX_E2E_ENV="OZEK_PRINTER=$printer" \
-  tmux_start "$session" 80 24 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+TMUX_E2E_ENV="OZEK_PRINTER=$printer" e2e_start_ozek "$session" "cd '$work' && '$build_dir/ozek' n" 24
 screen=$(tmux_capture "$session")
 grep -qF "Selection..." <<<"$screen" || e2e_fail "no Selection prompt"
 grep -qF "The Jewish day begins at sundown" <<<"$screen" || e2e_fail "the note of row 25 is not shown"
@@ -54,9 +52,8 @@ expect "$e2e_jewish_year_prompt"
 tmux_keys "$session" Enter
 expect "Send output to Screen/Printer/File (S/P/F)?"
 tmux_keys "$session" f
-expect "8 letters max, no spaces..."
-tmux_keys "$session" y5784 Enter
-expect "Written to $work/y5784.sav"
+e2e_answer_file_name "$session" y5784
+e2e_expect_written "$session" "$work/y5784.sav"
 back_to_menu
 
 tmux_keys "$session" 3
@@ -104,7 +101,6 @@ tmux_keys "$session" Enter
 expect "M A I N   M E N U"
 [ -s "$printer" ] || e2e_fail "the manual was not printed"
 
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "item 9 did not end ozek with status 0"
+e2e_quit "$session"
 tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "ozek's screen was left on the terminal"
 echo "PASS"

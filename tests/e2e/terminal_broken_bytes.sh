@@ -25,9 +25,7 @@ expect_alert() {  # session what keys...
 
 start_ozek() {  # session locale
   local session=$1 locale=$2
-  TMUX_E2E_ENV="LANG=$locale LC_ALL=$locale" \
-    tmux_start "$session" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-  tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "$locale: the main menu was not shown"
+  TMUX_E2E_ENV="LANG=$locale LC_ALL=$locale" e2e_start_ozek "$session" "cd '$work' && '$build_dir/ozek' n"
   tmux -L "$session" pipe-pane -t main "cat >>'$work/bytes-$session'"
 }
 
@@ -46,8 +44,7 @@ tmux_keys "$ascii" F10
 tmux_wait_for "$ascii" "Save the changes (Y/N)?" 5 || e2e_fail "LANG=C: F10 did not ask about the changes"
 tmux_keys "$ascii" n
 tmux_wait_for "$ascii" "M A I N   M E N U" 5 || e2e_fail "LANG=C: F10 did not leave the notes"
-tmux_keys "$ascii" 9
-tmux_wait_for "$ascii" "ozek-ended=0" 10 || e2e_fail "LANG=C: ozek did not end with status 0"
+e2e_quit "$ascii"
 
 # C.UTF-8: a byte 0xE9 begins a character that the next letter breaks;
 # that letter and the ones after it are typed as they are.
@@ -65,6 +62,5 @@ tmux_wait_for "$utf8" "Save the changes (Y/N)?" 5 || e2e_fail "C.UTF-8: F10 did 
 tmux_keys "$utf8" n
 tmux_wait_for "$utf8" "M A I N   M E N U" 5 || e2e_fail "C.UTF-8: F10 did not leave the notes"
 
-tmux_keys "$utf8" 9
-tmux_wait_for "$utf8" "ozek-ended=0" 10 || e2e_fail "C.UTF-8: ozek did not end with status 0"
+e2e_quit "$utf8"
 echo "PASS"

@@ -15,9 +15,7 @@ e2e_work_folder
 head -c 1420 /dev/zero >"$work/ozek.nts"
 
 session=ozek-keys-$$
-TMUX_E2E_ENV="TERM=tmux-256color" \
-  tmux_start "$session" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-tmux_wait_for "$session" "M A I N   M E N U" 10 || e2e_fail "the main menu was not shown"
+TMUX_E2E_ENV="TERM=tmux-256color" e2e_start_ozek "$session" "cd '$work' && '$build_dir/ozek' n"
 tmux -L "$session" pipe-pane -t main "cat >>'$work/bytes'"
 
 # The alert is the terminal's bell, written after the key arrives.
@@ -55,43 +53,36 @@ tmux_keys "$session" KPEnter
 tmux_wait_for "$session" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "keypad Enter did not end the prompt"
 tmux_keys "$session" KPEnter
 tmux_wait_for "$session" "H O L I D A Y S" 5 || e2e_fail "keypad Enter did not choose the screen"
-tmux_keys "$session" x
-tmux_wait_for "$session" "M A I N   M E N U" 5 || e2e_fail "not back at the menu"
-tmux_keys "$session" 9
-tmux_wait_for "$session" "ozek-ended=0" 10 || e2e_fail "ozek did not end with status 0"
+e2e_back_to_menu "$session" "the year's holidays"
+e2e_quit "$session"
 
 # Every keypad digit and Enter, at the menu and the number prompts, on
 # terminal types whose descriptions name some keypad keys by their place
 # (xterm, vt100: "lower left" and the like) and on ones that name none.
 for term in tmux-256color screen xterm-256color vt100; do
   keypad=ozek-keypad-$term-$$
-  tmux_start "$keypad" 80 25 bash -c "cd '$work' && TERM=$term '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-  tmux_wait_for "$keypad" "M A I N   M E N U" 10 || e2e_fail "$term: the main menu was not shown"
+  e2e_start_ozek "$keypad" "cd '$work' && TERM=$term '$build_dir/ozek' n"
   tmux_keys "$keypad" KP1
   tmux_wait_for "$keypad" "Enter a year between 1583 and 3239:" 5 || e2e_fail "$term: keypad 1 did not open item 1"
   tmux_keys "$keypad" KP2 KP0 KP3 KP6 KPEnter
   tmux_wait_for "$keypad" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "$term: keypad Enter did not end the prompt"
   tmux_keys "$keypad" KPEnter
   tmux_wait_for "$keypad" "2036 begins in 5796 and ends in 5797." 5 || e2e_fail "$term: the keypad's year 2036 was not read"
-  tmux_keys "$keypad" x
-  tmux_wait_for "$keypad" "M A I N   M E N U" 5 || e2e_fail "$term: not back at the menu"
+  e2e_back_to_menu "$keypad" "the year 2036"
   tmux_keys "$keypad" KP2
   tmux_wait_for "$keypad" "Enter Jewish year between 5344 and 7000:" 5 || e2e_fail "$term: keypad 2 did not open item 2"
   tmux_keys "$keypad" KP5 KP7 KP8 KP4 KPEnter
   tmux_wait_for "$keypad" "Send output to Screen/Printer/File (S/P/F)?" 5 || e2e_fail "$term: keypad Enter did not end the prompt"
   tmux_keys "$keypad" KPEnter
   tmux_wait_for "$keypad" "The Jewish year 5784 begins on Sat, Sep 16, 2023." 5 || e2e_fail "$term: the keypad's year 5784 was not read"
-  tmux_keys "$keypad" x
-  tmux_wait_for "$keypad" "M A I N   M E N U" 5 || e2e_fail "$term: not back at the menu"
+  e2e_back_to_menu "$keypad" "the year 5784"
   tmux_keys "$keypad" KP9
   tmux_wait_for "$keypad" "ozek-ended=0" 10 || e2e_fail "$term: keypad 9 did not end ozek with status 0"
   tmux_stop "$keypad"
 done
 
 homeend=ozek-home-end-$$
-TMUX_E2E_ENV="TERM=xterm-256color" \
-  tmux_start "$homeend" 80 25 bash -c "cd '$work' && '$build_dir/ozek' n; echo ozek-ended=\$?; sleep 60"
-tmux_wait_for "$homeend" "M A I N   M E N U" 10 || e2e_fail "Home/End: the main menu was not shown"
+TMUX_E2E_ENV="TERM=xterm-256color" e2e_start_ozek "$homeend" "cd '$work' && '$build_dir/ozek' n"
 tmux_keys "$homeend" 7
 tmux_wait_for "$homeend" "User Manual" 5 || e2e_fail "Home/End: the manual was not shown"
 for pair in "1 4" "7 8"; do

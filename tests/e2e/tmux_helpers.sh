@@ -14,10 +14,23 @@
 #   e2e_wait_until SECONDS COMMAND...           wait until COMMAND succeeds
 #   e2e_answer_date NAME PROMPT YEAR MONTH DAY  answer the year PROMPT, the
 #                                               month list and the day prompt
+#   e2e_start_ozek NAME COMMAND [ROWS]          run COMMAND (which starts ozek)
+#                                               in a new 80-column NAME and wait
+#                                               for the main menu
+#   e2e_start_ozek_at_prompt NAME COMMAND       the same, COMMAND typed at the
+#                                               prompt of a shell in NAME
+#   e2e_answer_destination NAME KEY             answer Screen/Printer/File
+#   e2e_answer_file_name NAME FILE              answer the file name prompt
+#   e2e_expect_written NAME PATH                wait for "Written to PATH"
+#   e2e_back_to_menu NAME WHAT                  x, then wait for the main menu
+#   e2e_quit NAME                               item 9, then wait for status 0
 #   tmux_stop NAME                              end the session
 #   e2e_fail MESSAGE                            print, show the pane, exit 1
 #   e2e_work_folder                             make $work, a temporary folder
 #                                               with a default ozek.sun
+#   e2e_program_copy BUILD_DIR                  ozek and its manual copied to
+#                                               $work/bin, ozek.sun moved to
+#                                               $work/run
 #
 # Every wait is bounded, so a script never hangs. tmux_start registers a
 # trap that stops the session when the script exits.
@@ -47,6 +60,16 @@ e2e_work_folder() {
   printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/ozek.sun"
 }
 trap tmux_e2e_cleanup EXIT
+
+# ozek and its manual in a folder of their own ($work/bin), run from
+# another ($work/run, which gets the sunset file), so that no file lying
+# beside the built program is found instead.
+e2e_program_copy() {
+  local build_dir=$1
+  mkdir "$work/bin" "$work/run"
+  cp "$build_dir/ozek" "$build_dir/ozek.txt" "$work/bin/"
+  mv "$work/ozek.sun" "$work/run/"
+}
 
 # A clean environment for the program under test: a long PATH of
 # harmless directories (longer than the 79 characters ozek searches),
@@ -163,6 +186,64 @@ e2e_answer_date() {
   tmux_wait_for "$name" "Enter the day of the month:" 5 || e2e_fail "no day prompt after the month $month"
   tmux_keys "$name" -l "$day"
   tmux_keys "$name" Enter
+}
+
+# The menu of the ozek started shows "M A I N   M E N U"; its end is told
+# by a line "ozek-ended=STATUS" that the shell prints after it.
+e2e_menu="M A I N   M E N U"
+
+# COMMAND (a shell command line that starts ozek) run as the pane's own
+# command in an 80xROWS session NAME; the pane stays a minute after ozek
+# ends so that its last screen can still be read.
+e2e_start_ozek() {
+  local name=$1 command=$2 rows=${3:-25}
+  tmux_start "$name" 80 "$rows" bash -c "$command; echo ozek-ended=\$?; sleep 60"
+  tmux_wait_for "$name" "$e2e_menu" 10 || e2e_fail "$name: the main menu was not shown"
+}
+
+# COMMAND typed at the prompt of a shell in a new 80x25 session NAME, so
+# that the shell can be used again after ozek ends.
+e2e_start_ozek_at_prompt() {
+  local name=$1 command=$2
+  tmux_start "$name" 80 25
+  tmux_wait_for_prompt "$name" 10 || e2e_fail "$name: no shell prompt"
+  tmux_keys "$name" "$command; echo \"ozek-ended=\$?\"" Enter
+  tmux_wait_for "$name" "$e2e_menu" 10 || e2e_fail "$name: the main menu was not shown"
+}
+
+# The question where a report goes, answered with KEY (s, p, f or Enter).
+e2e_answer_destination() {
+  local name=$1 key=$2
+  tmux_wait_for "$name" "Send output to Screen/Printer/File (S/P/F)?" 10 || e2e_fail "$name: no destination question"
+  tmux_keys "$name" "$key"
+}
+
+# The name of a report's file, typed when its prompt is shown.
+e2e_answer_file_name() {
+  local name=$1 file=$2
+  tmux_wait_for "$name" "8 letters max, no spaces..." 5 || e2e_fail "$name: no file name prompt"
+  tmux_keys "$name" -l "$file"
+  tmux_keys "$name" Enter
+}
+
+# The line that names where a report to a file went.
+e2e_expect_written() {
+  local name=$1 path=$2
+  tmux_wait_for "$name" "Written to $path" 10 || e2e_fail "$name: the screen does not say that $path was written"
+}
+
+# Any key (x) on a report's last screen, then the main menu again.
+e2e_back_to_menu() {
+  local name=$1 what=$2
+  tmux_keys "$name" x
+  tmux_wait_for "$name" "$e2e_menu" 5 || e2e_fail "$name: no menu after $what"
+}
+
+# Item 9 at the main menu ends ozek with status 0.
+e2e_quit() {
+  local name=$1
+  tmux_keys "$name" 9
+  tmux_wait_for "$name" "ozek-ended=0" 10 || e2e_fail "$name: item 9 did not end ozek with status 0"
 }
 
 tmux_stop() {

@@ -120,6 +120,15 @@ pid_t jobLeader(const std::string& pidFile) {
   return written() ? static_cast<pid_t>(std::atoi(readFileBytes(pidFile).c_str())) : -1;
 }
 
+// A print command that first writes its shell's pid to PIDFILE (for
+// jobLeader) and then runs REST, set as OZEK_PRINTER; returned as the
+// printer's messages name it.
+std::string setPidWritingPrinter(const std::string& pidFile, const std::string& rest) {
+  const std::string command = "echo $$ >'" + pidFile + "'; " + rest;
+  setenv("OZEK_PRINTER", ("|" + command).c_str(), 1);
+  return command;
+}
+
 // Whether no process of the group is alive (an ended one may wait as a
 // zombie until the system collects it), waited for up to ten seconds as
 // the processes take the signal.
@@ -145,7 +154,7 @@ bool groupGone(pid_t group) {
 
 TEST_F(PrinterTest, ACancelledJobEndsTheCommandsWholeGroup) {
   const std::string pidFile = scratch_.file("job.pid");
-  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; cat >/dev/null; sleep 1000").c_str(), 1);
+  const std::string command = setPidWritingPrinter(pidFile, "cat >/dev/null; sleep 1000");
   PrinterChannel printer;
   printer.cancelRequested = cancelOnThirdAsk;
   waitsAsked = 0;
@@ -157,28 +166,27 @@ TEST_F(PrinterTest, ACancelledJobEndsTheCommandsWholeGroup) {
   EXPECT_EQ(waitsAsked, 3);
   EXPECT_TRUE(groupGone(leader));
   EXPECT_EQ(printer.job, -1);
-  EXPECT_EQ(printerProblem(printer),
-            "Printer command echo $$ >'" + pidFile + "'; cat >/dev/null; sleep 1000: cancelled");
+  EXPECT_EQ(printerProblem(printer), "Printer command " + command + ": cancelled");
 }
 
 // What the program ends on its way out: every job still running.
 TEST_F(PrinterTest, EndPrintJobsEndsTheGroupOfARunningJob) {
   const std::string pidFile = scratch_.file("job.pid");
-  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; sleep 1000").c_str(), 1);
+  const std::string command = setPidWritingPrinter(pidFile, "sleep 1000");
   PrinterChannel printer;
   ASSERT_TRUE(printerWrite(printer, ""));
   const pid_t leader = jobLeader(pidFile);
   ASSERT_GT(leader, 0);
   endPrintJobs();
   EXPECT_FALSE(printerClose(printer));
-  EXPECT_EQ(printerProblem(printer), "Printer command echo $$ >'" + pidFile + "'; sleep 1000: ended by signal 15");
+  EXPECT_EQ(printerProblem(printer), "Printer command " + command + ": ended by signal 15");
   EXPECT_TRUE(groupGone(leader));
 }
 
 // Cancelling by hand (a report dropped): the group ends, nothing waits.
 TEST_F(PrinterTest, PrinterCancelEndsAJobThatWouldNeverEnd) {
   const std::string pidFile = scratch_.file("job.pid");
-  setenv("OZEK_PRINTER", ("|echo $$ >'" + pidFile + "'; exec sleep 1000").c_str(), 1);
+  setPidWritingPrinter(pidFile, "exec sleep 1000");
   PrinterChannel printer;
   ASSERT_TRUE(printerWrite(printer, "x"));
   const pid_t leader = jobLeader(pidFile);

@@ -46,6 +46,17 @@ const std::string roshHashanahProphets = "Rosh Hashanah, I Sam 1:1-2:10";
 const std::string pesachSabbathTorah = "Pesach 5, Ex 33:12-34:26, Num 28:19-25";
 const std::string pesachSabbathProphets = "HH Pesach 5, Ezek 36:37-37:14";
 
+// Kislev 30, 5786 (Dec 20, 2025): Mi-Kez on Rosh Hodesh in Hanukkah, six
+// lines, the same in Israel.
+const std::vector<Line> kislev30Readings = {
+    {torah, "Mi-Kez, Gen 41:1-44:17"},
+    {torahAnd, "Rosh Hodesh, Num 28:9-15"},
+    {also, "Hanukkah 6, Num 7:42-53"},
+    {prophets, "I Kings 3:15-4:1"},
+    {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
+    {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"},
+};
+
 // The lines of the date, as label and reading.
 std::vector<Line> linesOf(const ReadingsCase& c) {
   std::vector<Line> lines;
@@ -75,14 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{torah, "Ha'azinu, Deut 32:1-52"},
                       {prophets, "II Sam 22:1-51"},
                       {replaced, "Hos14:2-10,Mic7:18-20,Joe2:15-17,Shuva"}}},
-        // Kislev 30, 5786: Mi-Kez on Rosh Hodesh in Hanukkah, six lines.
-        ReadingsCase{2025, 12, 20,
-                     {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Rosh Hodesh, Num 28:9-15"},
-                      {also, "Hanukkah 6, Num 7:42-53"},
-                      {prophets, "I Kings 3:15-4:1"},
-                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
-                      {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"}}},
+        ReadingsCase{2025, 12, 20, kislev30Readings},
         ReadingsCase{2025, 11, 1, {{torah, "Lekh Lekha, Gen 12:1-17:27"}, {prophets, "Isa 40:27-41:16"}}},
         // The second day of Shavuot, then Naso, then Hukkat and Balak together.
         ReadingsCase{2026, 5, 23, {{torah, "Shevuot 2, Deut 14:22-16:17"}, {prophets, "Shevuot 2, Hab 3:1-19"}}},
@@ -152,14 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {prophets, "Josh 1:1-18"}},
                      true},
         // The rest of the year as in the Diaspora.
-        ReadingsCase{2025, 12, 20,
-                     {{torah, "Mi-Kez, Gen 41:1-44:17"},
-                      {torahAnd, "Rosh Hodesh, Num 28:9-15"},
-                      {also, "Hanukkah 6, Num 7:42-53"},
-                      {prophets, "I Kings 3:15-4:1"},
-                      {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
-                      {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"}},
-                     true}),
+        ReadingsCase{2025, 12, 20, kislev30Readings, true}),
     caseName);
 
 // One Sabbath of each kind of year: schedule, then the Saturday of the week.

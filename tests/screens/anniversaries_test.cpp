@@ -16,8 +16,7 @@ class AnniversariesTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    writeFileBytes(scratch->file("ozek.sun"), "New York\n40.45\n73.59\n5\nEST\n");
-    sunFilePath = "ozek.sun";
+    useNewYorkSunFile();
   }
 
   // The heading line, the event of Mar 15, 2024 through menu item 4 (and

@@ -61,8 +61,7 @@ class CalendarExportTest : public ReportTest, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    writeFileBytes(scratch->file("ozek.sun"), "New York\n40.45\n73.59\n5\nEST\n");
-    sunFilePath = "ozek.sun";
+    useNewYorkSunFile();
   }
 
   void runTo(const std::string& name) {

@@ -17,14 +17,11 @@
 
 namespace {
 
-const std::string newYorkParameters = "New York\n40.45\n73.59\n5\nEST\n";
-
 class GregorianToJewishTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    writeFileBytes(scratch->file("ozek.sun"), newYorkParameters);
-    sunFilePath = "ozek.sun";
+    useNewYorkSunFile();
   }
 
   // The whole of menu item 4 for the date, with a key for its last prompt.
@@ -181,20 +178,28 @@ TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
   EXPECT_EQ(static_cast<unsigned char>(rows[15][9]), 200);
 }
 
+// The readings of Dec 20, 2025 (Kislev 30, 5786: a Sabbath of Rosh Hodesh
+// in Hanukkah), the tallest there are, below the date line.
+const std::vector<std::string> tallestReadings = {
+    "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
+    "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
+    "            and: Rosh Hodesh, Num 28:9-15",
+    "Also: Hanukkah 6, Num 7:42-53",
+    "Prophets: I Kings 3:15-4:1",
+    "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
+    "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
+};
+
+std::vector<std::string> plus(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
 // Below the tallest readings there is room for one row only: a line that
 // took two would push the date out of the box. A zone name, or the path
 // of a sunset file that cannot be read, too long for the row is cut and
 // ends in "..." (the path keeps its end, where the file's name is).
 TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
-  const std::string readings[] = {
-      "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
-      "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
-      "            and: Rosh Hodesh, Num 28:9-15",
-      "Also: Hanukkah 6, Num 7:42-53",
-      "Prophets: I Kings 3:15-4:1",
-      "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-      "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
-  };
   const std::string folder = "a-folder-with-a-rather-long-name-for-a-sunset-file";
   std::filesystem::create_directory(scratch->file(folder));
   struct Case {
@@ -214,9 +219,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + c.zone + "\n");
     sunFilePath = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2025, 12, 20);
-    std::vector<std::string> lines(std::begin(readings), std::end(readings));
-    lines.push_back(c.line);
-    expectScreen(resultScreen(lines));
+    expectScreen(resultScreen(plus(tallestReadings, {c.line})));
   }
 }
 
@@ -433,21 +436,8 @@ TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {
 
 namespace {
 
-const std::vector<std::string> tallestReadings = {
-    "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
-    "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
-    "            and: Rosh Hodesh, Num 28:9-15",
-    "Also: Hanukkah 6, Num 7:42-53",
-    "Prophets: I Kings 3:15-4:1",
-    "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-    "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
-    "Sunset in New York is at:  4:31pm EST",
-};
-
-std::vector<std::string> plus(std::vector<std::string> lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
+const std::string sunsetDec2025 = "Sunset in New York is at:  4:31pm EST";  // Dec 19 and 20
+const std::vector<std::string> saturdayBox = plus(tallestReadings, {sunsetDec2025});
 
 // The settings after the sixth line of the sunset file add their lines
 // below the sunset, and the box grows by as many rows, so that even below
@@ -456,16 +446,8 @@ std::vector<std::string> plus(std::vector<std::string> lines, const std::vector<
 // ends with Havdalah.
 TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
   const std::string settings = "\ncandle-lighting 18 minutes\nhavdalah 50 minutes\n";
-  const std::vector<std::string> friday = {
-      "Dec 19, 2025 corresponds to: Fri, Kislev 29, 5786",
-      "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
-      "            and: Rosh Hodesh, Num 28:9-15",
-      "Also: Hanukkah 6, Num 7:42-53",
-      "Prophets: I Kings 3:15-4:1",
-      "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
-      "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
-      "Sunset in New York is at:  4:31pm EST",
-  };
+  std::vector<std::string> friday = saturdayBox;  // a Friday shows the coming Sabbath's readings
+  friday[0] = "Dec 19, 2025 corresponds to: Fri, Kislev 29, 5786";
   struct Case {
     std::string parameters;
     int day;
@@ -474,16 +456,16 @@ TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
   };
   const Case cases[] = {
       {newYorkParameters + settings, 19, plus(friday, {"Candle lighting: 4:13pm EST"}), 1},
-      {newYorkParameters + settings, 20, plus(tallestReadings, {"Havdalah: 5:21pm EST"}), 1},
+      {newYorkParameters + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 1},
       {newYorkParameters + "\nhavdalah 50 minutes\n", 19, friday, 0},
-      {newYorkParameters + "\ncandle-lighting 18 minutes\n", 20, tallestReadings, 0},
-      {newYorkParameters + "America/New_York\n" + settings, 20, plus(tallestReadings, {"Havdalah: 5:21pm EST"}), 1},
+      {newYorkParameters + "\ncandle-lighting 18 minutes\n", 20, saturdayBox, 0},
+      {newYorkParameters + "America/New_York\n" + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 1},
       {newYorkParameters + "\n" + settings + "candles 18 minutes\nhavdalah soon\n", 20,
-       plus(tallestReadings, {"Havdalah: 5:21pm EST", "Unknown setting \"candles\" in ozek.sun"}), 2},
-      {newYorkParameters + "\nhavdalah 50\n", 20, plus(tallestReadings, {"Bad value \"50\" for havdalah in ozek.sun"}), 1},
+       plus(saturdayBox, {"Havdalah: 5:21pm EST", "Unknown setting \"candles\" in ozek.sun"}), 2},
+      {newYorkParameters + "\nhavdalah 50\n", 20, plus(saturdayBox, {"Bad value \"50\" for havdalah in ozek.sun"}), 1},
       // 58 columns at most, the file's text cut to what the row leaves.
       {newYorkParameters + "\n" + std::string(100, 'c') + " 18 minutes\n", 20,
-       plus(tallestReadings, {"Unknown setting \"" + std::string(25, 'c') + "...\" in ozek.sun"}), 1},
+       plus(saturdayBox, {"Unknown setting \"" + std::string(25, 'c') + "...\" in ozek.sun"}), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);

@@ -11,12 +11,16 @@
 
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
+#include "readings/sun_parameters.h"
 #include "screens/screen_state.h"
 #include "shell/engine_progress.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
+
+// The five lines of the default sunset file: New York, standard time.
+inline const std::string newYorkParameters = "New York\n40.45\n73.59\n5\nEST\n";
 
 class ReportTest : public ScreenTest {
  protected:
@@ -42,6 +46,12 @@ class ReportTest : public ScreenTest {
     engineHooks = EngineHooks{};
     scratch.reset();
     ::unsetenv("OZEK_PRINTER");
+  }
+
+  // The sunset is read from the default file in the scratch folder.
+  void useNewYorkSunFile() {
+    writeFileBytes(scratch->file("ozek.sun"), newYorkParameters);
+    sunFilePath = "ozek.sun";
   }
 
   std::unique_ptr<ScratchDir> scratch;

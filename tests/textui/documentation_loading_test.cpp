@@ -67,14 +67,19 @@ TEST_F(DocumentationTest, TheRealManualIsPlainAsciiOf75CharactersAtMostAndAtLeas
   }
 }
 
-TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
+// Loading the manual ends the program with status 1 and the message.
+void expectLoadingEndsWith(const std::string& message) {
   try {
     loadDocumentation();
-    FAIL() << "the program went on without a manual";
+    ADD_FAILURE() << "the program went on (" << message << ")";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.message, "Can't find OZEK.TXT");
+    EXPECT_EQ(end.message, message);
   }
+}
+
+TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
+  expectLoadingEndsWith("Can't find OZEK.TXT");
   EXPECT_EQ(trimmedRow(1), "Can't find OZEK.TXT");
   EXPECT_EQ(whereY(), 2) << "followed by a line end";
 }
@@ -87,13 +92,7 @@ TEST_F(DocumentationTest, AManualOfMoreThanTheLineLimitIsRefused) {
   EXPECT_EQ(documentationLineCount(), DocLineLimit);
 
   writeManual(std::string(DocLineLimit + 1, '\n'));
-  try {
-    loadDocumentation();
-    FAIL() << "the program went on with the manual";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
-    EXPECT_EQ(end.message, "Can't use OZEK.TXT: more than 100000 lines.");
-  }
+  expectLoadingEndsWith("Can't use OZEK.TXT: more than 100000 lines.");
 }
 
 TEST_F(DocumentationTest, AHugeLineCostsNoMoreMemoryThanAShortOne) {
