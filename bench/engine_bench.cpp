@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/gregorian_walk.h"
-#include "engine/month_tables.h"
+#include "core/month_tables.h"
 #include "engine/new_year_date.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/year_offsets.h"
+#include "core/year_offsets.h"
 
 struct AnchorRow {
   std::int16_t firstYear;

@@ -4,7 +4,7 @@
 // last computation and the values the user entered last.
 #include <cstdint>
 
-#include "engine/molad_record.h"
+#include "core/molad_record.h"
 
 struct CalendarStateRecord {
   // Engine fields: the results of the last computation.

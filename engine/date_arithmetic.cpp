@@ -1,10 +1,10 @@
 #include "engine/date_arithmetic.h"
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "engine/calendar_state.h"
-#include "engine/leap_cycle.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "engine/leap_state.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 
 std::int16_t dayOfJewishYear(std::uint8_t slotsBefore, std::int16_t day) {
   // The leap test leaves cycleYear as this operation has always left it;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/month_tables.h"
+#include "core/month_tables.h"
 
 // Returns: whether year is a leap year of the (proleptic) Gregorian calendar.
 // Every fourth year, except the century years not divisible by 400. A year

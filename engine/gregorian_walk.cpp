@@ -1,13 +1,13 @@
 #include "engine/gregorian_walk.h"
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
-#include "engine/leap_cycle.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "engine/leap_state.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 #include "engine/new_year_date.h"
-#include "engine/year_offsets.h"
+#include "core/year_offsets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/new_year_date.h"
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "engine/calendar_state.h"
 #include "engine/engine_hooks.h"
 #include "engine/year_type.h"

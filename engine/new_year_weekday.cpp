@@ -1,6 +1,6 @@
 #include "engine/new_year_weekday.h"
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 void computeNewYearWeekday(std::int16_t year) {
   CalendarState.moladOfTishri = core::moladOf(year);

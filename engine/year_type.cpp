@@ -3,8 +3,8 @@
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/engine_hooks.h"
-#include "engine/leap_cycle.h"
-#include "engine/year_offsets.h"
+#include "core/leap_cycle.h"
+#include "core/year_offsets.h"
 
 namespace {
 

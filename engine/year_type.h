@@ -14,7 +14,7 @@
 // finds; computeYearType gives them through CalendarState.
 #include <cstdint>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 inline constexpr std::int16_t yearTypeCount = 6;
 inline constexpr std::int16_t noYearType = 0;  // for a length that no year has

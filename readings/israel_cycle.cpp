@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/calendar_core.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "core/calendar_core.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 #include "readings/sabbath_readings.h"
 
 namespace {

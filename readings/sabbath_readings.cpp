@@ -3,7 +3,7 @@
 // picks its entry, and the entry's code names up to three readings.
 #include "readings/sabbath_readings.h"
 
-#include "engine/molad_time.h"
+#include "core/molad_time.h"
 #include "readings/israel_cycle.h"
 #include "readings/reading_names.h"
 #include "readings/reading_tables.h"

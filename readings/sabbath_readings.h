@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 // A reading code split into its references. In a Torah code `first` is
 // the portion or festival reading, `second` the portion read with it or a

@@ -1,7 +1,7 @@
 #include "readings/sabbath_times.h"
 
-#include "engine/festival_days.h"
-#include "engine/molad_time.h"
+#include "core/festival_days.h"
+#include "core/molad_time.h"
 #include "readings/sunset.h"
 
 namespace {

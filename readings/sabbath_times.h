@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "readings/sun_parameters.h"
 
 enum class EveningRule {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "readings/sun_parameters.h"
 
 // Returns: the day of the year, 1 for January 1. Only divisibility by 4

@@ -5,7 +5,7 @@
 
 #include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
-#include "engine/name_tables.h"
+#include "core/name_tables.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "platform/cp437.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/date_arithmetic.h"
-#include "engine/name_tables.h"
+#include "core/name_tables.h"
 
 GregorianDate gregorianDateOf(std::uint8_t slotsBefore, std::int16_t day) {
   GregorianDate date;

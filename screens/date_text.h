@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 struct GregorianDate {
   std::int16_t year = 0;

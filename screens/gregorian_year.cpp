@@ -6,7 +6,7 @@
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/new_year_date.h"
-#include "engine/year_offsets.h"
+#include "core/year_offsets.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
 #include "screens/holiday_entry.h"

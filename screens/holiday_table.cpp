@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/molad_time.h"
-#include "engine/year_offsets.h"
+#include "core/molad_time.h"
+#include "core/year_offsets.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "screens/date_text.h"
 
 struct HolidayRow {

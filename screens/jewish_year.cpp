@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/calendar_state.h"
-#include "engine/leap_cycle.h"
-#include "engine/month_tables.h"
-#include "engine/name_tables.h"
+#include "engine/leap_state.h"
+#include "core/month_tables.h"
+#include "core/name_tables.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "screens/date_text.h"

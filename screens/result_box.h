@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"

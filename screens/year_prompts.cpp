@@ -5,7 +5,7 @@
 
 #include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
-#include "engine/year_offsets.h"
+#include "core/year_offsets.h"
 #include "platform/console.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"

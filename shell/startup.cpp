@@ -7,7 +7,7 @@
 
 #include "engine/anchor_table.h"
 #include "engine/calendar_state.h"
-#include "engine/year_offsets.h"
+#include "core/year_offsets.h"
 #include "platform/console.h"
 #include "platform/file_search.h"
 #include "platform/orderly_stop.h"

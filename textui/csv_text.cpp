@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/name_tables.h"
+#include "core/name_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/iso_date.h"
+#include "core/iso_date.h"
 #include "textui/dated_entry.h"
 
 // Returns: a field as RFC 4180 writes it: in double quotes, with its

@@ -2,7 +2,7 @@
 #include "textui/dated_entry.h"
 
 
-#include "engine/name_tables.h"
+#include "core/name_tables.h"
 
 namespace {
 

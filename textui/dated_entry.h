@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 struct DatedEntry {
   core::GregorianDate gregorian;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/iso_date.h"
+#include "core/iso_date.h"
 
 namespace {
 

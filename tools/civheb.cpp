@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "engine/date_arithmetic.h"
-#include "engine/hebrew_date_text.h"
-#include "engine/month_tables.h"
-#include "engine/name_tables.h"
+#include "core/hebrew_date_text.h"
+#include "core/month_tables.h"
+#include "core/name_tables.h"
 #include "platform/system_date.h"
 #include "platform/program_version.h"
 #include "tools/converter_arguments.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/anchor_table.h"
-#include "engine/calendar_core.h"
-#include "engine/iso_date.h"
-#include "engine/month_tables.h"
+#include "core/calendar_core.h"
+#include "core/iso_date.h"
+#include "core/month_tables.h"
 #include "platform/program_version.h"
 #include "tools/converter_arguments.h"
 

@@ -1,9 +1,9 @@
 #include "anchor_walk.h"
 
 #include "engine/anchor_table.h"
-#include "engine/leap_cycle.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "core/leap_cycle.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 
 namespace {
 

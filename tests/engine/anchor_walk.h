@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/molad_record.h"
+#include "core/molad_record.h"
 
 struct ChunkByChunkNewYear {
   MoladTime molad;

@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "anchor_walk.h"
-#include "engine/calendar_core.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "core/calendar_core.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 #include "engine_fixture.h"
 #include "reference_calendar.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/date_arithmetic.h"
-#include "engine/leap_cycle.h"
-#include "engine/month_tables.h"
+#include "engine/leap_state.h"
+#include "core/month_tables.h"
 #include "engine_fixture.h"
 #include "reference_calendar.h"
 

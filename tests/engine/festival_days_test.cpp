@@ -1,8 +1,8 @@
 // The festival days of Israel and of the Diaspora.
 #include <gtest/gtest.h>
 
-#include "engine/calendar_core.h"
-#include "engine/festival_days.h"
+#include "core/calendar_core.h"
+#include "core/festival_days.h"
 
 namespace {
 

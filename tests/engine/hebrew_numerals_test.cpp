@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/hebrew_date_text.h"
-#include "engine/hebrew_numerals.h"
+#include "core/hebrew_date_text.h"
+#include "core/hebrew_numerals.h"
 #include "support/hebrew_letters.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/leap_cycle.h"
-#include "engine/molad_time.h"
+#include "engine/leap_state.h"
+#include "core/molad_time.h"
 #include "engine/new_year_weekday.h"
 #include "anchor_walk.h"
 #include "engine_fixture.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/anchor_table.h"
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 #include "engine/new_year_date.h"
 #include "engine/year_type.h"
 #include "engine_fixture.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "readings/sun_parameters.h"
 #include "readings/sunset.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_core.h"
-#include "engine/iso_date.h"
+#include "core/calendar_core.h"
+#include "core/iso_date.h"
 #include "readings/sabbath_readings.h"
 #include "support/run_program.h"
 

@@ -3,7 +3,7 @@
 // way menu item 4 hands it to the readings.
 #include <cstdint>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 inline core::JewishDate jewishDateOfDay(std::int16_t year, std::int16_t month, std::int16_t day) {
   return core::jewishDateOf(core::dayNumberOf(core::GregorianDate{year, month, day}));

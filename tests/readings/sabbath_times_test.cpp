@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
 

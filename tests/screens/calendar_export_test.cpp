@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/iso_date.h"
+#include "core/iso_date.h"
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/anniversaries.h"

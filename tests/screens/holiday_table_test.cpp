@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/calendar_core.h"
-#include "engine/name_tables.h"
+#include "core/calendar_core.h"
+#include "core/name_tables.h"
 #include "screens/holiday_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/date_arithmetic.h"
-#include "engine/month_tables.h"
+#include "core/month_tables.h"
 #include "tools/civheb.h"
 #include "tools/hebciv.h"
 

@@ -1,7 +1,7 @@
-#include "engine/hebrew_date_text.h"
+#include "core/hebrew_date_text.h"
 
-#include "engine/hebrew_names.h"
-#include "engine/hebrew_numerals.h"
+#include "core/hebrew_names.h"
+#include "core/hebrew_numerals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // Sunday 23:11 and 6 parts.
 #include <cstdint>
 
-#include "engine/molad_record.h"
+#include "core/molad_record.h"
 
 constexpr bool operator==(const MoladTime& a, const MoladTime& b) {
   return a.weekday == b.weekday && a.hour == b.hour && a.minute == b.minute &&

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/month_tables.h"
+#include "core/month_tables.h"
 
 // Index: month slot 1..13 (index 0 empty), as in a common year; slot 7,
 // Adar II, occurs only in a leap year.

@@ -1,4 +1,4 @@
-#include "engine/hebrew_numerals.h"
+#include "core/hebrew_numerals.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 // Preconditions: 1 <= date.year <= 9999; date.slot is a month of that
 // year (7 only in a leap year); 1 <= date.day <= 30.

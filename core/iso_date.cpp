@@ -1,4 +1,4 @@
-#include "engine/iso_date.h"
+#include "core/iso_date.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 // wider than 16 bits.
 #include <cstdint>
 
-#include "engine/molad_time.h"
+#include "core/molad_time.h"
 
 inline constexpr std::uint32_t partsPerHour = 1080;                            // 18 a minute
 inline constexpr std::uint32_t partsPerDay = hoursPerDay * partsPerHour;       // 25920

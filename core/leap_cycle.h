@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/calendar_state.h"
 
 inline constexpr std::int16_t yearsPerCycle = 19;
 
@@ -28,14 +27,6 @@ inline constexpr std::array<bool, yearsPerCycle> leapByCycleYear = [] {
 // Returns: whether a year with that remainder is a leap year; sets nothing.
 constexpr bool isLeapCycleYear(std::int16_t cycleYear) {
   return leapByCycleYear[static_cast<std::size_t>(cycleYear)];
-}
-
-// Preconditions: year >= 0.
-// Returns: whether year is a leap year of the cycle.
-// Sets: CalendarState.cycleYear = year mod 19.
-inline bool isJewishLeap(std::int16_t year) {
-  CalendarState.cycleYear = static_cast<std::int16_t>(year % yearsPerCycle);  // [0, 18] for year >= 0
-  return CalendarState.cycleYear >= 0 && isLeapCycleYear(CalendarState.cycleYear);
 }
 
 inline constexpr std::uint32_t monthsPerCommonYear = 12;

@@ -1,8 +1,8 @@
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
-#include "engine/leap_cycle.h"
-#include "engine/molad_parts.h"
-#include "engine/new_year_weekday.h"
+#include "core/leap_cycle.h"
+#include "core/molad_parts.h"
+#include "core/new_year_rules.h"
 
 namespace core {
 

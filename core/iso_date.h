@@ -3,7 +3,7 @@
 // calendar files read.
 #include <string>
 
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 // Returns: the date as year-month-day, "1988-04-02".
 std::string isoDate(const core::GregorianDate& date);

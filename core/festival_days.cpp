@@ -1,9 +1,9 @@
-#include "engine/festival_days.h"
+#include "core/festival_days.h"
 
 #include <algorithm>
 #include <array>
 
-#include "engine/month_tables.h"
+#include "core/month_tables.h"
 
 namespace core {
 

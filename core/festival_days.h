@@ -2,7 +2,7 @@
 // The festival days (yom tov): the days on which work is set aside as on
 // the Sabbath, in the calendar kept in Israel or in the Diaspora, where
 // each of the three pilgrim festivals begins and ends with two days.
-#include "engine/calendar_core.h"
+#include "core/calendar_core.h"
 
 namespace core {
 

@@ -14,8 +14,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/molad_time.h"
-#include "engine/month_tables.h"
+#include "core/molad_time.h"
+#include "core/month_tables.h"
 
 namespace core {
 
