@@ -22,6 +22,8 @@ const std::string newYorkClock = newYork + "America/New_York\n";
 const std::string sydneyClock = sydney + "Australia/Sydney\n";
 const std::string jerusalemClock = "Jerusalem\n31.47\n-35.13\n-2\nIST\nAsia/Jerusalem\n";
 const std::string losAngelesClock = "Los Angeles\n34.03\n118.15\n8\nPST\nAmerica/Los_Angeles\n";
+// Apia's clocks went from 29 December 2011 straight to the 31st.
+const std::string apiaClock = "Apia\n-13.50\n171.45\n11\nWST\nPacific/Apia\n";
 // No sixth line, an empty one, one of blanks: the fixed zone of lines 4 and 5.
 const std::string newYorkEmptySixth = newYork + "\n";
 const std::string newYorkBlankSixth = newYork + "  \t\r\n";
@@ -112,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Summer time ends on Sunday 7 April 2024.
         SunsetCase{&sydneyClock, 2024, 4, 6, "Sydney", " 6:43pm AEDT"},
         SunsetCase{&sydneyClock, 2024, 4, 7, "Sydney", " 5:42pm AEST"},
+        // A day the zone skipped: the clock of the day before.
+        SunsetCase{&apiaClock, 2011, 12, 30, "Apia", " 7:58pm -10"},
         // Before the zone's history: New York's local mean time, 4:56:02
         // behind Greenwich, four minutes later than on the fixed zone's clock.
         SunsetCase{&newYorkClock, 1800, 12, 20, "New York", " 4:36pm LMT"},
