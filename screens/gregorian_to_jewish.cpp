@@ -2,6 +2,10 @@
 // Sabbath readings and the time of sunset.
 #include "screens/gregorian_to_jewish.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/calendar_state.h"
 #include "engine/date_arithmetic.h"
 #include "engine/gregorian_walk.h"
@@ -24,13 +28,6 @@ constexpr WindowRect monthFrame{18, 5, 61, 23};
 constexpr WindowRect monthWindow{20, 6, 60, 22};
 constexpr int monthPromptRow = 16;  // window row; the line above it is cleared
 
-// The result box: the date line, up to six lines of readings and the
-// sunset line, with the cursor after the last of them. The lines that the
-// settings of the sunset file add below the sunset make it that much
-// taller.
-constexpr WindowRect resultFrame{10, 6, 70, 16};
-constexpr WindowRect resultWindow{11, 7, 69, 15};
-
 constexpr std::int16_t monthsPerYear = 12;
 
 void writeMonthList(bool leap) {
@@ -45,29 +42,17 @@ void writeMonthList(bool leap) {
   }
 }
 
-WindowRect taller(WindowRect rect, int rows) {
-  rect.bottom += rows;
-  return rect;
+// "Mar 15, 2024 corresponds to: " and "Fri, AdarII 5, 5784"
+BoxLine dateLine(std::int16_t year, const JewishDate& date) {
+  return labelledLine(std::string(GregMonthNames[CalendarState.enteredGregMonth]) + " " +
+                          std::to_string(CalendarState.enteredGregDay) + ", " + std::to_string(year) +
+                          " corresponds to: ",
+                      std::string(WeekdayNames[date.weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
+                          std::to_string(date.day) + ", " + std::to_string(CalendarState.jewishYear));
 }
 
-// "Mar 15, 2024 corresponds to: Fri, AdarII 5, 5784"
-void writeDateLine(std::int16_t year, const JewishDate& date) {
-  setNormalColour();
-  writeText(GregMonthNames[CalendarState.enteredGregMonth]);
-  writeChar(' ');
-  writeInt(CalendarState.enteredGregDay);
-  writeText(", ");
-  writeInt(year);
-  writeText(" corresponds to: ");
-  setHighlightColour();
-  writeText(WeekdayNames[date.weekday]);
-  writeText(", ");
-  writeText(JewishMonthNames[date.slot]);
-  writeChar(' ');
-  writeInt(date.day);
-  writeText(", ");
-  writeInt(CalendarState.jewishYear);
-  writeLine();
+void append(std::vector<BoxLine>& lines, std::vector<BoxLine> more) {
+  lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 // The Jewish date as the month list of the Jewish-to-Gregorian screen
@@ -140,16 +125,12 @@ void gregorianToJewish() {
   const EveningLines evening =
       sunFileError == 0 ? eveningLinesOf(SunParameters, day, israelMode) : EveningLines{};
 
-  setNormalColour();
-  clrScr();
-  openFramedWindow(taller(resultFrame, evening.count()), taller(resultWindow, evening.count()));
-  writeDateLine(year, date);
+  std::vector<BoxLine> lines{dateLine(year, date)};
   rememberJewishDate(date);
-
-  setBrightColour();
-  writeReadingLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode));
-  writeSunsetLine(day, SunParameters, sunFileError);
-  writeEveningLines(evening);
+  append(lines, readingBoxLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode)));
+  if (auto sunset = sunsetBoxLine(day, SunParameters, sunFileError)) lines.push_back(std::move(*sunset));
+  append(lines, eveningBoxLines(evening));
+  showResultBox(lines);
 
   fullScreenWindow();
   waitForKey();

@@ -1,91 +1,127 @@
 #include "screens/result_box.h"
 
-#include <string>
+#include <algorithm>
+#include <cstddef>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/regular_file.h"
-#include "readings/sun_parameters.h"
 #include "readings/sunset.h"
-#include "textui/fit_text.h"
 #include "textui/toolkit.h"
 
 namespace {
 
-// A line about the sunset file stays on its row: below the tallest
-// readings of the result box there is room for one row only, and a
-// second would push the date line out of the box. The window's last
-// column is left free, since a character there already moves the cursor
-// to the next row.
-int columnsLeftOnRow() {
-  WindowRect window = currentWindow();
-  return window.right - window.left + 1 - whereX();
+// The box at its smallest: the date line, up to six lines of readings
+// and the sunset line, with the cursor on the row below the last.
+constexpr WindowRect resultFrame{10, 6, 70, 16};
+constexpr WindowRect resultWindow{11, 7, 69, 15};
+constexpr int smallestLineCount = 8;
+
+WindowRect taller(WindowRect rect, int rows) {
+  rect.bottom += rows;
+  return rect;
 }
 
-// Writes before, text cut to what the row leaves and after, then a line
-// end. The text's bytes are all drawn as glyphs: a control character in
-// a name read from the file moves nothing.
-void writeOneRow(std::string_view before, std::string_view text, std::string_view after, KeepPart keep) {
-  const int width = columnsLeftOnRow() - static_cast<int>(before.size() + after.size());
-  writeText(before);
-  writeGlyphs(cutToFit(text, width, keep));
-  writeLine(after);
+BoxText fileText(std::string text, KeepPart keep = KeepPart::start) {
+  return BoxText{std::move(text), false, true, keep};
 }
 
-void writeUnknownZone(const std::string& zone) {
-  writeOneRow("Unknown time zone \"", zone, "\" in ozek.sun", KeepPart::start);
+BoxLine unknownZoneLine(const std::string& zone) {
+  return BoxLine{{{"Unknown time zone \""}, fileText(zone), {"\" in ozek.sun"}}};
 }
 
 // The path keeps its end, where the file's name is; its UTF-8 letters
 // are shown as the PC characters they are.
-void writeUnreadableFile(int error) {
-  writeOneRow("Can't read ", utf8ToCp437(sunFilePath), std::string(": ") + fileErrorReason(error), KeepPart::end);
+BoxLine unreadableFileLine(int error) {
+  return BoxLine{{{"Can't read "}, fileText(utf8ToCp437(sunFilePath), KeepPart::end),
+                  {std::string(": ") + fileErrorReason(error)}}};
+}
+
+// The columns the texts from files share: what the row leaves after the
+// other texts, handed out in order, each taking what it needs.
+std::vector<int> widthsOf(const BoxLine& line, int columns) {
+  int left = columns;
+  for (const BoxText& part : line.parts)
+    if (!part.fromFile) left -= static_cast<int>(part.text.size());
+  std::vector<int> widths;
+  for (const BoxText& part : line.parts) {
+    const int width = part.fromFile ? std::max(0, std::min(left, static_cast<int>(part.text.size())))
+                                    : static_cast<int>(part.text.size());
+    if (part.fromFile) left -= width;
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+// Writes the line on the cursor's row, nothing past the row's last free
+// column, then a line end.
+void writeBoxLine(const BoxLine& line, int columns) {
+  const std::vector<int> widths = widthsOf(line, columns);
+  int used = 0;
+  for (std::size_t i = 0; i < line.parts.size(); ++i) {
+    const BoxText& part = line.parts[i];
+    const int room = std::min(widths[i], columns - used);
+    if (room <= 0) break;
+    if (part.highlight) setHighlightColour(); else setNormalColour();
+    if (part.fromFile) {
+      const std::string shown = part.text.size() > static_cast<std::size_t>(room)
+                                    ? cutToFit(part.text, room, part.keep)
+                                    : part.text;
+      writeGlyphs(shown);
+    } else {
+      writeText(std::string_view(part.text).substr(0, static_cast<std::size_t>(room)));
+    }
+    used += room;
+  }
+  writeLine();
   setNormalColour();
 }
 
 }  // namespace
 
-void writeLabelledLine(std::string_view label, std::string_view value) {
-  setNormalColour();
-  writeText(label);
-  setHighlightColour();
-  writeLine(value);
-  setNormalColour();
+BoxLine labelledLine(std::string_view label, std::string_view value) {
+  return BoxLine{{{std::string(label)}, {std::string(value), true}}};
 }
 
-void writeReadingLines(const std::vector<ReadingLine>& lines) {
-  for (const ReadingLine& line : lines) writeLabelledLine(line.label, line.text);
+std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines) {
+  std::vector<BoxLine> box;
+  for (const ReadingLine& line : lines) box.push_back(labelledLine(line.label, line.text));
+  return box;
 }
 
-void writeSunsetLine(const core::GregorianDate& date, const SunParametersRecord& place, int readError) {
-  if (readError != 0) {
-    writeUnreadableFile(readError);
-    return;
-  }
+std::optional<BoxLine> sunsetBoxLine(const core::GregorianDate& date, const SunParametersRecord& place,
+                                     int readError) {
+  if (readError != 0) return unreadableFileLine(readError);
   const Sunset sunset = sunsetOf(place, date);
   switch (sunset.outcome) {
     case Sunset::Outcome::noSunset:
-      return;
+      return std::nullopt;
     case Sunset::Outcome::unknownZone:
-      writeUnknownZone(place.timeZone);
-      return;
+      return unknownZoneLine(place.timeZone);
     case Sunset::Outcome::time:
-      writeLabelledLine("Sunset in " + place.placeName + " is at: ", clockText(sunset.time));
-      return;
+      return BoxLine{{{"Sunset in "}, fileText(place.placeName), {" is at: "}, {clockText(sunset.time), true}}};
   }
+  return std::nullopt;
 }
 
-void writeEveningLines(const EveningLines& lines) {
-  if (lines.time) {
-    // The zone's name comes from the file: it is cut to the row, and its
-    // bytes are drawn as glyphs, so that the line takes the one row the
-    // box has grown by.
-    setNormalColour();
-    writeText(lines.time->label);
-    setHighlightColour();
-    writeGlyphs(cutToFit(lines.time->time, columnsLeftOnRow(), KeepPart::start));
-    writeLine();
-    setNormalColour();
-  }
-  if (lines.message) writeOneRow(lines.message->before, lines.message->fileText, lines.message->after, KeepPart::start);
+std::vector<BoxLine> eveningBoxLines(const EveningLines& lines) {
+  std::vector<BoxLine> box;
+  // The time's zone name comes from the file: it is what gives way.
+  if (lines.time) box.push_back(BoxLine{{{std::string(lines.time->label)}, {lines.time->time, true, true}}});
+  if (lines.message)
+    box.push_back(BoxLine{{{lines.message->before}, fileText(lines.message->fileText), {lines.message->after}}});
+  return box;
+}
+
+int resultBoxRows(std::size_t lineCount) {
+  return std::max(static_cast<int>(lineCount), smallestLineCount) + 1;
+}
+
+void showResultBox(const std::vector<BoxLine>& lines) {
+  const int added = resultBoxRows(lines.size()) - (resultWindow.bottom - resultWindow.top + 1);
+  setNormalColour();
+  clrScr();
+  openFramedWindow(taller(resultFrame, added), taller(resultWindow, added));
+  const int columns = resultWindow.right - resultWindow.left;  // the last one left free
+  for (const BoxLine& line : lines) writeBoxLine(line, columns);
 }

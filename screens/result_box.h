@@ -1,8 +1,11 @@
 #pragma once
-// The lines of menu item 4's result box below the date: the week's
-// readings and the sunset, drawn from their values at the cursor of the
-// box's window, one line each, every line left in the normal colours.
-// The box grows downwards: a later line is one more call after these.
+// Menu item 4's result box: its lines as values (the date, the week's
+// readings, the sunset and what the settings of the sunset file add), and
+// the box drawn around them. Each line takes one row: a text too long for
+// the row is cut, and the box is made tall enough for every line, so a
+// line added to the list always lands inside the frame.
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,22 +13,49 @@
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
+#include "textui/fit_text.h"
 
-// A line of the box: the label in the normal colours, the value in the
-// highlight colours, a line end, and the normal colours again.
-void writeLabelledLine(std::string_view label, std::string_view value);
+// A stretch of a line in one colour.
+struct BoxText {
+  std::string text;
+  bool highlight = false;  // the highlight colours, else the normal ones
+  // Text read from a file: its bytes are drawn as glyphs (a control
+  // character moves nothing), and it alone gives way when the line is
+  // too long for its row, keeping the part named.
+  bool fromFile = false;
+  KeepPart keep = KeepPart::start;
+};
 
-// The reading lines, each a labelled line.
-void writeReadingLines(const std::vector<ReadingLine>& lines);
+struct BoxLine {
+  std::vector<BoxText> parts;
+};
+
+// Returns: label in the normal colours and value in the highlight colours.
+BoxLine labelledLine(std::string_view label, std::string_view value);
+
+// Returns: the reading lines, each a labelled line.
+std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines);
 
 // place: the sunset file as readSunParameters read it for this box, with
 // readError its result.
-// Writes "Sunset in ", the place, " is at: " and the time of date's
-// sunset on the place's clock; nothing at all on a day without sunset. A
-// file that could not be read, or one whose sixth line names a zone the
-// database does not know, gives one line saying so, cut to the row.
-void writeSunsetLine(const core::GregorianDate& date, const SunParametersRecord& place, int readError);
+// Returns: "Sunset in ", the place, " is at: " and the time of date's
+// sunset on the place's clock; nothing on a day without sunset. A file
+// that could not be read, or one whose sixth line names a zone the
+// database does not know, gives one line saying so.
+std::optional<BoxLine> sunsetBoxLine(const core::GregorianDate& date, const SunParametersRecord& place,
+                                     int readError);
 
-// The candle-lighting or Havdalah line and the message about a line of
-// settings that was ignored, each when there is one.
-void writeEveningLines(const EveningLines& lines);
+// Returns: the candle-lighting or Havdalah line and the message about a
+// line of settings that was ignored, each when there is one.
+std::vector<BoxLine> eveningBoxLines(const EveningLines& lines);
+
+// The rows of the box's window for lineCount lines: room for the date,
+// six lines of readings and the sunset at least, one more row for every
+// line beyond, and the row the cursor is left on below the last.
+int resultBoxRows(std::size_t lineCount);
+
+// Clears the screen and draws the framed box, as tall as resultBoxRows
+// makes it, with lines inside it from its first row, each cut to its row
+// (the window's last column left free, since a character there already
+// moves the cursor to the next row). Leaves the box as the window.
+void showResultBox(const std::vector<BoxLine>& lines);

@@ -498,3 +498,44 @@ TEST_F(GregorianToJewishTest, TheEveningLineIsCutToItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every line counts when the box is sized, and each keeps to its row: a
+// place name too long for the sunset line is cut like the other texts of
+// the sunset file, so that with the tallest readings, Havdalah and a
+// message about a setting the date still heads the box and the frame
+// closes below the last line. (24 Dec 2022: Hanukkah on the Sabbath of
+// Rosh Hodesh, Kislev 30.)
+TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
+  const std::vector<std::string> dec2022 = {
+      "Dec 24, 2022 corresponds to: Sat, Kislev 30, 5783",
+      "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
+      "            and: Rosh Hodesh, Num 28:9-15",
+      "Also: Hanukkah 6, Num 7:42-53",
+      "Prophets: I Kings 3:15-4:1",
+      "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
+      "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
+  };
+  const std::string settings = "\ncandle-lighting 18 minutes\nhavdalah 50 minutes\nshabbos 1 minute\n";
+  struct Case {
+    std::string name;
+    std::string sunsetLine;
+  };
+  const Case cases[] = {
+      {std::string(29, 'n'), "Sunset in " + std::string(29, 'n') + " is at:  4:33pm EST"},
+      {std::string(42, 'n'), "Sunset in " + std::string(26, 'n') + "... is at:  4:33pm EST"},
+      {std::string(255, 'n'), "Sunset in " + std::string(26, 'n') + "... is at:  4:33pm EST"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    resetConsoleForTest();
+    writeFileBytes(scratch->file("ozek.sun"), c.name + "\n40.45\n73.59\n5\nEST\n" + settings);
+    enterDate(2022, 12, 24);
+    expectScreen(resultScreen(plus(dec2022, {c.sunsetLine, "Havdalah: 5:23pm EST",
+                                             "Unknown setting \"shabbos\" in ozek.sun"}),
+                              2));
+  }
+}
+
+}  // namespace
