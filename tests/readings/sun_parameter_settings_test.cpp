@@ -69,6 +69,42 @@ TEST(SettingLine, EachLineSetsItsValueOrIsIgnoredWithItsProblem) {
   for (const Case& c : cases) expectSettings(withSettingLine({}, c.line), c.expected, c.line);
 }
 
+// Each end of each range, in the plural and the singular unit: both ends
+// taken, the value just above the top refused. (No negative number can
+// be written, so 0 has no outside below it.)
+TEST(SettingLine, EachRangeTakesBothItsEndsInEitherUnit) {
+  struct Range {
+    const char* word;
+    const char* units[2];
+    const char* least;
+    const char* most;
+    const char* justAbove;
+    double leastValue, mostValue;
+    std::optional<bool> havdalahInDegrees;  // nothing: candle-lighting
+  };
+  const Range ranges[] = {
+      {"candle-lighting", {"minutes", "minute"}, "0", "120", "120.1", 0, 120, {}},
+      {"havdalah", {"minutes", "minute"}, "0", "180", "180.1", 0, 180, false},
+      {"havdalah", {"degrees", "degree"}, "0", "18", "18.1", 0, 18, true},
+  };
+  auto taken = [](const Range& range, double value) {
+    if (!range.havdalahInDegrees) return Expected{value, {}, {}};
+    return Expected{{}, HavdalahSetting{*range.havdalahInDegrees, value}, {}};
+  };
+  for (const Range& range : ranges) {
+    for (const std::string unit : range.units) {
+      const std::string word = range.word;
+      const std::string least = word + " " + range.least + " " + unit;
+      const std::string most = word + " " + range.most + " " + unit;
+      const std::string above = std::string(range.justAbove) + " " + unit;
+      expectSettings(withSettingLine({}, least), taken(range, range.leastValue), least);
+      expectSettings(withSettingLine({}, most), taken(range, range.mostValue), most);
+      expectSettings(withSettingLine({}, word + " " + above), {{}, {}, SettingProblem{word, above, false}},
+                     word + " " + above);
+    }
+  }
+}
+
 TEST(SettingLine, ALaterLineReplacesAnEarlierAndTheFirstProblemStays) {
   SunSettings settings;
   for (const char* line : {"candle-lighting 18 minutes", "havdalah 8.5 degrees", "shabbat 1 day",
