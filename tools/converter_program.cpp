@@ -15,11 +15,9 @@
 
 namespace {
 
-// One call: the flags (the first of the words), or the converter itself
-// on the switches and the words. The words are handed on, not copied: a
-// batch makes a call of every line.
-ConverterAnswer runCall(const ConverterProgram& program, const std::vector<std::string>& switches,
-                        std::vector<std::string> words) {
+// One call of the command line: the flags (the first of the words), or
+// the converter itself on the words.
+ConverterAnswer runCall(const ConverterProgram& program, std::vector<std::string> words) {
   const ProgramFlag flag = words.empty() ? ProgramFlag::none : programFlagOf(words[0]);
   ConverterAnswer answer;
   if (flag == ProgramFlag::help) {
@@ -27,7 +25,6 @@ ConverterAnswer runCall(const ConverterProgram& program, const std::vector<std::
   } else if (flag == ProgramFlag::version) {
     appendLine(answer.lines, std::string(program.name) + " " + std::string(program.version));
   } else {
-    words.insert(words.begin(), switches.begin(), switches.end());
     answer = program.run(std::move(words));
   }
   return answer;
@@ -42,13 +39,18 @@ void reportFailure(const ConverterProgram& program, std::string_view what, int e
   writeError(std::string(program.name) + ": cannot " + std::string(what) + ": " + std::strerror(error) + "\n");
 }
 
-// The answer to one line of batch input; a line that is not text gets the
-// answer to a call without parameters.
+// The answer to one line of batch input: the converter on the switches
+// and the line's words. A line is always a date to convert, never a flag:
+// "--help" or "--version" is answered as any other text that is no date,
+// so that the answers keep in step with the lines. A line that is not
+// text gets the answer to a call without parameters.
 ConverterAnswer answerLine(const ConverterProgram& program, const std::vector<std::string>& switches,
                            const BatchLine& line) {
   std::vector<std::string> words = splitAtBlanks(line.text);
   if (words.empty() && line.readable) return {};  // a blank line: an empty one
-  return line.readable ? runCall(program, switches, std::move(words)) : program.run({});
+  if (!line.readable) return program.run({});
+  words.insert(words.begin(), switches.begin(), switches.end());
+  return program.run(std::move(words));
 }
 
 // Returns: the status, 1 when any line failed.
@@ -76,7 +78,7 @@ int runBatch(const ConverterProgram& program, const std::vector<std::string>& sw
 // Returns: the status of the call.
 int runSingleCall(const ConverterProgram& program, const std::vector<std::string>& args,
                   ConverterOutput& output) {
-  const ConverterAnswer answer = runCall(program, {}, args);
+  const ConverterAnswer answer = runCall(program, args);
   output.pending += answer.lines;
   if (!answer.failed()) return 0;
   if (flushOutput(output)) writeError(singleCallMessage(answer, program.banner));

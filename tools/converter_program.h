@@ -26,8 +26,10 @@ struct ConverterProgram {
 //                 parameters of one call (after the switch, when given),
 //                 separated by blanks, and gets its result lines on
 //                 standard output: one line (an empty one for a blank
-//                 line), or hebciv's count of years; a call that fails
-//                 gets empty lines there and its message on standard
+//                 line), or hebciv's count of years; a line is always
+//                 a call of the converter, "--help" on it no flag but
+//                 a text that is no date; a call that fails gets
+//                 empty lines there and its message on standard
 //                 error with the number of the line; status 1 when any
 //                 line failed
 //   anything else one call: the results on standard output, a message

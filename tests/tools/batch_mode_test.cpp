@@ -115,7 +115,6 @@ TEST(BatchMode, CivhebAnswersEachLineAsOneCall) {
       {"2/29/2023", 1},
       {"4/2/1988 x", 1},             // the usage message
       {"hello", 1},
-      {"--version", 1},
       {"9/16/2023", 1},
       {longCivhebDate + std::string(5000, 'x'), 1},
       {"4/2/" + std::string(248, '0') + "1988", 1}, // the year cut to 198
@@ -143,7 +142,6 @@ TEST(BatchMode, HebcivAnswersEachLineAsOneCall) {
       {"7/15/5748 1 2", 1},          // the usage message
       {"7/15/5748 x", 1},
       {"2/30/5748 3", 3},            // roll-over
-      {"--version", 1},
       {"\t", 1},
       {"14/1/5748 3", 3},            // a message for the first of the years
       {"1/1/6998 5", 5},
@@ -217,6 +215,30 @@ TEST(BatchMode, TheSwitchBeforeTheMinusGivesEveryLineItsForm) {
     EXPECT_EQ(run.out, c.out) << c.program << " " << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.program << " " << c.args[0];
     EXPECT_EQ(run.status, c.status) << c.program << " " << c.args[0];
+  }
+}
+
+// A line of a flag is no call for help or the version: it is a text that
+// is no date, with an empty line for its answer and the message on
+// standard error, so that the answers stay in step with the lines.
+TEST(BatchMode, ALineOfAFlagIsAnsweredAsATextThatIsNoDate) {
+  struct Case {
+    std::string program;
+    std::string message;  // what the program says of a word that is no date
+    std::string date, answer;
+  };
+  const Case cases[] = {
+      {"civheb", "Incorrect command line parameters.", "4/2/1988", "7/15/5748"},
+      {"hebciv", "Year must not be less than 5344", "7/15/5748", "4/2/1988"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const ProgramRun run = runBatch(c.program, "-h\n" + c.date + "\n--help\n--version\nword\n" + c.date + "\n");
+    EXPECT_EQ(run.out, "\n" + c.answer + "\n\n\n\n" + c.answer + "\n");
+    std::string err;
+    for (int line : {1, 3, 4, 5}) err += c.program + ": line " + std::to_string(line) + ": " + c.message + "\n";
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.status, 1);
   }
 }
 
