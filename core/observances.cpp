@@ -1,0 +1,325 @@
+// The observances of the year: the table, the rules that move a day, and
+// the functions that apply them to a year, a span of days or a month.
+#include "core/observances.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/molad_time.h"
+#include "core/month_tables.h"
+
+namespace core {
+
+namespace {
+
+// How the day of a row is found from its date in the year (slot, day).
+enum class Rule : std::uint8_t {
+  OnDate,                 // the date itself
+  SabbathToSunday,        // a fast that falls on the Sabbath is kept the day after
+  SabbathToThursday,      // a fast that falls on the Sabbath is kept the Thursday before
+  EveOfSabbathToSunday,   // the day before the day such a fast is kept
+  SabbathOnOrBefore,      // the Sabbath on or before the date
+  SabbathOnOrAfter,       // the Sabbath on or after the date
+  YomHashoah,             // off Friday to Thursday, off Sunday to Monday
+  YomHaatzmaut,           // off Friday and the Sabbath to Thursday; since 5764 off Monday to Tuesday
+  YomHazikaron,           // the day before Yom Haatzmaut
+  RoshHodesh,             // the first of the month, and the thirtieth before it when there is one
+  Omer,                   // the 49 days from the date
+};
+
+enum class Years : std::uint8_t { Every, Common, Leap };
+enum class Where : std::uint8_t { Everywhere, Diaspora, Israel };
+
+struct ObservanceRow {
+  std::string_view name;
+  std::string_view brief;  // at most briefNameCapacity characters
+  ObservanceCategory category;
+  Rule rule;
+  std::int16_t slot;  // month slot 1..13 (Adar II of a common year counts as Adar)
+  std::int16_t day;   // a day past the month's end runs on into the next month
+  Years years = Years::Every;
+  Where where = Where::Everywhere;
+  std::int16_t firstYear = 0;  // the first Jewish year it is kept
+  std::string_view note = {};
+};
+
+using C = ObservanceCategory;
+using R = Rule;
+constexpr std::int16_t Tis = 1, Hes = 2, Kis = 3, Tev = 4, She = 5, Ada = 6, AII = 7, Nis = 8, Iyy = 9,
+                       Siv = 10, Tam = 11, Av = 12, Elu = 13;
+constexpr Years Common = Years::Common, Leap = Years::Leap, Every = Years::Every;
+constexpr Where Diaspora = Where::Diaspora, Israel = Where::Israel, Everywhere = Where::Everywhere;
+
+// The year from Tishri to Elul; on one day the observances are listed in
+// this order.
+constexpr std::array observanceTable = std::to_array<ObservanceRow>({
+    // name                              brief          category        rule                   slot day  years   where       from  note
+    {"Rosh Hashanah I",                  "R.Hash. I",   C::Holiday,     R::OnDate,             Tis,  1},
+    {"Rosh Hashanah II",                 "R.Hash. II",  C::Holiday,     R::OnDate,             Tis,  2},
+    {"Fast of Gedaliah",                 "Gedaliah",    C::Fast,        R::SabbathToSunday,    Tis,  3},
+    {"Shabbat Shuvah",                   "Sh. Shuvah",  C::Shabbat,     R::SabbathOnOrAfter,   Tis,  3},
+    {"Erev Yom Kippur",                  "Erev Y.K.",   C::Erev,        R::OnDate,             Tis,  9},
+    {"Yom Kippur",                       "Yom Kippur",  C::Holiday,     R::OnDate,             Tis, 10},
+    {"Erev Succoth",                     "Erev Succ.",  C::Erev,        R::OnDate,             Tis, 14},
+    {"Succoth I",                        "Succoth I",   C::Holiday,     R::OnDate,             Tis, 15},
+    {"Succoth II",                       "Succoth II",  C::Holiday,     R::OnDate,             Tis, 16, Every, Diaspora},
+    {"Succoth II (Hol Hamoed)",          "Succoth II",  C::Holiday,     R::OnDate,             Tis, 16, Every, Israel},
+    {"Succoth III (Hol Hamoed)",         "Succ. III",   C::Holiday,     R::OnDate,             Tis, 17},
+    {"Succoth IV (Hol Hamoed)",          "Succoth IV",  C::Holiday,     R::OnDate,             Tis, 18},
+    {"Succoth V (Hol Hamoed)",           "Succoth V",   C::Holiday,     R::OnDate,             Tis, 19},
+    {"Succoth VI (Hol Hamoed)",          "Succoth VI",  C::Holiday,     R::OnDate,             Tis, 20},
+    {"Succoth VII (Hoshana Rabbah)",     "Hosh. Rab.",  C::Holiday,     R::OnDate,             Tis, 21},
+    {"Sh'mini Atzeret",                  "Sh'mini A.",  C::Holiday,     R::OnDate,             Tis, 22},
+    {"Simchat Torah",                    "Simch. T.",   C::Holiday,     R::OnDate,             Tis, 22, Every, Israel},
+    {"Simchat Torah",                    "Simch. T.",   C::Holiday,     R::OnDate,             Tis, 23, Every, Diaspora},
+    {"Rosh Hodesh Heshvan",              "RH Heshvan",  C::RoshChodesh, R::RoshHodesh,         Hes,  1},
+    {"Yom HaAliyah",                     "Y. Aliyah",   C::Modern,      R::OnDate,             Hes,  7, Every, Everywhere, 5777},
+    {"Sigd",                             "Sigd",        C::Modern,      R::OnDate,             Hes, 29, Every, Everywhere, 5769},
+    {"Rosh Hodesh Kislev",               "RH Kislev",   C::RoshChodesh, R::RoshHodesh,         Kis,  1},
+    {"Rosh Hodesh Tevet",                "RH Tevet",    C::RoshChodesh, R::RoshHodesh,         Tev,  1},
+    {"Hanukkah I",                       "Hanukkah 1",  C::Holiday,     R::OnDate,             Kis, 25, Every, Everywhere, 0, "1 candle lit the evening before"},
+    {"Hanukkah II",                      "Hanukkah 2",  C::Holiday,     R::OnDate,             Kis, 26, Every, Everywhere, 0, "2 candles lit the evening before"},
+    {"Hanukkah III",                     "Hanukkah 3",  C::Holiday,     R::OnDate,             Kis, 27, Every, Everywhere, 0, "3 candles lit the evening before"},
+    {"Hanukkah IV",                      "Hanukkah 4",  C::Holiday,     R::OnDate,             Kis, 28, Every, Everywhere, 0, "4 candles lit the evening before"},
+    {"Hanukkah V",                       "Hanukkah 5",  C::Holiday,     R::OnDate,             Kis, 29, Every, Everywhere, 0, "5 candles lit the evening before"},
+    {"Hanukkah VI",                      "Hanukkah 6",  C::Holiday,     R::OnDate,             Kis, 30, Every, Everywhere, 0, "6 candles lit the evening before"},
+    {"Hanukkah VII",                     "Hanukkah 7",  C::Holiday,     R::OnDate,             Kis, 31, Every, Everywhere, 0, "7 candles lit the evening before"},
+    {"Hanukkah VIII",                    "Hanukkah 8",  C::Holiday,     R::OnDate,             Kis, 32, Every, Everywhere, 0, "8 candles lit the evening before"},
+    {"Fast of Tevet 10",                 "Tevet 10",    C::Fast,        R::OnDate,             Tev, 10},
+    {"Rosh Hodesh Shevat",               "RH Shevat",   C::RoshChodesh, R::RoshHodesh,         She,  1},
+    {"Tu B'Shevat",                      "Tu B'Shev.",  C::Minor,       R::OnDate,             She, 15},
+    {"Rosh Hodesh Adar",                 "RH Adar",     C::RoshChodesh, R::RoshHodesh,         Ada,  1, Common},
+    {"Rosh Hodesh Adar I",               "RH Adar I",   C::RoshChodesh, R::RoshHodesh,         Ada,  1, Leap},
+    {"Purim Katan",                      "Purim Kat.",  C::Minor,       R::OnDate,             Ada, 14, Leap},
+    {"Rosh Hodesh Adar II",              "RH Adar II",  C::RoshChodesh, R::RoshHodesh,         AII,  1, Leap},
+    {"Shabbat Shekalim",                 "Shekalim",    C::Shabbat,     R::SabbathOnOrBefore,  AII,  1},
+    {"Shabbat Zachor",                   "Zachor",      C::Shabbat,     R::SabbathOnOrBefore,  AII, 13},
+    {"Fast of Esther",                   "Esther",      C::Fast,        R::SabbathToThursday,  AII, 13},
+    {"Erev Purim",                       "Erev Purim",  C::Erev,        R::OnDate,             AII, 13},
+    {"Purim",                            "Purim",       C::Holiday,     R::OnDate,             AII, 14},
+    {"Shushan Purim",                    "Shushan P.",  C::Holiday,     R::SabbathToSunday,    AII, 15},
+    {"Shabbat Parah",                    "Parah",       C::Shabbat,     R::SabbathOnOrBefore,  AII, 23},
+    {"Shabbat HaHodesh",                 "HaHodesh",    C::Shabbat,     R::SabbathOnOrBefore,  Nis,  1},
+    {"Rosh Hodesh Nisan",                "RH Nisan",    C::RoshChodesh, R::RoshHodesh,         Nis,  1},
+    {"Shabbat HaGadol",                  "HaGadol",     C::Shabbat,     R::SabbathOnOrBefore,  Nis, 14},
+    {"Erev Pesach",                      "Erev Pes.",   C::Erev,        R::OnDate,             Nis, 14},
+    {"Fast of the Firstborn",            "Firstborn",   C::Fast,        R::SabbathToThursday,  Nis, 14},
+    {"Pesach I",                         "Pesach I",    C::Holiday,     R::OnDate,             Nis, 15},
+    {"Pesach II",                        "Pesach II",   C::Holiday,     R::OnDate,             Nis, 16, Every, Diaspora},
+    {"Pesach II (Hol Hamoed)",           "Pesach II",   C::Holiday,     R::OnDate,             Nis, 16, Every, Israel},
+    {"Pesach III (Hol Hamoed)",          "Pesach III",  C::Holiday,     R::OnDate,             Nis, 17},
+    {"Pesach IV (Hol Hamoed)",           "Pesach IV",   C::Holiday,     R::OnDate,             Nis, 18},
+    {"Pesach V (Hol Hamoed)",            "Pesach V",    C::Holiday,     R::OnDate,             Nis, 19},
+    {"Pesach VI (Hol Hamoed)",           "Pesach VI",   C::Holiday,     R::OnDate,             Nis, 20},
+    {"Pesach VII",                       "Pesach VII",  C::Holiday,     R::OnDate,             Nis, 21},
+    {"Pesach VIII",                      "Pesach 8",    C::Holiday,     R::OnDate,             Nis, 22, Every, Diaspora},
+    {"Yom Hashoah",                      "Y. Hashoah",  C::Modern,      R::YomHashoah,         Nis, 27, Every, Everywhere, 5711},
+    {"Rosh Hodesh Iyyar",                "RH Iyyar",    C::RoshChodesh, R::RoshHodesh,         Iyy,  1},
+    {"Yom Hazikaron",                    "Hazikaron",   C::Modern,      R::YomHazikaron,       Iyy,  5, Every, Everywhere, 5709},
+    {"Yom Haatzmaut",                    "Haatzmaut",   C::Modern,      R::YomHaatzmaut,       Iyy,  5, Every, Everywhere, 5709},
+    {"Pesach Sheni",                     "Pes. Sheni",  C::Minor,       R::OnDate,             Iyy, 14},
+    {"Lag B'Omer",                       "Lag B'Omer",  C::Minor,       R::OnDate,             Iyy, 18},
+    {"Yom Yerushalayim",                 "Y. Yerush.",  C::Modern,      R::OnDate,             Iyy, 28, Every, Everywhere, 5728},
+    {"Rosh Hodesh Sivan",                "RH Sivan",    C::RoshChodesh, R::RoshHodesh,         Siv,  1},
+    {"Erev Shavuot",                     "Erev Shav.",  C::Erev,        R::OnDate,             Siv,  5},
+    {"Shavuot I",                        "Shavuot I",   C::Holiday,     R::OnDate,             Siv,  6, Every, Diaspora},
+    {"Shavuot II",                       "Shavuot II",  C::Holiday,     R::OnDate,             Siv,  7, Every, Diaspora},
+    {"Shavuot",                          "Shavuot",     C::Holiday,     R::OnDate,             Siv,  6, Every, Israel},
+    {"Rosh Hodesh Tammuz",               "RH Tammuz",   C::RoshChodesh, R::RoshHodesh,         Tam,  1},
+    {"Fast of Tammuz 17",                "Tammuz 17",   C::Fast,        R::SabbathToSunday,    Tam, 17},
+    {"Rosh Hodesh Av",                   "RH Av",       C::RoshChodesh, R::RoshHodesh,         Av,   1},
+    {"Shabbat Hazon",                    "Sh. Hazon",   C::Shabbat,     R::SabbathOnOrBefore,  Av,   9},
+    {"Erev Tisha B'Av",                  "Erev T.B.",   C::Erev,        R::EveOfSabbathToSunday, Av, 9},
+    {"Tisha B'Av",                       "Tisha B'Av",  C::Fast,        R::SabbathToSunday,    Av,   9},
+    {"Shabbat Nahamu",                   "Sh. Nahamu",  C::Shabbat,     R::SabbathOnOrAfter,   Av,  10},
+    {"Tu B'Av",                          "Tu B'Av",     C::Minor,       R::OnDate,             Av,  15},
+    {"Rosh Hodesh Elul",                 "RH Elul",     C::RoshChodesh, R::RoshHodesh,         Elu,  1},
+    {"Rosh Hashanah LaBehemot",          "R.H. Beh.",   C::Minor,       R::OnDate,             Elu,  1},
+    {"Leil Selichot",                    "Selichot",    C::Minor,       R::SabbathOnOrBefore,  Elu, 26},
+    {"Erev Rosh Hashanah",               "Erev R.H.",   C::Erev,        R::OnDate,             Elu, 29},
+    {"Omer",                             "Omer",        C::Omer,        R::Omer,               Nis, 16},
+});
+
+constexpr bool briefNamesFit() {
+  for (const ObservanceRow& row : observanceTable)
+    if (row.brief.size() > briefNameCapacity) return false;
+  return true;
+}
+static_assert(briefNamesFit());
+
+constexpr std::int16_t omerDays = 49;
+constexpr std::int16_t firstTuesdayYomHaatzmautYear = 5764;  // by the law of 2004
+
+// The names of the days of the Omer: "Omer 1" to "Omer 6", then the count
+// in weeks and days, "Omer 10 (1 week and 3 days)".
+struct OmerNames {
+  std::array<std::string, omerDays> names;
+  std::array<std::string, omerDays> briefs;
+};
+
+std::string plural(int count, std::string_view word) {
+  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+const OmerNames& omerNames() {
+  static const OmerNames table = [] {
+    OmerNames made;
+    for (int n = 1; n <= omerDays; ++n) {
+      std::string name = "Omer " + std::to_string(n);
+      if (n >= daysPerWeek) {
+        name += " (" + plural(n / daysPerWeek, "week");
+        if (n % daysPerWeek != 0) name += " and " + plural(n % daysPerWeek, "day");
+        name += ")";
+      }
+      made.names[static_cast<std::size_t>(n - 1)] = name;
+      made.briefs[static_cast<std::size_t>(n - 1)] = "Omer " + std::to_string(n);
+    }
+    return made;
+  }();
+  return table;
+}
+
+DayNumber sabbathOnOrBefore(DayNumber day) { return day - (weekdayOf(day) + 1) % daysPerWeek; }
+DayNumber sabbathOnOrAfter(DayNumber day) { return day + (saturday - weekdayOf(day)); }
+
+DayNumber offSabbathToSunday(DayNumber day) { return weekdayOf(day) == saturday ? day + 1 : day; }
+DayNumber offSabbathToThursday(DayNumber day) { return weekdayOf(day) == saturday ? day - 2 : day; }
+
+// Nisan 27, unless it is a Friday (then Thursday, Nisan 26) or a Sunday
+// (then Monday, Nisan 28), so that the day neither touches the Sabbath
+// nor begins as it ends.
+DayNumber yomHashoah(DayNumber day) {
+  if (weekdayOf(day) == friday) return day - 1;
+  if (weekdayOf(day) == sunday) return day + 1;
+  return day;
+}
+
+// Iyyar 5, brought forward to the Thursday from Friday and the Sabbath;
+// since 5764 moved on to the Tuesday from a Monday, so that the day of
+// remembrance before it does not begin as the Sabbath ends.
+DayNumber yomHaatzmaut(DayNumber day, std::int16_t year) {
+  if (weekdayOf(day) == friday) return day - 1;
+  if (weekdayOf(day) == saturday) return day - 2;
+  if (weekdayOf(day) == monday && year >= firstTuesdayYomHaatzmautYear) return day + 1;
+  return day;
+}
+
+bool keptIn(const ObservanceRow& row, const YearFacts& year, ObservanceOptions options) {
+  if (row.years == Years::Common && year.leap) return false;
+  if (row.years == Years::Leap && !year.leap) return false;
+  if (row.where == Where::Diaspora && options.israel) return false;
+  if (row.where == Where::Israel && !options.israel) return false;
+  if (row.rule == Rule::Omer && !options.omer) return false;
+  return year.year >= row.firstYear;
+}
+
+class YearList {
+ public:
+  YearList(const YearFacts& year, std::vector<Observance>& out) : year_(year), out_(out) {}
+
+  DayNumber dateOf(const ObservanceRow& row) const {
+    return year_.newYear + dayOfYear(year_.yearType, row.slot, row.day);
+  }
+
+  void add(const ObservanceRow& row, DayNumber day) { add(row, day, row.name, row.brief); }
+
+  void add(const ObservanceRow& row, DayNumber day, std::string_view name, std::string_view brief) {
+    JewishDate date = dateInYear(year_.yearType, static_cast<std::int16_t>(day - year_.newYear));
+    date.year = year_.year;
+    out_.push_back({day, date, name, brief, row.note, row.category});
+  }
+
+  void addRow(const ObservanceRow& row) {
+    const DayNumber date = dateOf(row);
+    switch (row.rule) {
+      case Rule::OnDate: add(row, date); break;
+      case Rule::SabbathToSunday: add(row, offSabbathToSunday(date)); break;
+      case Rule::SabbathToThursday: add(row, offSabbathToThursday(date)); break;
+      case Rule::EveOfSabbathToSunday: add(row, offSabbathToSunday(date) - 1); break;
+      case Rule::SabbathOnOrBefore: add(row, sabbathOnOrBefore(date)); break;
+      case Rule::SabbathOnOrAfter: add(row, sabbathOnOrAfter(date)); break;
+      case Rule::YomHashoah: add(row, yomHashoah(date)); break;
+      case Rule::YomHaatzmaut: add(row, yomHaatzmaut(date, year_.year)); break;
+      case Rule::YomHazikaron: add(row, yomHaatzmaut(date, year_.year) - 1); break;
+      case Rule::RoshHodesh:
+        if (dateInYear(year_.yearType, static_cast<std::int16_t>(date - 1 - year_.newYear)).day == 30)
+          add(row, date - 1);
+        add(row, date);
+        break;
+      case Rule::Omer: {
+        const OmerNames& names = omerNames();
+        for (std::size_t n = 0; n < static_cast<std::size_t>(omerDays); ++n)
+          add(row, date + static_cast<DayNumber>(n), names.names[n], names.briefs[n]);
+        break;
+      }
+    }
+  }
+
+ private:
+  const YearFacts& year_;
+  std::vector<Observance>& out_;
+};
+
+// The observances of the year, appended to out in order of day.
+void appendYear(std::int16_t year, ObservanceOptions options, std::vector<Observance>& out) {
+  const YearFacts facts = yearFacts(year);
+  const std::size_t start = out.size();
+  YearList list(facts, out);
+  for (const ObservanceRow& row : observanceTable)
+    if (keptIn(row, facts, options)) list.addRow(row);
+  std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                   [](const Observance& a, const Observance& b) { return a.day < b.day; });
+}
+
+}  // namespace
+
+std::string_view categoryName(ObservanceCategory category) {
+  switch (category) {
+    case ObservanceCategory::Holiday: return "holiday";
+    case ObservanceCategory::Fast: return "fast";
+    case ObservanceCategory::RoshChodesh: return "roshchodesh";
+    case ObservanceCategory::Shabbat: return "shabbat";
+    case ObservanceCategory::Minor: return "minor";
+    case ObservanceCategory::Modern: return "modern";
+    case ObservanceCategory::Erev: return "erev";
+    case ObservanceCategory::Omer: return "omer";
+    case ObservanceCategory::Parsha: return "parsha";
+  }
+  return "";
+}
+
+std::vector<Observance> jewishYearObservances(std::int16_t year, ObservanceOptions options) {
+  std::vector<Observance> list;
+  list.reserve(options.omer ? 160 : 110);
+  appendYear(year, options, list);
+  return list;
+}
+
+std::vector<Observance> observancesBetween(DayNumber first, DayNumber last, ObservanceOptions options) {
+  std::vector<Observance> list;
+  const std::int16_t firstYear = jewishDateOf(first).year;
+  const std::int16_t lastYear = jewishDateOf(last).year;
+  for (std::int16_t year = firstYear; year <= lastYear; ++year) appendYear(year, options, list);
+  std::erase_if(list, [&](const Observance& o) { return o.day < first || o.day > last; });
+  return list;
+}
+
+std::vector<Observance> gregorianYearObservances(std::int16_t year, ObservanceOptions options) {
+  return observancesBetween(dayNumberOf(GregorianDate{year, 1, 1}), dayNumberOf(GregorianDate{year, 12, 31}),
+                            options);
+}
+
+std::vector<Observance> gregorianMonthObservances(std::int16_t year, std::int16_t month,
+                                                  ObservanceOptions options) {
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const std::int16_t length = GregMonthTable[leap ? 1 : 0][static_cast<std::size_t>(month)];
+  return observancesBetween(dayNumberOf(GregorianDate{year, month, 1}),
+                            dayNumberOf(GregorianDate{year, month, length}), options);
+}
+
+std::vector<Observance> observancesOn(DayNumber day, ObservanceOptions options) {
+  return observancesBetween(day, day, options);
+}
+
+}  // namespace core
