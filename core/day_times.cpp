@@ -1,0 +1,54 @@
+#include "core/day_times.h"
+
+namespace core {
+
+namespace {
+
+constexpr double seasonalHoursPerDay = 12;
+
+struct DaySpan {
+  UniversalMinutes start;
+  UniversalMinutes end;
+};
+
+std::optional<DaySpan> spanOf(DayReckoning reckoning, const std::optional<UniversalMinutes>& sunrise,
+                              const std::optional<UniversalMinutes>& sunset) {
+  if (!sunrise || !sunset) return std::nullopt;
+  const double widening = reckoning == DayReckoning::mga ? mgaMinutes : 0;
+  return DaySpan{*sunrise - widening, *sunset + widening};
+}
+
+}  // namespace
+
+DayTimes dayTimesOf(double latitude, double longitude, DayNumber day) {
+  DayTimes times;
+  for (const DayTimeDefinition& definition : dayTimeTable)
+    if (definition.kind == DayTimeDefinition::Kind::sun)
+      times.moments[static_cast<std::size_t>(definition.time)] =
+          sunAtDepression(latitude, longitude, day, definition.depression, definition.side);
+  for (const DayTimeDefinition& definition : dayTimeTable) {
+    if (definition.kind != DayTimeDefinition::Kind::seasonalHours) continue;
+    const std::optional<DaySpan> span = spanOf(definition.reckoning, times[DayTime::sunrise], times[DayTime::sunset]);
+    if (!span) continue;
+    times.moments[static_cast<std::size_t>(definition.time)] =
+        span->start + (span->end - span->start) * definition.hours / seasonalHoursPerDay;
+  }
+  return times;
+}
+
+FastTimes fastTimesOf(double latitude, double longitude, DayNumber day, FastKind kind) {
+  if (kind == FastKind::none) return {};
+  const DayTimeDefinition& nightfall = definitionOf(DayTime::nightfall);
+  FastTimes times;
+  times.ends = sunAtDepression(latitude, longitude, day, nightfall.depression, nightfall.side);
+  if (kind == FastKind::dawnToNightfall) {
+    const DayTimeDefinition& dawn = definitionOf(DayTime::dawn);
+    times.begins = sunAtDepression(latitude, longitude, day, dawn.depression, dawn.side);
+  } else {
+    const DayTimeDefinition& sunset = definitionOf(DayTime::sunset);
+    times.begins = sunAtDepression(latitude, longitude, day - 1, sunset.depression, sunset.side);
+  }
+  return times;
+}
+
+}  // namespace core

@@ -1,0 +1,102 @@
+// The times of the day against reference values taken once from an
+// independent calculator (@hebcal/core's Zmanim, by
+// scripts/sun-reference.mjs day), and the fasts' beginnings and ends.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/calendar_core.h"
+#include "core/day_times.h"
+
+namespace {
+
+using core::DayTime;
+
+struct Place {
+  const char* name;
+  double latitude;
+  double longitude;
+};
+
+constexpr Place newYork{"New York", 40.7128, -74.006};
+constexpr Place jerusalem{"Jerusalem", 31.778, 35.235};
+constexpr Place sydney{"Sydney", -33.8688, 151.2093};
+constexpr Place reykjavik{"Reykjavik", 64.1466, -21.9426};
+constexpr Place tromso{"Tromso", 69.6492, 18.9553};
+
+struct Row {
+  Place place;
+  core::GregorianDate date;
+  const char* expected[core::dayTimeCount];  // universal time, in the order of the table
+};
+
+// clang-format off
+const Row rows[] = {
+    {newYork,   {2027, 4, 21},
+     {"2027-04-21T08:40:12", "2027-04-21T09:08:02", "2027-04-21T10:08:35", "2027-04-21T13:31:50", "2027-04-21T12:55:49", "2027-04-21T14:39:35", "2027-04-21T14:15:34", "2027-04-21T16:55:05", "2027-04-21T17:28:57", "2027-04-21T20:52:12", "2027-04-21T22:16:53", "2027-04-21T23:41:34", "2027-04-22T00:24:47"}},
+    {newYork,   {2027, 6, 21},
+     {"2027-06-21T07:35:41", "2027-06-21T08:12:38", "2027-06-21T09:24:58", "2027-06-21T13:11:24", "2027-06-21T12:35:24", "2027-06-21T14:26:53", "2027-06-21T14:02:52", "2027-06-21T16:57:50", "2027-06-21T17:35:34", "2027-06-21T21:22:01", "2027-06-21T22:56:21", "2027-06-22T00:30:42", "2027-06-22T01:21:17"}},
+};
+// clang-format on
+
+core::UniversalMinutes momentOf(const char* text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  EXPECT_EQ(std::sscanf(text, "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6) << text;
+  const core::GregorianDate date{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                                 static_cast<std::int16_t>(day)};
+  return core::midnightOf(core::dayNumberOf(date)) + hour * 60 + minute + second / 60.0;
+}
+
+TEST(DayTimes, AgreeWithTheReferenceWithinAMinute) {
+  for (const Row& row : rows) {
+    const core::DayTimes times =
+        core::dayTimesOf(row.place.latitude, row.place.longitude, core::dayNumberOf(row.date));
+    for (const core::DayTimeDefinition& definition : core::dayTimeTable) {
+      SCOPED_TRACE(std::string(row.place.name) + " " + std::to_string(row.date.month) + "/" +
+                   std::to_string(row.date.day) + " " + std::string(definition.key));
+      ASSERT_TRUE(times[definition.time].has_value());
+      EXPECT_NEAR(*times[definition.time], momentOf(row.expected[static_cast<std::size_t>(definition.time)]), 1.0);
+    }
+  }
+}
+
+// Beyond the polar circle: in the midnight sun there is no time at all
+// (the sun never goes down 0.833 degrees, nor 8.5); in the polar night
+// the twilight times stay but neither sunrise nor sunset, nor any hour
+// counted between them.
+TEST(DayTimes, WhereTheSunNeitherRisesNorSetsOnlyTheTwilightsRemain) {
+  const core::DayTimes summer = core::dayTimesOf(tromso.latitude, tromso.longitude,
+                                                 core::dayNumberOf(core::GregorianDate{2027, 6, 21}));
+  for (const core::DayTimeDefinition& definition : core::dayTimeTable)
+    EXPECT_FALSE(summer[definition.time].has_value()) << definition.key;
+
+  const core::DayTimes winter = core::dayTimesOf(tromso.latitude, tromso.longitude,
+                                                 core::dayNumberOf(core::GregorianDate{2027, 12, 21}));
+  for (const core::DayTimeDefinition& definition : core::dayTimeTable) {
+    const bool twilight = definition.time == DayTime::dawn || definition.time == DayTime::misheyakir ||
+                          definition.time == DayTime::nightfall;
+    EXPECT_EQ(winter[definition.time].has_value(), twilight) << definition.key;
+  }
+}
+
+TEST(FastTimes, BeginAtDawnOrAtTheSunsetBeforeAndEndAtNightfall) {
+  const core::DayNumber tishaBav2027 = core::dayNumberOf(core::GregorianDate{2027, 8, 12});
+  const core::DayTimes day = core::dayTimesOf(newYork.latitude, newYork.longitude, tishaBav2027);
+  const core::DayTimes dayBefore = core::dayTimesOf(newYork.latitude, newYork.longitude, tishaBav2027 - 1);
+
+  const core::FastTimes minor =
+      core::fastTimesOf(newYork.latitude, newYork.longitude, tishaBav2027, core::FastKind::dawnToNightfall);
+  EXPECT_EQ(minor.begins, day[DayTime::dawn]);
+  EXPECT_EQ(minor.ends, day[DayTime::nightfall]);
+
+  const core::FastTimes major =
+      core::fastTimesOf(newYork.latitude, newYork.longitude, tishaBav2027, core::FastKind::sunsetToNightfall);
+  EXPECT_EQ(major.begins, dayBefore[DayTime::sunset]);
+  EXPECT_EQ(major.ends, day[DayTime::nightfall]);
+
+  const core::FastTimes none = core::fastTimesOf(newYork.latitude, newYork.longitude, tishaBav2027, core::FastKind::none);
+  EXPECT_FALSE(none.begins || none.ends);
+}
+
+}  // namespace
