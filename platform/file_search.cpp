@@ -74,13 +74,16 @@ std::vector<std::string> pathFolders(std::string_view searchPath) {
   return folders;
 }
 
-std::string programFolder() {
+std::string runningProgramPath() {
   char target[4096];
   ssize_t length = readlink("/proc/self/exe", target, sizeof target - 1);
-  if (length <= 0) return "";
-  std::string path(target, static_cast<std::size_t>(length));
+  return length <= 0 ? "" : std::string(target, static_cast<std::size_t>(length));
+}
+
+// The folder of a program's path: "/" for a program at the root.
+std::string folderOfProgram(std::string_view path) {
   std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+  return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash == 0 ? 1 : slash));
 }
 
 std::string homeFolder() {
@@ -102,19 +105,19 @@ bool makeFolders(const std::string& folder) {
   return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// The folders of the install, in the order they are looked in: the
-// running program's own, share/ozek beside it, the configured one (last).
-std::vector<std::string> installFolders() {
+std::vector<std::string> installFolders() { return installFoldersOf(runningProgramPath()); }
+
+}  // namespace
+
+std::vector<std::string> installFoldersOf(std::string_view programPath) {
   std::vector<std::string> folders;
-  if (std::string ownFolder = programFolder(); !ownFolder.empty()) {
+  if (std::string ownFolder = folderOfProgram(programPath); !ownFolder.empty()) {
     folders.push_back(ownFolder);
     folders.push_back(pathIn(ownFolder, "../share/ozek"));
   }
   folders.emplace_back(installedDataFolder());
   return folders;
 }
-
-}  // namespace
 
 std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
 

@@ -2,6 +2,7 @@
 // Finding the data files (the manual, the sunset parameters, the notes).
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The PATH value, cut to 79 characters, set at start-up.
 extern std::string searchPath;
@@ -55,6 +56,10 @@ std::string fullFolderOf(const std::string& path);
 // The folder the package installs its manual and data files in, e.g.
 // /usr/local/share/ozek.
 std::string_view installedDataFolder();
+// The folders of the install for the program at programPath (the running
+// program's path in full), in the order they are looked in: the program's
+// own folder, share/ozek beside it, the installed data folder (last).
+std::vector<std::string> installFoldersOf(std::string_view programPath);
 // The manual that usage texts point to, in full: the first ozek.txt in the
 // running program's directory, in share/ozek beside it or in the installed
 // data folder; that last one's name when there is none.

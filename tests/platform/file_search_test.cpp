@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/file_search.h"
 #include "support/scratch_dir.h"
@@ -95,6 +97,26 @@ TEST_F(FileSearchTest, TheProgramsOwnFolderComesAfterThePath) {
   // The notes are a user's own: never taken from beside the program.
   EXPECT_EQ(findDataFile("ozek-search-test.dat", scratch_.file("second"), SearchScope::UserFilesOnly), "");
   std::filesystem::remove(own);
+}
+
+// The install's folders for a program's path: its own folder, share/ozek
+// beside it, the installed data folder; a program at the root is in "/".
+TEST(InstallFolders, FollowFromTheProgramsPath) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> ownFolders;  // before the installed data folder
+  };
+  const Case cases[] = {
+      {"/usr/local/bin/ozek", {"/usr/local/bin", "/usr/local/bin/../share/ozek"}},
+      {"/ozek", {"/", "/../share/ozek"}},
+      {"/o/ozek", {"/o", "/o/../share/ozek"}},
+      {"", {}},  // the program's path unknown
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected = c.ownFolders;
+    expected.emplace_back(installedDataFolder());
+    EXPECT_EQ(installFoldersOf(c.program), expected) << c.program;
+  }
 }
 
 // Sets an environment variable for the life of the object.
