@@ -30,7 +30,7 @@ double afterMinutes(double universalTime, double minutes) {
   return universalTime + minutes / minutesPerHour * radiansPerHour;
 }
 
-std::optional<double> havdalahTime(const SunParametersRecord& place, const HavdalahSetting& setting,
+std::optional<double> havdalahTime(const core::Place& place, const core::HavdalahSetting& setting,
                                    core::GregorianDate date) {
   if (setting.inDegrees) return duskUniversalTime(place, date.year, date.month, date.day, setting.amount);
   std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
@@ -38,7 +38,7 @@ std::optional<double> havdalahTime(const SunParametersRecord& place, const Havda
   return afterMinutes(*sunset, setting.amount);
 }
 
-std::optional<double> candleTime(const SunParametersRecord& place, double minutes, core::GregorianDate date) {
+std::optional<double> candleTime(const core::Place& place, double minutes, core::GregorianDate date) {
   std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
   if (!sunset) return std::nullopt;
   return afterMinutes(*sunset, -minutes);
@@ -54,10 +54,10 @@ EveningRule eveningRuleOf(core::DayNumber day, bool israel) {
   return restToday ? EveningRule::havdalah : EveningRule::none;
 }
 
-std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core::GregorianDate date,
+std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel) {
   const EveningRule rule = eveningRuleOf(core::dayNumberOf(date), israel);
-  const SunSettings& settings = place.settings;
+  const core::SunSettings& settings = place.settings;
   std::optional<double> time;
   if (rule == EveningRule::candleLighting && settings.candleMinutes)
     time = candleTime(place, *settings.candleMinutes, date);
@@ -67,7 +67,7 @@ std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core:
   return SabbathTime{rule, *time};
 }
 
-std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& place,
+std::optional<SabbathTimeLine> sabbathTimeLineOf(const core::Place& place,
                                                  core::GregorianDate date, bool israel) {
   std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
   if (!time) return std::nullopt;
@@ -76,8 +76,8 @@ std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& plac
   return SabbathTimeLine{labelOf(time->rule), unalignedClockText(*clock)};
 }
 
-EveningLines eveningLinesOf(const SunParametersRecord& place, core::GregorianDate date, bool israel) {
+EveningLines eveningLinesOf(const core::Place& place, core::GregorianDate date, bool israel) {
   EveningLines lines{sabbathTimeLineOf(place, date, israel), std::nullopt};
-  if (place.settings.problem) lines.message = settingMessageOf(*place.settings.problem);
+  if (place.settings.problem) lines.message = core::settingMessageOf(*place.settings.problem);
   return lines;
 }

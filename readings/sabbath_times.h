@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "core/calendar_core.h"
-#include "readings/sun_parameters.h"
+#include "core/place.h"
+#include "core/sun_settings.h"
 
 enum class EveningRule {
   none,              // an ordinary evening
@@ -35,7 +36,7 @@ struct SabbathTime {
 // is the set degrees below the horizon. Nothing on an ordinary evening,
 // when the setting the rule needs is not given, or when the sun does not
 // set (or go down that far) that day.
-std::optional<SabbathTime> sabbathTimeOf(const SunParametersRecord& place, core::GregorianDate date,
+std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel);
 
 // A line of item 4 below the sunset: "Candle lighting: " and "4:13pm EST",
@@ -48,16 +49,16 @@ struct SabbathTimeLine {
 // Returns: the line of sabbathTimeOf on the same clock as the sunset line;
 // nothing when there is no time, or the sixth line of the file names a
 // zone the database does not know (the sunset line says so).
-std::optional<SabbathTimeLine> sabbathTimeLineOf(const SunParametersRecord& place,
+std::optional<SabbathTimeLine> sabbathTimeLineOf(const core::Place& place,
                                                  core::GregorianDate date, bool israel);
 
 // What item 4 shows below the sunset line.
 struct EveningLines {
   std::optional<SabbathTimeLine> time;   // sabbathTimeLineOf
-  std::optional<SettingMessage> message; // about the first setting line ignored
+  std::optional<core::SettingMessage> message; // about the first setting line ignored
   int count() const { return (time ? 1 : 0) + (message ? 1 : 0); }
 };
 
 // Returns: the lines below the sunset of date at place; none when place
 // has no settings.
-EveningLines eveningLinesOf(const SunParametersRecord& place, core::GregorianDate date, bool israel);
+EveningLines eveningLinesOf(const core::Place& place, core::GregorianDate date, bool israel);

@@ -82,35 +82,41 @@ double normaliseAngle(double x) {
 
 namespace {
 
+// The place's numbers as the almanac takes them: radians, longitude and
+// zone west positive.
+double latitudeRadians(const core::Place& place) { return place.latitude * radiansPerDegree; }
+double westLongitudeRadians(const core::Place& place) { return -place.longitude * radiansPerDegree; }
+double zoneOffsetRadians(const core::Place& place) { return -place.standardOffset * radiansPerHour; }
+
 // The universal time as an angle at which the sun, going down, reaches the
 // zenith whose cosine is cosZenith; nothing when it does not that day.
-std::optional<double> eveningUniversalTime(const SunParametersRecord& place, std::int16_t year,
+std::optional<double> eveningUniversalTime(const core::Place& place, std::int16_t year,
                                            std::int16_t month, std::int16_t day, double cosZenith) {
   double dayNumber = dayOfYear(year, month, day);
-  double approxTime = dayNumber + (eveningStart + place.longitude) / fullTurn;
+  double approxTime = dayNumber + (eveningStart + westLongitudeRadians(place)) / fullTurn;
   double trueLongitude = trueLongitudeAt(approxTime);
   double rightAscension = rightAscensionOf(trueLongitude);
 
   double s = sinObliquity * std::sin(trueLongitude);
   double declination = std::atan(s / std::sqrt(1 - s * s));
 
-  double cosHourAngle = (cosZenith - std::sin(declination) * std::sin(place.latitude)) /
-                        (std::cos(declination) * std::cos(place.latitude));
+  double cosHourAngle = (cosZenith - std::sin(declination) * std::sin(latitudeRadians(place))) /
+                        (std::cos(declination) * std::cos(latitudeRadians(place)));
   if (std::fabs(cosHourAngle) > 1) return std::nullopt;  // polar day or night
   double hourAngle = quarterTurn - arcsine(cosHourAngle);
 
   double localMeanTime = hourAngle + rightAscension - siderealPerDay * approxTime - meanTimeOffset;
-  return localMeanTime + place.longitude;
+  return localMeanTime + westLongitudeRadians(place);
 }
 
 }  // namespace
 
-std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
+std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t year,
                                           std::int16_t month, std::int16_t day) {
   return eveningUniversalTime(place, year, month, day, cosSunsetZenith);
 }
 
-std::optional<double> duskUniversalTime(const SunParametersRecord& place, std::int16_t year,
+std::optional<double> duskUniversalTime(const core::Place& place, std::int16_t year,
                                         std::int16_t month, std::int16_t day, double depression) {
   // The zenith is 90 degrees and the depression; its cosine is minus the
   // sine of the depression.
@@ -121,11 +127,11 @@ double localHours(double universalTime, double zoneOffset) {
   return normaliseAngle(universalTime - zoneOffset) * hoursPerRadian;
 }
 
-std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
+std::optional<double> sunsetHours(const core::Place& place, std::int16_t year,
                                   std::int16_t month, std::int16_t day) {
   std::optional<double> universalTime = sunsetUniversalTime(place, year, month, day);
   if (!universalTime) return std::nullopt;
-  return localHours(*universalTime, place.zoneOffset);
+  return localHours(*universalTime, zoneOffsetRadians(place));
 }
 
 ClockTime toClockTime(double hours) {
@@ -144,19 +150,19 @@ ClockTime toClockTime(double hours) {
   return {static_cast<std::int16_t>(clockHour), static_cast<std::int16_t>(minutes), suffix};
 }
 
-std::optional<ZonedTime> placeClock(const SunParametersRecord& place, const core::GregorianDate& date,
+std::optional<ZonedTime> placeClock(const core::Place& place, const core::GregorianDate& date,
                                     double universalTime) {
-  SunsetZone zone{place.zoneOffset, place.zoneName};
-  if (!place.timeZone.empty()) {
+  SunsetZone zone{zoneOffsetRadians(place), place.zoneAbbreviation};
+  if (!place.zone.empty()) {
     std::optional<SunsetZone> clockZone =
-        zoneAtSunset(place.timeZone, localHours(universalTime, 0), date.year, date.month, date.day);
+        zoneAtSunset(place.zone, localHours(universalTime, 0), date.year, date.month, date.day);
     if (!clockZone) return std::nullopt;
     zone = *clockZone;
   }
   return ZonedTime{toClockTime(localHours(universalTime, zone.zoneOffset)), zone.zoneName};
 }
 
-Sunset sunsetOf(const SunParametersRecord& place, const core::GregorianDate& date) {
+Sunset sunsetOf(const core::Place& place, const core::GregorianDate& date) {
   std::optional<double> universalTime = sunsetUniversalTime(place, date.year, date.month, date.day);
   if (!universalTime) return {Sunset::Outcome::noSunset};
   std::optional<ZonedTime> time = placeClock(place, date, *universalTime);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/calendar_core.h"
+#include "core/place.h"
 #include "readings/sun_parameters.h"
 
 // Returns: the day of the year, 1 for January 1. Only divisibility by 4
@@ -22,15 +23,15 @@ double normaliseAngle(double x);
 
 // Returns: the universal time of sunset as an angle (not brought into one
 // turn), or nothing when the sun does not reach the sunset zenith that day
-// at that place. place.zoneOffset plays no part.
-std::optional<double> sunsetUniversalTime(const SunParametersRecord& place, std::int16_t year,
+// at that place. place.standardOffset plays no part.
+std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t year,
                                           std::int16_t month, std::int16_t day);
 
 // Returns: the universal time as an angle (not brought into one turn) at
 // which the setting sun is depression degrees below the horizon, or
 // nothing when it does not go down that far that day at that place (a
-// summer night far from the equator). place.zoneOffset plays no part.
-std::optional<double> duskUniversalTime(const SunParametersRecord& place, std::int16_t year,
+// summer night far from the equator). place.standardOffset plays no part.
+std::optional<double> duskUniversalTime(const core::Place& place, std::int16_t year,
                                         std::int16_t month, std::int16_t day, double depression);
 
 // Returns: the hours (0 up to 24) on the clock of a zone zoneOffset
@@ -39,7 +40,7 @@ double localHours(double universalTime, double zoneOffset);
 
 // Returns: the local time of sunset in hours (0 up to 24) for the file's
 // fixed zone, or nothing when the sun does not set that day.
-std::optional<double> sunsetHours(const SunParametersRecord& place, std::int16_t year,
+std::optional<double> sunsetHours(const core::Place& place, std::int16_t year,
                                   std::int16_t month, std::int16_t day);
 
 // A time of day on the 12-hour clock.
@@ -63,7 +64,7 @@ struct ZonedTime {
 // place: the zone named on its sixth line, summer time included, or else
 // the fixed zone of lines 4 and 5; nothing when the sixth line names a
 // zone that the time zone database does not know.
-std::optional<ZonedTime> placeClock(const SunParametersRecord& place, const core::GregorianDate& date,
+std::optional<ZonedTime> placeClock(const core::Place& place, const core::GregorianDate& date,
                                     double universalTime);
 
 // The sunset of a date at a place, as the result box shows it.
@@ -79,7 +80,7 @@ struct Sunset {
 
 // Preconditions: date is a valid Gregorian date.
 // Returns: the sunset of date at place.
-Sunset sunsetOf(const SunParametersRecord& place, const core::GregorianDate& date);
+Sunset sunsetOf(const core::Place& place, const core::GregorianDate& date);
 
 // Returns: the time as the sunset line writes it: the hour right-aligned
 // in 2 columns, ":", the minutes in 2 digits, "am" or "pm", a blank and

@@ -37,10 +37,10 @@ struct HeadingWhileRunning {
 
 }  // namespace
 
-void showAnniversaries() {
+void showAnniversaries(const std::string& sunFile) {
   HeadingWhileRunning heading;
   readHeading();
-  gregorianToJewish();
+  gregorianToJewish(sunFile);
   startListAtEventYear();
   clrScr();
   listAnniversaryDates();

@@ -4,8 +4,10 @@
 // its Jewish month and day over the years the user asks for, under the
 // heading.
 #include <cstddef>
+#include <string>
 
 inline constexpr std::size_t headingCapacity = 80;  // characters of headingText kept
 
 // Menu item 5: the whole screen, back to the menu after its last key.
-void showAnniversaries();
+// sunFile: the path of ozek.sun, for item 4's sunset.
+void showAnniversaries(const std::string& sunFile);

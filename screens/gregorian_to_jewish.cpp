@@ -102,7 +102,7 @@ void promptGregorianDay() {
   }
 }
 
-void gregorianToJewish() {
+void gregorianToJewish(const std::string& sunFile) {
   promptGregorianYear();
   const std::int16_t year = CalendarState.gregYear;
 
@@ -121,14 +121,14 @@ void gregorianToJewish() {
                                            CalendarState.enteredGregDay);
 
   const core::GregorianDate day{year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay};
-  const int sunFileError = readSunParameters();
-  const EveningLines evening =
-      sunFileError == 0 ? eveningLinesOf(SunParameters, day, israelMode) : EveningLines{};
+  const SunFileRead sun = readSunFile(sunFile);
+  const bool timesKnown = sun.error == 0 && !sun.reading.problem;
+  const EveningLines evening = timesKnown ? eveningLinesOf(sun.reading.place, day, israelMode) : EveningLines{};
 
   std::vector<BoxLine> lines{dateLine(year, date)};
   rememberJewishDate(date);
   append(lines, readingBoxLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode)));
-  if (auto sunset = sunsetBoxLine(day, SunParameters, sunFileError)) lines.push_back(std::move(*sunset));
+  append(lines, sunsetBoxLines(day, sun, sunFile));
   append(lines, eveningBoxLines(evening));
   showResultBox(lines);
 

@@ -26,14 +26,18 @@ BoxText fileText(std::string text, KeepPart keep = KeepPart::start) {
   return BoxText{std::move(text), false, true, keep};
 }
 
+// The place's name by its characters: its UTF-8 letters as the PC
+// characters they are; a control character is drawn as its glyph.
+BoxText placeName(const core::Place& place) { return fileText(utf8ToCp437(place.name)); }
+
 BoxLine unknownZoneLine(const std::string& zone) {
   return BoxLine{{{"Unknown time zone \""}, fileText(zone), {"\" in ozek.sun"}}};
 }
 
 // The path keeps its end, where the file's name is; its UTF-8 letters
 // are shown as the PC characters they are.
-BoxLine unreadableFileLine(int error) {
-  return BoxLine{{{"Can't read "}, fileText(utf8ToCp437(sunFilePath), KeepPart::end),
+BoxLine unreadableFileLine(const std::string& path, int error) {
+  return BoxLine{{{"Can't read "}, fileText(utf8ToCp437(path), KeepPart::end),
                   {std::string(": ") + fileErrorReason(error)}}};
 }
 
@@ -89,19 +93,27 @@ std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines) {
   return box;
 }
 
-std::optional<BoxLine> sunsetBoxLine(const core::GregorianDate& date, const SunParametersRecord& place,
-                                     int readError) {
-  if (readError != 0) return unreadableFileLine(readError);
+std::vector<BoxLine> sunsetBoxLines(const core::GregorianDate& date, const SunFileRead& read,
+                                    const std::string& path) {
+  if (read.error != 0) return {unreadableFileLine(path, read.error)};
+  if (read.reading.problem) {
+    std::vector<BoxLine> rows;
+    const int columns = resultWindow.right - resultWindow.left;  // the last one left free
+    for (std::string& row : fitRows(utf8ToCp437(*read.reading.problem), columns))
+      rows.push_back(BoxLine{{fileText(std::move(row))}});
+    return rows;
+  }
+  const core::Place& place = read.reading.place;
   const Sunset sunset = sunsetOf(place, date);
   switch (sunset.outcome) {
     case Sunset::Outcome::noSunset:
-      return std::nullopt;
+      return {BoxLine{{{"No sunset in "}, placeName(place), {" that day"}}}};
     case Sunset::Outcome::unknownZone:
-      return unknownZoneLine(place.timeZone);
+      return {unknownZoneLine(place.zone)};
     case Sunset::Outcome::time:
-      return BoxLine{{{"Sunset in "}, fileText(place.placeName), {" is at: "}, {clockText(sunset.time), true}}};
+      return {BoxLine{{{"Sunset in "}, placeName(place), {" is at: "}, {clockText(sunset.time), true}}}};
   }
-  return std::nullopt;
+  return {};
 }
 
 std::vector<BoxLine> eveningBoxLines(const EveningLines& lines) {

@@ -36,14 +36,14 @@ BoxLine labelledLine(std::string_view label, std::string_view value);
 // Returns: the reading lines, each a labelled line.
 std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines);
 
-// place: the sunset file as readSunParameters read it for this box, with
-// readError its result.
+// read: the sunset file at path as readSunFile read it for this box.
 // Returns: "Sunset in ", the place, " is at: " and the time of date's
-// sunset on the place's clock; nothing on a day without sunset. A file
-// that could not be read, or one whose sixth line names a zone the
-// database does not know, gives one line saying so.
-std::optional<BoxLine> sunsetBoxLine(const core::GregorianDate& date, const SunParametersRecord& place,
-                                     int readError);
+// sunset on the place's clock, or "No sunset in ", the place, " that day".
+// A file that could not be read, or one whose sixth line names a zone the
+// database does not know, gives one line saying so; a line of the file
+// that cannot be meant, its message, broken into rows at its blanks.
+std::vector<BoxLine> sunsetBoxLines(const core::GregorianDate& date, const SunFileRead& read,
+                                    const std::string& path);
 
 // Returns: the candle-lighting or Havdalah line and the message about a
 // line of settings that was ignored, each when there is one.

@@ -9,6 +9,7 @@
 #include "screens/gregorian_year.h"
 #include "screens/jewish_to_gregorian.h"
 #include "screens/jewish_year.h"
+#include "shell/program_settings.h"
 #include "textui/documentation.h"
 #include "textui/notes_editor.h"
 #include "textui/toolkit.h"
@@ -49,8 +50,8 @@ constexpr MenuOperation MenuItems[] = {
     showGregorianYear,  // 1
     showJewishYear,     // 2
     jewishToGregorian,  // 3
-    gregorianToJewish,  // 4
-    showAnniversaries,  // 5
+    [] { gregorianToJewish(sunFilePath); },  // 4
+    [] { showAnniversaries(sunFilePath); },  // 5
     editNotes,          // 6
     viewDocumentation,  // 7
     printDocumentation, // 8

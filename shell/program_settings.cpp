@@ -1,3 +1,4 @@
 #include "shell/program_settings.h"
 
 bool skipTitle = false;
+std::string sunFilePath;

@@ -1,4 +1,7 @@
 #pragma once
 // Program-wide settings of the shell, set at start-up.
 
+#include <string>
+
 extern bool skipTitle;  // the "n" switch
+extern std::string sunFilePath;  // the ozek.sun found or made at start-up

@@ -13,11 +13,11 @@
 #include "platform/orderly_stop.h"
 #include "platform/program_end.h"
 #include "platform/system_date.h"
-#include "readings/sun_parameters.h"
 #include "screens/screen_state.h"
 #include "shell/engine_progress.h"
 #include "shell/main_menu.h"
 #include "shell/program_settings.h"
+#include "shell/sun_file_setup.h"
 #include "shell/title_screen.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
@@ -90,7 +90,7 @@ int runOzek(int argc, char** argv) {
     installEngineProgress();
     fullScreenWindow();
     fillSearchPath();
-    loadSunParameters();
+    sunFilePath = findOrCreateSunFile();
     loadDocumentation();
     initialiseDefaults();
     readSwitches(argc, argv);

@@ -51,10 +51,10 @@ std::optional<double> referenceDuskMinutes(const Place& place, int dayOfYear, do
   return minutes;
 }
 
-SunParametersRecord recordOf(const Place& place) {
-  SunParametersRecord record;
-  record.latitude = place.latitude * radiansPerDegree;
-  record.longitude = place.longitudeWest * radiansPerDegree;
+core::Place recordOf(const Place& place) {
+  core::Place record;
+  record.latitude = place.latitude;
+  record.longitude = -place.longitudeWest;
   return record;
 }
 
@@ -62,7 +62,7 @@ TEST(DuskUniversalTime, FollowsTheSunsDepressionThroughTwoYears) {
   const double depressions[] = {6, 7.083, 8.5, 16.1};
   const core::DayNumber first = core::dayNumberOf(core::GregorianDate{2024, 1, 1});
   for (const Place& place : places) {
-    const SunParametersRecord record = recordOf(place);
+    const core::Place record = recordOf(place);
     for (double depression : depressions) {
       for (core::DayNumber day = first; day < first + 731; day += 3) {
         const core::GregorianDate date = core::gregorianDateOf(day);
@@ -85,7 +85,7 @@ TEST(DuskUniversalTime, FollowsTheSunsDepressionThroughTwoYears) {
 TEST(DuskUniversalTime, MeetsTheSunsetAtFiftyMinutesOfArcAndComesLaterBelow) {
   const core::DayNumber first = core::dayNumberOf(core::GregorianDate{2024, 1, 1});
   for (const Place& place : places) {
-    const SunParametersRecord record = recordOf(place);
+    const core::Place record = recordOf(place);
     for (core::DayNumber day = first; day < first + 366; ++day) {
       const core::GregorianDate date = core::gregorianDateOf(day);
       std::optional<double> sunset = sunsetUniversalTime(record, date.year, date.month, date.day);
@@ -101,7 +101,7 @@ TEST(DuskUniversalTime, MeetsTheSunsetAtFiftyMinutesOfArcAndComesLaterBelow) {
 // Far north in June the sun stays above 8.5 degrees below the horizon all
 // night although it sets: Havdalah by degrees has no time there.
 TEST(DuskUniversalTime, NoneWhereTheSummerNightStaysLight) {
-  const SunParametersRecord helsinki = recordOf({"Helsinki", 60.17, -24.94});
+  const core::Place helsinki = recordOf({"Helsinki", 60.17, -24.94});
   EXPECT_TRUE(sunsetUniversalTime(helsinki, 2024, 6, 21));
   EXPECT_FALSE(duskUniversalTime(helsinki, 2024, 6, 21, 8.5));
   EXPECT_TRUE(duskUniversalTime(helsinki, 2024, 12, 21, 8.5));

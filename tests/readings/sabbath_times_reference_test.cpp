@@ -110,7 +110,6 @@ class SabbathTimesReferenceTest : public ScreenTest {
     if (!hebcalInstalled())
       GTEST_SKIP() << "hebcal is not installed (Debian package hebcal): "
                       "the comparison with its candle-lighting times is skipped";
-    sunFilePath = "ozek.sun";
   }
 };
 
@@ -119,27 +118,29 @@ TEST_F(SabbathTimesReferenceTest, EveryEveningOfTwoYearsAgreesWithHebcal) {
   const core::DayNumber last = core::dayNumberOf(core::GregorianDate{firstYear + 1, 12, 31});
   for (const Place& place : places) {
     writeFileBytes(scratch.file("ozek.sun"), place.parameters);
-    ASSERT_EQ(readSunParameters(), 0);
+    const SunFileRead read = readSunFile("ozek.sun");
+    ASSERT_EQ(read.error, 0);
+    const core::Place& sunPlace = read.reading.place;
     const std::map<std::string, std::pair<std::string, int>> reference = referenceEvenings(place);
-    ASSERT_GT(reference.size(), 200u) << SunParameters.placeName;
+    ASSERT_GT(reference.size(), 200u) << sunPlace.name;
     int evenings = 0;
     for (core::DayNumber day = first; day <= last; ++day) {
       const core::GregorianDate date = core::gregorianDateOf(day);
       const std::string iso = isoDate(date);
-      std::optional<SabbathTimeLine> line = sabbathTimeLineOf(SunParameters, date, place.israel);
+      std::optional<SabbathTimeLine> line = sabbathTimeLineOf(sunPlace, date, place.israel);
       auto expected = reference.find(iso);
       if (expected == reference.end()) {
-        EXPECT_FALSE(line) << SunParameters.placeName << " " << iso << ": " << line->label << line->time;
+        EXPECT_FALSE(line) << sunPlace.name << " " << iso << ": " << line->label << line->time;
         continue;
       }
       ++evenings;
-      ASSERT_TRUE(line) << SunParameters.placeName << " " << iso << ": hebcal has " << expected->second.first;
+      ASSERT_TRUE(line) << sunPlace.name << " " << iso << ": hebcal has " << expected->second.first;
       EXPECT_TRUE(startsWith(std::string(line->label), expected->second.first.c_str()))
-          << SunParameters.placeName << " " << iso << ": " << line->label;
+          << sunPlace.name << " " << iso << ": " << line->label;
       EXPECT_LE(std::abs(minutesOf(line->time) - expected->second.second), 2)
-          << SunParameters.placeName << " " << iso << ": " << line->label << line->time;
+          << sunPlace.name << " " << iso << ": " << line->label << line->time;
     }
-    EXPECT_EQ(evenings, static_cast<int>(reference.size())) << SunParameters.placeName;
+    EXPECT_EQ(evenings, static_cast<int>(reference.size())) << sunPlace.name;
   }
 }
 

@@ -62,21 +62,19 @@ TEST(EveningRule, FridaysFestivalEvesSecondDaysAndEnds) {
   }
 }
 
-SunParametersRecord newYork(SunSettings settings) {
-  SunParametersRecord place{"New York", dmsToDegrees(40.45) * radiansPerDegree,
-                            dmsToDegrees(73.59) * radiansPerDegree, 5 * radiansPerHour, "EST", "", settings};
-  return place;
+core::Place newYork(core::SunSettings settings) {
+  return {"New York", core::dmsToDegrees(40.45), -core::dmsToDegrees(73.59), "", -5, "EST", settings};
 }
 
 TEST(SabbathTimeLine, EachLineNeedsItsSetting) {
   struct Case {
     std::int16_t month, day;
-    SunSettings settings;
+    core::SunSettings settings;
     const char* label;  // nullptr: no line
     const char* time;
   };
-  const SunSettings candles{18, {}, {}}, havdalah{{}, HavdalahSetting{false, 50}, {}};
-  const SunSettings both{18, HavdalahSetting{true, 8.5}, {}};
+  const core::SunSettings candles{18, {}, {}}, havdalah{{}, core::HavdalahSetting{false, 50}, {}};
+  const core::SunSettings both{18, core::HavdalahSetting{true, 8.5}, {}};
   // 20 and 21 December 2024, a Friday and a Saturday: sunset at 4:32pm EST.
   const Case cases[] = {
       {12, 20, candles, "Candle lighting: ", "4:14pm EST"},
@@ -101,12 +99,12 @@ TEST(SabbathTimeLine, EachLineNeedsItsSetting) {
 }
 
 TEST(SabbathTimeLine, OnTheClockOfTheSunsetLine) {
-  SunParametersRecord place = newYork({18, HavdalahSetting{false, 50}, {}});
-  place.timeZone = "America/New_York";
+  core::Place place = newYork({18, core::HavdalahSetting{false, 50}, {}});
+  place.zone = "America/New_York";
   std::optional<SabbathTimeLine> summer = sabbathTimeLineOf(place, {2024, 6, 21}, false);
   ASSERT_TRUE(summer);
   EXPECT_EQ(summer->time, "8:13pm EDT");
-  place.timeZone = "No/Such_Zone";
+  place.zone = "No/Such_Zone";
   EXPECT_FALSE(sabbathTimeLineOf(place, {2024, 6, 21}, false));
 }
 

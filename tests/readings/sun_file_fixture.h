@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the tests that read ozek.sun through readSunParameters: a
-// scratch folder as the current directory, and the record read from a
-// file of the given contents.
+// Shared by the tests that read ozek.sun through readSunFile: a scratch
+// folder as the current directory, and the place read from a file of the
+// given contents.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,15 +14,12 @@ class SunFileTest : public ScreenTest {
  protected:
   ScratchDir scratch;
 
-  void SetUp() override {
-    ScreenTest::SetUp();
-    sunFilePath = "ozek.sun";
+  core::SunFileReading readReading(const std::string& contents) {
+    writeFileBytes(scratch.file("ozek.sun"), contents);
+    SunFileRead read = readSunFile("ozek.sun");
+    EXPECT_EQ(read.error, 0);
+    return read.reading;
   }
 
-  SunParametersRecord readFile(const std::string& contents) {
-    writeFileBytes(scratch.file("ozek.sun"), contents);
-    SunParameters = {};
-    EXPECT_EQ(readSunParameters(), 0);
-    return SunParameters;
-  }
+  core::Place readFile(const std::string& contents) { return readReading(contents).place; }
 };

@@ -70,7 +70,6 @@ class SunsetReferenceTest : public ::testing::Test {
     if (!hebcalInstalled())
       GTEST_SKIP() << "hebcal is not installed (Debian package hebcal): "
                       "the comparison with its sunset times is skipped";
-    sunFilePath = "ozek.sun";
   }
 };
 
@@ -80,10 +79,11 @@ TEST_F(SunsetReferenceTest, EveryDayOfTheYearWithinTwoMinutesOfHebcal) {
     std::map<std::string, int> reference = referenceSunsets(place);
     ASSERT_EQ(reference.size(), 366u) << place.zone;
     writeFileBytes(scratch.file("ozek.sun"), place.parameters);
-    ASSERT_EQ(readSunParameters(), 0);
+    const SunFileRead read = readSunFile("ozek.sun");
+    ASSERT_EQ(read.error, 0);
     for (std::int16_t month = 1; month <= 12; ++month) {
       for (std::int16_t day = 1; day <= monthLengths[month - 1]; ++day) {
-        const Sunset sunset = sunsetOf(SunParameters, {year, month, day});
+        const Sunset sunset = sunsetOf(read.reading.place, {year, month, day});
         int difference = minutesOf(sunset) - reference[isoDate(month, day)];
         EXPECT_LE(std::abs(difference), 2) << place.zone << " " << isoDate(month, day) << ": "
                                            << clockText(sunset.time);

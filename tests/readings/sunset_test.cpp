@@ -35,14 +35,16 @@ class SunsetTest : public ::testing::Test {
  protected:
   ScratchDir scratch;
 
-  void SetUp() override { sunFilePath = "ozek.sun"; }
+  core::Place place;  // as the last sunsetOn read it
 
   void useParameters(const std::string& contents) { writeFileBytes(scratch.file("ozek.sun"), contents); }
 
   // The sunset of the date at the place of the file.
   Sunset sunsetOn(std::int16_t year, std::int16_t month, std::int16_t day) {
-    EXPECT_EQ(readSunParameters(), 0);
-    return sunsetOf(SunParameters, {year, month, day});
+    const SunFileRead read = readSunFile("ozek.sun");
+    EXPECT_EQ(read.error, 0);
+    place = read.reading.place;
+    return sunsetOf(place, {year, month, day});
   }
 };
 
@@ -61,7 +63,7 @@ TEST_P(SunsetLineTest, GivesPlaceAndTime) {
   useParameters(*c.parameters);
   const Sunset sunset = sunsetOn(c.year, c.month, c.day);
   ASSERT_EQ(sunset.outcome, Sunset::Outcome::time);
-  EXPECT_EQ(SunParameters.placeName, c.place);
+  EXPECT_EQ(place.name, c.place);
   EXPECT_EQ(clockText(sunset.time), c.time);
 }
 
@@ -130,7 +132,7 @@ TEST_F(SunsetTest, AZoneTheDatabaseDoesNotKnowGivesNoTime) {
                            "America/New\bYo\rrk"}) {
     useParameters(newYork + zone + "\n");
     EXPECT_EQ(sunsetOn(2024, 6, 21).outcome, Sunset::Outcome::unknownZone) << zone;
-    EXPECT_EQ(SunParameters.timeZone, zone);
+    EXPECT_EQ(place.zone, zone);
   }
 }
 
@@ -159,7 +161,7 @@ TEST_F(SunsetTest, AnEditedFileIsUsedAtTheNextSunset) {
   EXPECT_EQ(clockText(sunsetOn(2024, 3, 20).time), " 6:09pm EST");
   useParameters(sydney);
   EXPECT_EQ(clockText(sunsetOn(2024, 3, 20).time), " 6:06pm AEST");
-  EXPECT_EQ(SunParameters.placeName, "Sydney");
+  EXPECT_EQ(place.name, "Sydney");
 }
 
 TEST(ClockTime, RoundsToTheMinuteAndCarries) {
@@ -230,8 +232,7 @@ TEST(NormaliseAngle, BringsIntoOneTurn) {
 // Every day of a leap year at New York: a sunset between 4 and 8 in the
 // evening, moving by less than two minutes from one day to the next.
 TEST(SunsetHours, FollowTheYearSmoothlyAtNewYork) {
-  SunParametersRecord place{"New York", dmsToDegrees(40.45) * 0.0174533, dmsToDegrees(73.59) * 0.0174533,
-                            5 * 0.261799, "EST", "", {}};
+  const core::Place place{"New York", core::dmsToDegrees(40.45), -core::dmsToDegrees(73.59), "", -5, "EST", {}};
   constexpr std::int16_t monthLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   double previous = -1;
   for (std::int16_t month = 1; month <= 12; ++month) {

@@ -23,7 +23,7 @@ class AnniversariesTest : public ReportTest {
   // its key wait), 4 years, the screen as destination, the list's key wait.
   void listFourYears(const std::string& heading) {
     queueKeys(heading + "\r" + "2024\r3\r15\r" + "x" + "4\r" + "\r" + "x");
-    showAnniversaries();
+    showAnniversaries(sunFile);
     EXPECT_EQ(queuedKeyCount(), 0u);
   }
 };

@@ -48,7 +48,7 @@ const std::vector<ExportCase> exportCases = {
     {"JewishDateAdarII14", jewishToGregorian, "5784\r7\r14\r3\r", "x",
      {{0, "Adar II 14, 5784", "Adar II 14, 5784 begins at sunset on Sat, Mar 23, 2024."},
       {1, "Adar 14, 5785", "Adar 14, 5785 begins at sunset on Thu, Mar 13, 2025."}}},
-    {"Anniversaries", showAnniversaries, "Mother, of blessed memory\r2024\r3\r15\rx4\r", "x",
+    {"Anniversaries", [] { showAnniversaries("ozek.sun"); }, "Mother, of blessed memory\r2024\r3\r15\rx4\r", "x",
      {{0, "Mother, of blessed memory: Adar II 5, 5784",
        "Adar II 5, 5784 begins at sunset on Thu, Mar 14, 2024."},
       {2, "Mother, of blessed memory: Adar 5, 5786",

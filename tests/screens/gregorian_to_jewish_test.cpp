@@ -27,7 +27,7 @@ class GregorianToJewishTest : public ReportTest {
   // The whole of menu item 4 for the date, with a key for its last prompt.
   void enterDate(int year, int month, int day) {
     queueKeys(std::to_string(year) + "\r" + std::to_string(month) + "\r" + std::to_string(day) + "\r" + "x");
-    gregorianToJewish();
+    gregorianToJewish(sunFile);
     EXPECT_EQ(queuedKeyCount(), 0u);
   }
 };
@@ -141,7 +141,7 @@ TEST_F(GregorianToJewishTest, EachScreenOfTheQuestionsRowByRow) {
   auto keys = std::make_shared<RecordedKeys>();
   keys->keys = "2024\r3\r15\rx";
   feedRecordedKeys(keys);
-  gregorianToJewish();
+  gregorianToJewish(sunFile);
   ASSERT_EQ(keys->screens.size(), keys->keys.size());
 
   SCOPED_TRACE("the year prompt");
@@ -204,7 +204,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
   std::filesystem::create_directory(scratch->file(folder));
   struct Case {
     std::string zone;      // line 6
-    std::string filePath;  // sunFilePath; empty: the file in place
+    std::string filePath;  // the sunset file read; empty: the file in place
     std::string line;      // the last line in the box
   };
   const Case cases[] = {
@@ -217,7 +217,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
   for (const Case& c : cases) {
     resetConsoleForTest();
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + c.zone + "\n");
-    sunFilePath = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2025, 12, 20);
     expectScreen(resultScreen(plus(tallestReadings, {c.line})));
   }
@@ -385,7 +385,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
   }
 }
 
-// The lines about the sunset in the box: none on a day without sunset; a
+// The lines about the sunset in the box: a day without sunset says so; a
 // zone the database does not know, its control characters shown, not
 // acted on; a sunset file gone since start-up, its folder's UTF-8 letters
 // in the PC character set.
@@ -401,16 +401,19 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
     std::string line;      // empty: no line
   };
   const Case cases[] = {
-      {"Tromso\n70.00\n-18.57\n-1\nCET\n", "", ""},
-      {"Tromso\n70.00\n-18.57\n-1\nCET\nEurope/Oslo\n", "", ""},
+      {"Tromso\n70.00\n-18.57\n-1\nCET\n", "", "No sunset in Tromso that day"},
+      {"Tromso\n70.00\n-18.57\n-1\nCET\nEurope/Oslo\n", "", "No sunset in Tromso that day"},
       {newYorkParameters + "America/New\bYo\rrk\n", "", "Unknown time zone \"America/New\bYo\rrk\" in ozek.sun"},
       {newYorkParameters, "n\xC3\xA9/ozek.sun", "Can't read n\x82/ozek.sun: No such file or directory"},
+      // The place's name by its characters; a control character in it is
+      // a glyph that moves nothing.
+      {"Z\xC3\xBCrich\a\b\n70.00\n-8.33\n-1\nCET\n", "", "No sunset in Z\x81rich\a\b that day"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
     resetConsoleForTest();
     writeFileBytes(scratch->file("ozek.sun"), c.parameters);
-    sunFilePath = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2024, 6, 21);
     std::vector<std::string> lines = readings;
     if (!c.line.empty()) lines.push_back(c.line);
@@ -430,6 +433,17 @@ TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {
       "Replaced by : Amos 9:7-15",
       "Sunset in New York is at:  6:48pm EST",
   }));
+}
+
+// A latitude written in decimal degrees where degrees.minutes are read
+// gives the message in place of the sunset, on as many rows as it takes;
+// no Havdalah time is worked out from it either.
+TEST_F(GregorianToJewishTest, ALineThatCannotBeMeantShowsItsMessageInPlaceOfTheSunset) {
+  writeFileBytes(scratch->file("ozek.sun"), "New York\n40.7128\n74.0060\n5\nEST\n\nhavdalah 50 minutes\n");
+  enterDate(2025, 12, 20);
+  expectScreen(resultScreen(plus(tallestReadings, {"ozek.sun line 2: 40.7128 is not degrees.minutes: write",
+                                                   "40.42 for 40 degrees 42 minutes, or 40.7128N"}),
+                            1));
 }
 
 }  // namespace

@@ -51,8 +51,10 @@ class ReportTest : public ScreenTest {
   // The sunset is read from the default file in the scratch folder.
   void useNewYorkSunFile() {
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters);
-    sunFilePath = "ozek.sun";
+    sunFile = "ozek.sun";
   }
+
+  std::string sunFile = "ozek.sun";  // the sunset file item 4 reads
 
   std::unique_ptr<ScratchDir> scratch;
 };

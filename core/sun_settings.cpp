@@ -1,11 +1,13 @@
 // Reading one setting line of ozek.sun.
-#include "readings/sun_parameter_settings.h"
+#include "core/sun_settings.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <vector>
+
+namespace core {
 
 namespace {
 
@@ -108,3 +110,5 @@ SettingMessage settingMessageOf(const SettingProblem& problem) {
   if (problem.value.empty()) return {"No value for ", problem.word, " in ozek.sun"};
   return {"Bad value \"", problem.value, "\" for " + problem.word + " in ozek.sun"};
 }
+
+}  // namespace core

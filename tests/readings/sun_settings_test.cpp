@@ -5,18 +5,30 @@
 #include <optional>
 #include <string>
 
-#include "readings/sun_parameter_settings.h"
+#include "core/sun_file.h"
+#include "core/sun_settings.h"
 #include "readings/sun_parameters.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "sun_file_fixture.h"
 
 // Shown in failure messages (found beside the type, in the global namespace).
+namespace core {
 static void PrintTo(const SettingProblem& problem, std::ostream* os) {
   *os << (problem.unknownWord ? "unknown word " : "bad value ") << problem.word << " / " << problem.value;
 }
+}  // namespace core
 
 namespace {
+
+using core::HavdalahSetting;
+using core::SettingProblem;
+using core::SunSettings;
+using core::settingLineLimit;
+using core::withSettingLine;
+using core::settingMessageOf;
+using core::SettingMessage;
+using core::withoutSurroundingBlanks;
 
 struct Expected {
   std::optional<double> candleMinutes;
@@ -154,8 +166,8 @@ TEST_F(SunSettingsFileTest, SettingsComeAfterTheSixthLineOnly) {
       {"NY\n40.45\n73.59\n5\nEST\n\nEurope/London\n", "", {{}, {}, SettingProblem{"Europe/London", "", true}}},
   };
   for (const Case& c : cases) {
-    SunParametersRecord place = readFile(c.contents);
-    EXPECT_EQ(place.timeZone, c.timeZone) << c.contents;
+    core::Place place = readFile(c.contents);
+    EXPECT_EQ(place.zone, c.timeZone) << c.contents;
     expectSettings(place.settings, c.expected, c.contents);
   }
 }
@@ -163,14 +175,14 @@ TEST_F(SunSettingsFileTest, SettingsComeAfterTheSixthLineOnly) {
 TEST_F(SunSettingsFileTest, LinesPastTheLimitOfSettingsAreNotRead) {
   std::string contents = "NY\n40.45\n73.59\n5\nEST\n\n";
   for (int line = 1; line < settingLineLimit; ++line) contents += "\n";
-  SunParametersRecord place = readFile(contents + "candle-lighting 18 minutes\nhavdalah 50 minutes\n");
+  core::Place place = readFile(contents + "candle-lighting 18 minutes\nhavdalah 50 minutes\n");
   EXPECT_EQ(place.settings.candleMinutes, 18);
   EXPECT_FALSE(place.settings.havdalah);
 }
 
 TEST_F(SunSettingsFileTest, SettingsRemovedFromTheFileAreGoneAtTheNextReading) {
   readFile("NY\n40.45\n73.59\n5\nEST\n\ncandle-lighting 18 minutes\nnonsense\n");
-  SunParametersRecord place = readFile("NY\n40.45\n73.59\n5\nEST\n");
+  core::Place place = readFile("NY\n40.45\n73.59\n5\nEST\n");
   EXPECT_FALSE(place.settings.any());
 }
 

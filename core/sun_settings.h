@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 struct HavdalahSetting {
   bool inDegrees = false;  // the sun's depression in degrees, else minutes after sunset
   double amount = 0;
@@ -58,3 +60,5 @@ struct SettingMessage {
 // 'Bad value "18" for candle-lighting in ozek.sun' or
 // 'No value for havdalah in ozek.sun'.
 SettingMessage settingMessageOf(const SettingProblem& problem);
+
+}  // namespace core
