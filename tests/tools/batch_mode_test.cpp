@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -357,6 +360,89 @@ TEST(BatchMode, AnswersEachLineBeforeTheNextIsWritten) {
   hebciv.send("7/15/5748\r\n");
   EXPECT_EQ(hebciv.receive(1), "4/2/1988\n");
   EXPECT_EQ(hebciv.finish(), 1);
+}
+
+// A converter in batch mode at a terminal: "program -" with a pseudo
+// terminal as its standard input, output and error, typed at as a user
+// types, the line discipline's own editing and end-of-file in force.
+class AtATerminal {
+ public:
+  explicit AtATerminal(const std::string& program) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    const int terminal = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      setsid();
+      ioctl(terminal, TIOCSCTTY, 0);
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(terminal, fd);
+      execl(program.c_str(), program.c_str(), "-", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(terminal);
+  }
+  ~AtATerminal() {
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+
+  void type(const std::string& keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+  // What the terminal shows, read until it holds text or nothing more
+  // comes for 10 s.
+  bool shows(const std::string& text) {
+    while (shown_.find(text) == std::string::npos) {
+      pollfd ready{master_, POLLIN, 0};
+      if (poll(&ready, 1, 10000) <= 0) return false;
+      char chunk[256];
+      const ssize_t got = read(master_, chunk, sizeof chunk);
+      if (got <= 0) return false;  // the program has ended and the terminal closed
+      shown_.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+  // The exit status once the program has ended by itself, waiting at most
+  // 10 s; -1 when it is still running then (or ended by a signal).
+  int exitStatus() {
+    for (int wait = 0; wait < 1000; ++wait) {
+      int status = 0;
+      const pid_t ended = waitpid(child_, &status, WNOHANG);
+      if (ended == child_) {
+        child_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      if (ended < 0) return -1;
+      pollfd nothing{-1, 0, 0};
+      poll(&nothing, 0, 10);
+    }
+    return -1;
+  }
+  const std::string& shown() const { return shown_; }
+
+ private:
+  int master_ = -1;
+  pid_t child_ = -1;
+  std::string shown_;
+};
+
+constexpr char endOfFile = '\x04';  // Ctrl-D
+
+// At a terminal a line typed without Enter is sent by the first Ctrl-D and
+// the second ends the input: the line is answered and the program ends
+// with status 0, without waiting for a third.
+TEST(BatchMode, AtATerminalCtrlDTwiceAfterALineEndsTheInput) {
+  AtATerminal civheb(programPath("civheb"));
+  civheb.type("3/15/2024");
+  ASSERT_TRUE(civheb.shows("3/15/2024")) << civheb.shown();
+  civheb.type(std::string(1, endOfFile));
+  civheb.type(std::string(1, endOfFile));
+  EXPECT_TRUE(civheb.shows("13/5/5784\r\n")) << civheb.shown();
+  EXPECT_EQ(civheb.exitStatus(), 0) << civheb.shown();
 }
 
 }  // namespace
