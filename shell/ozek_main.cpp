@@ -7,9 +7,12 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/orderly_stop.h"
 #include "platform/terminal.h"
+#include "shell/list_command.h"
 #include "shell/ozek_help.h"
 #include "shell/startup.h"
 
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   if (const std::optional<std::string> answer = flagAnswer(argc, argv)) return printAnswer(*answer);
+  const std::vector<std::string_view> parameters(argv + 1, argv + argc);
+  if (asksForList(parameters)) return runListCommand(parameters);
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {
     printLine(terminalStartMessage(start));

@@ -4,6 +4,13 @@
                               VEVENT: DTSTART, DTEND (ISO, a date without a
                               time), UID, SUMMARY, DESCRIPTION, TRANSP, DTSTAMP
   read_calendar.py csv FILE   every row as the csv module reads it
+  read_calendar.py list-ics FILE
+                              the calendar's VERSION and X-WR-CALNAME, then
+                              per VEVENT: DTSTART, DTEND, UID, SUMMARY,
+                              DESCRIPTION, CATEGORIES (joined by commas)
+  read_calendar.py json FILE  per object of the array: date, name, category,
+                              and the year, month and day of "jewish"; an
+                              object with other keys is a fault
   read_calendar.py check      exits 0 when the readers can be imported
 
 Records end with 0x1E and fields are separated by 0x1F, which no value
@@ -31,6 +38,33 @@ def read_ics(path):
              event.decoded("DTSTAMP").isoformat()])
 
 
+def read_list_ics(path):
+    from icalendar import Calendar
+    with open(path, "rb") as stream:
+        calendar = Calendar.from_ical(stream.read())
+    put([str(calendar.get("VERSION")), str(calendar.get("X-WR-CALNAME"))])
+    for event in calendar.walk("VEVENT"):
+        categories = event.get("CATEGORIES")
+        words = [str(word) for word in categories.cats] if categories is not None else []
+        put([event.decoded("DTSTART").isoformat(), event.decoded("DTEND").isoformat(),
+             str(event.get("UID")), str(event.get("SUMMARY")),
+             str(event.get("DESCRIPTION", "")), ",".join(words)])
+
+
+def read_json(path):
+    import json
+    with open(path, encoding="utf-8") as stream:
+        items = json.load(stream)
+    assert isinstance(items, list)
+    for item in items:
+        assert set(item) == {"date", "name", "category", "jewish"}, item
+        jewish = item["jewish"]
+        assert set(jewish) == {"year", "month", "day"}, jewish
+        assert isinstance(jewish["year"], int) and isinstance(jewish["day"], int)
+        put([item["date"], item["name"], item["category"],
+             str(jewish["year"]), jewish["month"], str(jewish["day"])])
+
+
 def read_csv(path):
     with open(path, newline="", encoding="utf-8") as stream:
         for row in csv.reader(stream, strict=True):
@@ -41,5 +75,9 @@ if sys.argv[1] == "check":
     import icalendar  # noqa: F401
 elif sys.argv[1] == "ics":
     read_ics(sys.argv[2])
+elif sys.argv[1] == "list-ics":
+    read_list_ics(sys.argv[2])
+elif sys.argv[1] == "json":
+    read_json(sys.argv[2])
 else:
     read_csv(sys.argv[2])

@@ -1,0 +1,129 @@
+#include "shell/list_command.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/calendar_core.h"
+#include "core/observances.h"
+#include "readings/weekly_portion.h"
+
+namespace {
+
+constexpr std::string_view listFlag = "--list";
+constexpr std::string_view formatFlag = "--format";
+constexpr std::string_view yearRange = "a Gregorian year 1583-3239 or a Jewish year 5344-7000";
+constexpr std::int16_t firstJewishListYear = 5344;
+
+bool isDigits(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Sets the year from a word of digits; returns the error, or empty.
+std::string takeYear(std::string_view word, ListRequest& request) {
+  if (!isDigits(word)) return "--list: not a year: " + std::string(word) + " (" + std::string(yearRange) + ")";
+  int year = 0;
+  const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), year);
+  const bool gregorian = fault == std::errc{} && year >= core::firstObservanceGregorianYear &&
+                         year <= core::lastObservanceGregorianYear;
+  const bool jewish = fault == std::errc{} && year >= firstJewishListYear && year <= core::lastObservanceYear;
+  if (!gregorian && !jewish) return "--list: year out of range: " + std::string(word) + " (" + std::string(yearRange) + ")";
+  request.year = static_cast<std::int16_t>(year);
+  request.jewishYear = jewish;
+  return {};
+}
+
+std::string takeFormat(std::string_view word, ListRequest& request) {
+  const std::optional<ListFormat> format = listFormatNamed(word);
+  if (!format) return "--list: unknown format: " + std::string(word) + " (text, csv, ics or json)";
+  request.format = *format;
+  return {};
+}
+
+std::vector<ListedDay> weeklyPortions(core::DayNumber first, core::DayNumber last, bool israel) {
+  std::vector<ListedDay> days;
+  for (core::DayNumber day = first + (6 - core::weekdayOf(first)); day <= last; day += 7) {
+    const core::JewishDate jewish = core::jewishDateOf(day);
+    if (std::optional<std::string> name = weeklyPortionName(jewish, israel))
+      days.push_back({core::gregorianDateOf(day), jewish, std::move(*name),
+                      core::categoryName(core::ObservanceCategory::Parsha), {}});
+  }
+  return days;
+}
+
+bool writeAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+std::time_t listStamp() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch != nullptr && isDigits(epoch)) return static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+  return std::time(nullptr);
+}
+
+}  // namespace
+
+bool asksForList(std::span<const std::string_view> parameters) {
+  return std::find(parameters.begin(), parameters.end(), listFlag) != parameters.end();
+}
+
+ListParse parseListRequest(std::span<const std::string_view> parameters) {
+  ListParse parse;
+  ListRequest& request = parse.request;
+  bool haveYear = false;
+  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
+    const std::string_view word = parameters[i];
+    if (word == listFlag) continue;
+    if (word == "--israel") request.israel = true;
+    else if (word == "--omer") request.omer = true;
+    else if (word == "--sedra") request.sedra = true;
+    else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
+    else if (word == formatFlag) parse.error = "--list: --format needs a format (text, csv, ics or json)";
+    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
+    else if (word.starts_with("-")) parse.error = "--list: unknown option: " + std::string(word);
+    else if (haveYear) parse.error = "--list: one year only: " + std::string(word);
+    else {
+      parse.error = takeYear(word, request);
+      haveYear = true;
+    }
+  }
+  if (parse.error.empty() && !haveYear) parse.error = "--list needs a year (" + std::string(yearRange) + ")";
+  return parse;
+}
+
+std::vector<ListedDay> listedDays(const ListRequest& request) {
+  const core::ObservanceOptions options{.israel = request.israel, .omer = request.omer};
+  const core::DayNumber first = request.jewishYear ? core::newYearDay(request.year)
+                                                   : core::dayNumberOf(core::GregorianDate{request.year, 1, 1});
+  const core::DayNumber last = request.jewishYear
+                                   ? core::newYearDay(static_cast<std::int16_t>(request.year + 1)) - 1
+                                   : core::dayNumberOf(core::GregorianDate{request.year, 12, 31});
+  std::vector<ListedDay> days;
+  if (request.sedra) days = weeklyPortions(first, last, request.israel);
+  for (const core::Observance& observance : core::observancesBetween(first, last, options))
+    days.push_back(listedDay(observance));
+  std::stable_sort(days.begin(), days.end(), [](const ListedDay& a, const ListedDay& b) {
+    return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
+  });
+  return days;
+}
+
+std::string listCalendarName(const ListRequest& request) {
+  return "Jewish holidays " + std::to_string(request.year) + (request.israel ? ", Israel" : ", Diaspora");
+}
+
+int runListCommand(std::span<const std::string_view> parameters) {
+  const ListParse parse = parseListRequest(parameters);
+  if (!parse.error.empty()) {
+    std::fprintf(stderr, "ozek: %s\n", parse.error.c_str());
+    return 1;
+  }
+  const std::vector<ListedDay> days = listedDays(parse.request);
+  const std::string text = listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp());
+  if (writeAll(stdout, text)) return 0;
+  std::fprintf(stderr, "ozek: cannot write the list: %s\n", std::strerror(errno));
+  return 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "ozek --list YEAR [--israel] [--omer] [--sedra] [--format FORMAT]": the
+// observances of a year written to standard output, for scripts and
+// calendar programs, without the terminal.
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textui/observance_list.h"
+
+struct ListRequest {
+  std::int16_t year = 0;
+  bool jewishYear = false;  // 5344-7000: Tishri 1 to Elul 29; else 1 January to 31 December
+  bool israel = false;
+  bool omer = false;
+  bool sedra = false;
+  ListFormat format = ListFormat::Text;
+};
+
+struct ListParse {
+  ListRequest request;
+  std::string error;  // one line, without the program's name; empty when the words are good
+};
+
+// Returns: whether the program's parameters ask for the list (one of
+// them is --list).
+bool asksForList(std::span<const std::string_view> parameters);
+
+// Returns: the request the parameters (the program's, without its name)
+// make, or why they make none.
+ListParse parseListRequest(std::span<const std::string_view> parameters);
+
+// Returns: the days of the request, in order of date; on a Sabbath its
+// weekly portion (when asked for) comes first.
+std::vector<ListedDay> listedDays(const ListRequest& request);
+
+// Returns: the calendar's name in its files, "Jewish holidays 2027".
+std::string listCalendarName(const ListRequest& request);
+
+// Runs the command: the list on standard output and status 0, or one line
+// on standard error and status 1 with nothing on standard output. The
+// iCalendar stamp is SOURCE_DATE_EPOCH when it is set, else now.
+int runListCommand(std::span<const std::string_view> parameters);

@@ -1,0 +1,172 @@
+// The four forms of a list of observed days.
+#include "textui/observance_list.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/iso_date.h"
+#include "core/name_tables.h"
+#include "textui/csv_text.h"
+#include "textui/dated_entry.h"
+#include "textui/icalendar_text.h"
+
+namespace {
+
+constexpr std::size_t jewishDateWidth = 16;  // "Heshvan 30, 5787", "Adar II 14, 5787"
+
+std::string weekdayOf(const core::GregorianDate& date) {
+  return std::string(WeekdayNames[static_cast<std::size_t>(core::weekdayOf(core::dayNumberOf(date)))]);
+}
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string usDate(const core::GregorianDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
+  return text;
+}
+
+std::string csvRow(std::initializer_list<std::string_view> fields) {
+  std::string row;
+  for (std::string_view field : fields) {
+    if (!row.empty()) row += ',';
+    row += csvField(field);
+  }
+  return row + "\r\n";
+}
+
+// 64-bit FNV-1a: a short fingerprint that never changes between runs.
+std::uint64_t fingerprint(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The same for the same day and name in every export, whatever the span
+// listed, so that a second import updates an event instead of doubling it.
+std::string listUid(const ListedDay& day) {
+  char hex[20];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(day.name)));
+  return icalendarDate(day.date) + "-" + hex + "@ozek";
+}
+
+std::string jsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    const auto octet = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (octet < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", octet);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string sentence(std::string_view text) {
+  std::string made(text);
+  if (!made.empty()) made[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(made[0])));
+  return made + ".";
+}
+
+}  // namespace
+
+ListedDay listedDay(const core::Observance& observance) {
+  return {core::gregorianDateOf(observance.day), observance.jewish, std::string(observance.name),
+          core::categoryName(observance.category), std::string(observance.note)};
+}
+
+std::optional<ListFormat> listFormatNamed(std::string_view name) {
+  if (name == "text") return ListFormat::Text;
+  if (name == "csv") return ListFormat::Csv;
+  if (name == "ics") return ListFormat::ICalendar;
+  if (name == "json") return ListFormat::Json;
+  return std::nullopt;
+}
+
+std::string listedDayDescription(const ListedDay& day) {
+  const core::GregorianDate eve = core::gregorianDateOf(core::dayNumberOf(day.date) - 1);
+  std::string text = jewishDateWords(day.jewish) + ". The day begins at sundown the evening before (" +
+                     gregorianDateWords(eve) + ").";
+  if (!day.note.empty()) text += " " + sentence(day.note);
+  return text;
+}
+
+std::string listText(std::span<const ListedDay> days) {
+  std::string text;
+  for (const ListedDay& day : days)
+    text += isoDate(day.date) + "  " + weekdayOf(day.date) + "  " +
+            padded(jewishDateWords(day.jewish), jewishDateWidth) + "  " + day.name + "\n";
+  return text;
+}
+
+std::string listCsv(std::span<const ListedDay> days) {
+  std::string text =
+      csvRow({"Subject", "Start Date", "All Day Event", "Description", "Date", "Jewish Date", "Category"});
+  for (const ListedDay& day : days)
+    text += csvRow({day.name, usDate(day.date), "True", listedDayDescription(day), isoDate(day.date),
+                    jewishDateWords(day.jewish), day.category});
+  return text;
+}
+
+std::string listICalendar(std::span<const ListedDay> days, std::string_view calendarName, std::time_t stamp) {
+  const std::string moment = icalendarStamp(stamp);
+  std::string text = icalendarFold("BEGIN:VCALENDAR");
+  text += icalendarFold("VERSION:2.0");
+  text += icalendarFold("PRODID:-//ozek//Hebrew calendar//EN");
+  text += icalendarFold("CALSCALE:GREGORIAN");
+  text += icalendarFold("METHOD:PUBLISH");
+  text += icalendarFold("X-WR-CALNAME:" + icalendarEscape(calendarName));
+  for (const ListedDay& day : days) {
+    const core::GregorianDate next = core::gregorianDateOf(core::dayNumberOf(day.date) + 1);
+    text += icalendarFold("BEGIN:VEVENT");
+    text += icalendarFold("UID:" + listUid(day));
+    text += icalendarFold("DTSTAMP:" + moment);
+    text += icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(day.date));
+    text += icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+    text += icalendarFold("SUMMARY:" + icalendarEscape(day.name));
+    text += icalendarFold("DESCRIPTION:" + icalendarEscape(listedDayDescription(day)));
+    text += icalendarFold("CATEGORIES:" + icalendarEscape(day.category));
+    text += icalendarFold("TRANSP:TRANSPARENT");
+    text += icalendarFold("END:VEVENT");
+  }
+  text += icalendarFold("END:VCALENDAR");
+  return text;
+}
+
+std::string listJson(std::span<const ListedDay> days) {
+  if (days.empty()) return "[]\n";
+  std::string text = "[\n";
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const ListedDay& day = days[i];
+    text += "  {\"date\": " + jsonString(isoDate(day.date)) + ", \"name\": " + jsonString(day.name) +
+            ", \"category\": " + jsonString(day.category) + ", \"jewish\": {\"year\": " +
+            std::to_string(day.jewish.year) + ", \"month\": " + jsonString(jewishMonthWords(day.jewish)) +
+            ", \"day\": " + std::to_string(day.jewish.day) + "}}";
+    text += i + 1 < days.size() ? ",\n" : "\n";
+  }
+  return text + "]\n";
+}
+
+std::string listBytes(ListFormat format, std::span<const ListedDay> days, std::string_view calendarName,
+                      std::time_t stamp) {
+  switch (format) {
+    case ListFormat::Text: return listText(days);
+    case ListFormat::Csv: return listCsv(days);
+    case ListFormat::ICalendar: return listICalendar(days, calendarName, stamp);
+    case ListFormat::Json: return listJson(days);
+  }
+  return {};
+}
