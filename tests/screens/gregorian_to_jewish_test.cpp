@@ -553,3 +553,27 @@ TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1 March 2025, Adar 1: six lines of readings fill the box at its
+// smallest, and a place name too long for the sunset line is cut on its
+// row, so the line stays the box's last and the frame closes below the
+// cursor's row as on any other day.
+TEST_F(GregorianToJewishTest, AWrappingPlaceNameKeepsTheSmallestBoxWhole) {
+  writeFileBytes(scratch->file("ozek.sun"),
+                 "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch\n53.13\n4.12\n0\nGMT\n");
+  enterDate(2025, 3, 1);
+  expectScreen(resultScreen({
+      "Mar 1, 2025 corresponds to: Sat, Adar 1, 5785",
+      "Sabbath reading: Terumah, Ex 25:1-27:19",
+      "            and: Rosh Hodesh, Num 28:9-15",
+      "Also: Shekalim, Ex 30:11-16",
+      "Prophets: I Kings 5:26-6:13",
+      "Replaced by : Shekalim, II Kings 12:1-17",
+      "Also: Sab RH, add Isa 66:1 & 24",
+      "Sunset in Llanfairpwllgwyngyllgogery... is at:  5:54pm GMT",
+  }));
+}
+
+}  // namespace
