@@ -78,10 +78,11 @@ ConverterAnswer answerDate(const GregorianDate& date, Form form) {
   return answer;
 }
 
-// YEAR-MONTH-DAY: four digits and "-" first, and a number there that no
-// month has; 0004-02-1988 stays April 2, 1988.
+// YEAR-MONTH-DAY: four digits and a separator first ("2024-03-15",
+// "2024/03/15", "2024,03,15"), and a number there that no month has;
+// 0004-02-1988 stays April 2, 1988.
 bool isYearFirst(std::string_view text, const DateFields& fields) {
-  if (text.size() < 5 || text[4] != '-' || fields.month.size() != 4) return false;
+  if (text.size() < 5 || fields.month.size() != 4) return false;
   for (char c : fields.month)
     if (c < '0' || c > '9') return false;
   std::int16_t first = 0;

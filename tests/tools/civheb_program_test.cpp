@@ -110,13 +110,17 @@ TEST(CivhebProgram, AnswersEachFaultWithItsMessage) {
   });
 }
 
-// YEAR-MONTH-DAY, known by four digits and "-" first, is the same day as
+// YEAR-MONTH-DAY, known by four digits and a separator first, is the same day as
 // MONTH/DAY/YEAR, with the same messages; a month written with four digits
 // keeps the month-first reading.
 TEST(CivhebProgram, ReadsDatesWrittenYearFirst) {
   expectRuns({
       {{"1988-04-02"},        "7/15/5748\n",     0},
       {{"1988-4-2"},          "7/15/5748\n",     0},
+      {{"2024/03/15"},        "13/5/5784\n",     0},  // any separator
+      {{"2024,03,15"},        "13/5/5784\n",     0},
+      {{"2024/3-15"},         "13/5/5784\n",     0},
+      {{"1500/01/01"},        "** The year must not be less than 1583\n", 1},
       {{"2024-03-15"},        "13/5/5784\n",     0},
       {{"2023-09-16"},        "1/1/5784\n",      0},
       {{"1583-01-01"},        "4/7/5343\n",      0},  // the first day
@@ -135,7 +139,6 @@ TEST(CivhebProgram, ReadsDatesWrittenYearFirst) {
       // month first, as ever
       {{"0004-02-1988"},      "7/15/5748\n",     0},
       {{"0012-02-1988"},      "3/23/5749\n",     0},
-      {{"2024/03/15"},        "** The year must not be less than 1583\n", 1},  // the year 15
       {{"12024-03-15"},       "** The year must not be less than 1583\n", 1},
       {{" 2024-03-15"},       "** The year must not be less than 1583\n", 1},
   });
