@@ -2,7 +2,7 @@
 # scripts/build-package makes ozek_<version>_<architecture>.deb, which
 # lintian passes without an error or a warning (the script fails
 # otherwise); the package holds exactly the files of the list below, its
-# man pages are the build's, its control fields are filled in, its
+# man pages name its data folder, its control fields are filled in, its
 # completions offer the switches, and unpacked into a folder it runs:
 # civheb converts a date, ozek tells its version and finds the manual
 # beside it. It is built under a strict umask (077), as some users keep,
@@ -64,8 +64,10 @@ dpkg-deb -x "$package" "$root" || fail "dpkg-deb -x"
 cmp -s <(gzip -dc "$root/usr/share/doc/ozek/changelog.gz" | head -1) <(echo "ozek ($version) unstable; urgency=medium") ||
   fail "the changelog is not of version $version"
 for page in ozek civheb hebciv; do
-  cmp -s <(gzip -dc "$root/usr/share/man/man1/$page.1.gz") "$build_dir/man/$page.1" ||
-    fail "$page.1.gz is not the build's man page"
+  cmp -s <(gzip -dc "$root/usr/share/man/man1/$page.1.gz") "$build_dir/package-build/man/$page.1" ||
+    fail "$page.1.gz is not the package build's man page"
+  gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -qF /usr/share/ozek/ozek.txt ||
+    fail "$page.1.gz does not name the package's /usr/share/ozek/ozek.txt"
 done
 
 # The completions: what a Tab offers after each word typed.

@@ -35,5 +35,26 @@ for page in ozek civheb hebciv; do
     failed=1
   fi
 done
+
+# The pages name the data folder of the prefix the build was made for, as
+# the Debian package's /usr: a build configured for it, in a folder of its
+# own, writes that in.
+source_dir=$2
+prefix_build=$(mktemp -d)
+trap 'rm -rf "$prefix_build"' EXIT
+if cmake -S "$source_dir" -B "$prefix_build" -DCMAKE_INSTALL_PREFIX=/usr \
+     -DOZEK_BUILD_TESTS=OFF -DOZEK_BUILD_BENCHMARKS=OFF >/dev/null 2>&1; then
+  for page in ozek civheb hebciv; do
+    text=$(MANWIDTH=200 man -l "$prefix_build/man/$page.1" 2>/dev/null)
+    if ! grep -qF "/usr/share/ozek/ozek.txt" <<<"$text" || grep -qF "/usr/local" <<<"$text"; then
+      echo "FAIL: $page.1 built for /usr does not name /usr/share/ozek alone:"
+      grep -F "/usr" <<<"$text"
+      failed=1
+    fi
+  done
+else
+  echo "FAIL: cannot configure a build for the prefix /usr"
+  failed=1
+fi
 [[ $failed -eq 0 ]] && echo "PASS"
 exit $failed
