@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The converters' bash completions: what a Tab offers after the words typed, each
+# table row the words before the cursor, the word being typed and what is
+# offered. A switch is not offered again once it stands on the line.
+set -u
+source_dir=$2
+command -v bash >/dev/null || exit 77
+failed=0
+offers() {  # program words...
+  bash -c 'source "$1" && shift && COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) &&
+           $(complete -p "$1" | sed -E "s/.*-F ([^ ]+).*/\1/") &&
+           echo "${COMPREPLY[*]}"' _ "$source_dir/packaging/completions/$1" "$@"
+}
+check() {  # expected program words...
+  local expected=$1 offered
+  shift
+  offered=$(offers "$@")
+  if [[ $offered != "$expected" ]]; then
+    echo "FAIL: $* <Tab> offers '$offered', not '$expected'"
+    failed=1
+  fi
+}
+check "--hebrew --help --version"     civheb --
+check "t tb"                          civheb t
+check "t tb -"                        civheb --hebrew ""
+check ""                              civheb --hebrew --
+check "t tb -"                        civheb --hebrew --hebrew ""
+check ""                              civheb 4/2/1988 ""
+check "--iso --help --version"        hebciv --
+check "-"                             hebciv --iso ""
+check ""                              hebciv --iso --
+check ""                              hebciv 7/15/5748 ""
+[[ $failed -eq 0 ]] && echo "PASS"
+exit $failed
