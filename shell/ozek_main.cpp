@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/broken_pipe.h"
 #include "platform/orderly_stop.h"
 #include "platform/terminal.h"
 #include "shell/list_command.h"
@@ -22,9 +23,11 @@ void printLine(const std::string& line) {
   if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Returns: the exit status, 1 when the text could not be written.
+// Returns: the exit status, 1 when the text could not be written. Output
+// whose reader has gone ends the program quietly, as the converters do.
 int printAnswer(const std::string& text) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  if (errno == EPIPE) endForBrokenPipe();
   printLine(std::string("ozek: cannot write the result: ") + std::strerror(errno));
   return 1;
 }
@@ -34,7 +37,9 @@ int printAnswer(const std::string& text) {
 int main(int argc, char** argv) {
   // A reader that has gone away (a pipe, a print command that stopped
   // reading) or a file grown to the size limit is an ordinary write error,
-  // reported where it happens; neither ends the program by a signal.
+  // reported where it happens; neither ends the program by a signal
+  // (but the answer to --help into a pipe whose reader has gone ends
+  // quietly, as by SIGPIPE).
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   if (const std::optional<std::string> answer = flagAnswer(argc, argv)) return printAnswer(*answer);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/broken_pipe.h"
 #include "platform/program_flags.h"
 #include "platform/write_all.h"
 #include "tools/batch_input.h"
@@ -91,18 +92,6 @@ bool isBatchCall(const ConverterProgram& program, const std::vector<std::string>
   for (std::size_t i = 0; i + 1 < args.size(); ++i)
     if (program.formSwitch.empty() || args[i] != program.formSwitch) return false;
   return true;
-}
-
-// Ends the program as the default action of SIGPIPE would have: quietly,
-// with the status a shell shows as 141.
-[[noreturn]] void endForBrokenPipe() {
-  std::signal(SIGPIPE, SIG_DFL);
-  sigset_t pipeOnly;
-  sigemptyset(&pipeOnly);
-  sigaddset(&pipeOnly, SIGPIPE);
-  sigprocmask(SIG_UNBLOCK, &pipeOnly, nullptr);
-  std::raise(SIGPIPE);
-  _exit(128 + SIGPIPE);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST(ConverterOutput, AReaderThatHasGoneEndsAConverterQuietly) {
 }
 
 // Output to a pipe whose reader is gone before the first write: the
-// converters end as above; ozek says so and ends with status 1. A message
-// goes to standard error, which is still there.
+// programs end as above, ozek's answer to --help too. A message goes to
+// standard error, which is still there.
 TEST(ConverterOutput, AReaderGoneBeforeTheFirstWrite) {
   struct Case {
     std::string program;
@@ -78,7 +78,8 @@ TEST(ConverterOutput, AReaderGoneBeforeTheFirstWrite) {
       {"hebciv", {"12/29/6999", "3"}, "status 141\n"},  // no message after the lost results
       {"hebciv", {"--version"},      "status 141\n"},
       {"civheb", {"-"},              "status 0\n"},     // nothing to write
-      {"ozek",   {"--help"},         "ozek: cannot write the result: Broken pipe\nstatus 1\n"},
+      {"ozek",   {"--help"},         "status 141\n"},
+      {"ozek",   {"--version"},      "status 141\n"},
   };
   RunOptions options;
   options.outputReaderGone = true;
