@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fork_seam.h"
 #include "platform/printer.h"
 #include "support/scratch_dir.h"
 
@@ -194,6 +195,34 @@ TEST_F(PrinterTest, PrinterCancelEndsAJobThatWouldNeverEnd) {
   EXPECT_TRUE(groupGone(leader));
   EXPECT_EQ(printer.descriptor, -1);
   EXPECT_EQ(printer.reason, "cancelled");
+}
+
+// The open descriptors of the process.
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// A command that cannot be started (the fork fails) is a printer that is
+// not ready for the fork's reason, with the pipe made for it closed; the
+// next job starts as usual.
+TEST_F(PrinterTest, ACommandThatCannotBeStartedNamesTheForksError) {
+  const std::string out = scratch_.file("job.out");
+  setenv("OZEK_PRINTER", ("|cat >'" + out + "'").c_str(), 1);
+  PrinterChannel printer;
+  const std::size_t before = openDescriptors();
+  failNextFork(EAGAIN);
+  EXPECT_FALSE(printerWriteLine(printer, "Tishri 1"));
+  EXPECT_EQ(errno, EAGAIN);
+  EXPECT_EQ(printerProblem(printer), "Printer command cat >'" + out + "': " + std::strerror(EAGAIN));
+  EXPECT_EQ(printer.descriptor, -1);
+  EXPECT_EQ(printer.job, -1);
+  EXPECT_EQ(openDescriptors(), before) << "the pipe was left open";
+
+  ASSERT_TRUE(printerWriteLine(printer, "Tishri 1"));
+  ASSERT_TRUE(printerClose(printer));
+  EXPECT_EQ(readFileBytes(out), "Tishri 1\n");
 }
 
 TEST_F(PrinterTest, BytesReachTheFileUnchangedWithCrLfLineEnds) {
