@@ -10,6 +10,7 @@ constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 
 constexpr const char* usageText =
     "Usage: ozek [m] [n] [i]\n"
+    "       ozek --list YEAR [--israel] [--omer] [--sedra] [--format FORMAT]\n"
     "The Hebrew calendar for the terminal, run from a menu: Gregorian and\n"
     "Jewish years with their holidays, dates converted both ways, the Sabbath\n"
     "readings and the sunset of a day, Yahrzeit dates, a notes page and the\n"
@@ -19,6 +20,12 @@ constexpr const char* usageText =
     "  n, N         no title screen\n"
     "  i, I         the calendar as kept in Israel (holidays, weekly readings)\n"
     "  --version    the version;  --help or -h: this text\n"
+    "  --list YEAR  every observance of the year on standard output, without\n"
+    "               the terminal: a Gregorian year 1583-3239 (January to\n"
+    "               December) or a Jewish year 5344-7000 (Tishri to Elul)\n"
+    "    --israel   the calendar as kept in Israel\n"
+    "    --omer     the 49 days of the Omer;  --sedra: the weekly portions\n"
+    "    --format FORMAT  text (the default), csv, ics (iCalendar) or json\n"
     "Any other word on the command line is ignored. Esc and a digit act as\n"
     "F1 to F10 (Esc 0 is F10).\n"
     "\n"

@@ -25,7 +25,7 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 std::string usDate(const core::GregorianDate& date) {
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
   return text;
 }
@@ -100,7 +100,10 @@ std::string listedDayDescription(const ListedDay& day) {
   const core::GregorianDate eve = core::gregorianDateOf(core::dayNumberOf(day.date) - 1);
   std::string text = jewishDateWords(day.jewish) + ". The day begins at sundown the evening before (" +
                      gregorianDateWords(eve) + ").";
-  if (!day.note.empty()) text += " " + sentence(day.note);
+  if (!day.note.empty()) {
+    text += ' ';
+    text += sentence(day.note);
+  }
   return text;
 }
 

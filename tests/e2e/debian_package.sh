@@ -70,20 +70,24 @@ for page in ozek civheb hebciv; do
     fail "$page.1.gz does not name the package's /usr/share/ozek/ozek.txt"
 done
 
-# The completions: what a Tab offers after each word typed.
-completes() {  # program typed-word
-  bash -c 'source "$1" && COMP_WORDS=("$2" "$3") && COMP_CWORD=1 &&
-           $(complete -p "$2" | sed -E "s/.*-F ([^ ]+).*/\1/") &&
-           echo "${COMPREPLY[*]}"' _ "$root/usr/share/bash-completion/completions/$1" "$1" "$2"
+# The completions: what a Tab offers after the words typed (the last is
+# the one being completed).
+completes() {  # program words...
+  bash -c 'source "$1" && shift && COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) &&
+           $(complete -p "$1" | sed -E "s/.*-F ([^ ]+).*/\1/") &&
+           echo "${COMPREPLY[*]}"' _ "$root/usr/share/bash-completion/completions/$1" "$@"
 }
-check_completion() {  # program typed-word expected
-  local offered
-  offered=$(completes "$1" "$2")
-  [[ $offered == "$3" ]] || fail "$1 $2<Tab> offers '$offered', not '$3'"
+check_completion() {  # expected program words...
+  local offered expected=$1
+  shift
+  offered=$(completes "$@")
+  [[ $offered == "$expected" ]] || fail "$*<Tab> offers '$offered', not '$expected'"
 }
-check_completion hebciv --  "--iso --help --version"
-check_completion civheb --  "--hebrew --help --version"
-check_completion civheb t   "t tb"
-check_completion ozek   ""  "m M n N i I --help -h --version"
-check_completion ozek   -   "--help -h --version"
+check_completion "--iso --help --version"                  hebciv --
+check_completion "--hebrew --help --version"               civheb --
+check_completion "t tb"                                    civheb t
+check_completion "m M n N i I --list --help -h --version"  ozek ""
+check_completion "--list --help -h --version"              ozek -
+check_completion "--israel --omer --sedra --format"        ozek --list 2027 -
+check_completion "csv"                                     ozek --list 2027 --format c
 echo "PASS"
