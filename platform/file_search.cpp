@@ -112,8 +112,10 @@ std::vector<std::string> installFolders() { return installFoldersOf(runningProgr
 std::vector<std::string> installFoldersOf(std::string_view programPath) {
   std::vector<std::string> folders;
   if (std::string ownFolder = folderOfProgram(programPath); !ownFolder.empty()) {
+    // The program's path is canonical (the kernel's), so the folder above
+    // its own is its parent: the path shown stays canonical too.
     folders.push_back(ownFolder);
-    folders.push_back(pathIn(ownFolder, "../share/ozek"));
+    folders.push_back(pathIn(folderOfProgram(ownFolder), "share/ozek"));
   }
   folders.emplace_back(installedDataFolder());
   return folders;

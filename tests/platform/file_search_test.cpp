@@ -101,15 +101,17 @@ TEST_F(FileSearchTest, TheProgramsOwnFolderComesAfterThePath) {
 
 // The install's folders for a program's path: its own folder, share/ozek
 // beside it, the installed data folder; a program at the root is in "/".
+// The paths are canonical, as the program's is: no ".." is shown.
 TEST(InstallFolders, FollowFromTheProgramsPath) {
   struct Case {
     const char* program;
     std::vector<std::string> ownFolders;  // before the installed data folder
   };
   const Case cases[] = {
-      {"/usr/local/bin/ozek", {"/usr/local/bin", "/usr/local/bin/../share/ozek"}},
-      {"/ozek", {"/", "/../share/ozek"}},
-      {"/o/ozek", {"/o", "/o/../share/ozek"}},
+      {"/usr/local/bin/ozek", {"/usr/local/bin", "/usr/local/share/ozek"}},
+      {"/usr/bin/ozek", {"/usr/bin", "/usr/share/ozek"}},
+      {"/ozek", {"/", "/share/ozek"}},
+      {"/o/ozek", {"/o", "/share/ozek"}},
       {"", {}},  // the program's path unknown
   };
   for (const Case& c : cases) {
