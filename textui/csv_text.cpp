@@ -37,10 +37,22 @@ std::string entryRow(const DatedEntry& entry) {
 
 }  // namespace
 
+namespace {
+
+// A cell a spreadsheet would run as a formula: one that begins with "=",
+// "+", "-" or "@", or with a tab or CR, which some take as blanks before
+// such a sign.
+bool startsLikeAFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  const std::string guarded = startsLikeAFormula(text) ? "'" + std::string(text) : std::string(text);
+  if (guarded.find_first_of(",\"\r\n") == std::string::npos) return guarded;
   std::string quoted = "\"";
-  for (char c : text) {
+  for (char c : guarded) {
     if (c == '"') quoted += '"';
     quoted += c;
   }

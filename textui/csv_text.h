@@ -11,6 +11,9 @@
 
 // Returns: a field as RFC 4180 writes it: in double quotes, with its
 // quotes doubled, when it holds a comma, a quote, CR or LF; else as it is.
+// A text that begins with "=", "+", "-", "@", a tab or CR gets an
+// apostrophe before it, so that a spreadsheet shows it rather than run
+// it as a formula.
 std::string csvField(std::string_view text);
 
 // Returns: the whole file.

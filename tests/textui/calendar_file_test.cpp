@@ -174,7 +174,7 @@ TEST(ICalendarText, NoEntriesIsAnEmptyCalendar) {
             "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
 }
 
-TEST(CsvText, QuotesOnlyTheFieldsThatNeedIt) {
+TEST(CsvText, QuotesAndGuardsOnlyTheFieldsThatNeedIt) {
   struct Case {
     const char* text;
     const char* field;
@@ -186,6 +186,15 @@ TEST(CsvText, QuotesOnlyTheFieldsThatNeedIt) {
       {"the \"elder\"", "\"the \"\"elder\"\"\""},
       {"two\r\nlines", "\"two\r\nlines\""},
       {"semi;colon", "semi;colon"},
+      // what a spreadsheet would run is shown as text
+      {"=1+1", "'=1+1"},
+      {"+x", "'+x"},
+      {"-2", "'-2"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"\rx", "\"'\rx\""},
+      {"=HYPERLINK(\"a\",\"b\")", "\"'=HYPERLINK(\"\"a\"\",\"\"b\"\")\""},
+      {"a=1", "a=1"},
   };
   for (const Case& c : cases) EXPECT_EQ(csvField(c.text), c.field) << c.text;
   EXPECT_EQ(isoDate({1583, 1, 1}), "1583-01-01");
@@ -253,6 +262,25 @@ TEST(CalendarFileReaders, ReadBothFormatsBack) {
                                                "Jewish year", "Event"}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"2024-02-29", "Thu", "20", "Adar I", "5784",
                                                longHeading + ": Adar I 20, 5784"}));
+}
+
+// A heading a spreadsheet would run as a formula: the .csv cell shows it
+// as text, after an apostrophe; the .ics keeps it as typed.
+TEST(CalendarFileReaders, AHeadingLikeAFormulaIsTextInTheCsvOnly) {
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  ScratchDir scratch;
+  const std::vector<DatedEntry> entries = {anniversaryEntry({2024, 2, 29}, "=1+1"),
+                                           anniversaryEntry({2024, 2, 29}, "@SUM(A1)")};
+  writeFileBytes(scratch.file("e.ics"), calendarFileBytes(FileFormat::ICalendar, entries, newYearMorning2025));
+  writeFileBytes(scratch.file("e.csv"), calendarFileBytes(FileFormat::Csv, entries, 0));
+  const CalendarRecords events = readCalendarFile("ics", scratch.file("e.ics"));
+  const CalendarRecords rows = readCalendarFile("csv", scratch.file("e.csv"));
+  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(events[1][3], "=1+1: Adar I 20, 5784");
+  EXPECT_EQ(rows[1][5], "'=1+1: Adar I 20, 5784");
+  EXPECT_EQ(events[2][3], "@SUM(A1): Adar I 20, 5784");
+  EXPECT_EQ(rows[2][5], "'@SUM(A1): Adar I 20, 5784");
 }
 
 }  // namespace
