@@ -9,6 +9,7 @@
 #include "screens/gregorian_year.h"
 #include "screens/jewish_to_gregorian.h"
 #include "screens/jewish_year.h"
+#include "screens/month_calendar.h"
 #include "shell/program_settings.h"
 #include "textui/documentation.h"
 #include "textui/notes_editor.h"
@@ -17,7 +18,8 @@
 namespace {
 
 // The screen of the menu from its top row down; each item is followed by
-// an empty line.
+// an empty line. Item 0 takes the empty line below item 9, so that the
+// nine items keep their rows, on 24 rows too.
 constexpr std::string_view MenuLines[] = {
     "",
     "                                M A I N   M E N U",
@@ -40,7 +42,7 @@ constexpr std::string_view MenuLines[] = {
     "            8) Print Documentation",
     "",
     "            9) Quit",
-    "",
+    "            0) Month calendar",
 };
 
 using MenuOperation = void (*)();
@@ -58,6 +60,7 @@ constexpr MenuOperation MenuItems[] = {
 };
 
 constexpr char QuitKey = '9';
+constexpr char MonthCalendarKey = '0';
 
 void drawMenu() {
   fullScreenWindow();
@@ -73,12 +76,12 @@ void drawMenu() {
   writeText("Selection... ");
 }
 
-// Keys until one of '1' to '9'; every other one beeps. An extended key
+// Keys until one of '0' to '9'; every other one beeps. An extended key
 // arrives as 0 (which beeps) and its scan code, judged like any other key.
 char readSelection() {
   for (;;) {
     const int key = readKey();
-    if (key >= '1' && key <= QuitKey) return static_cast<char>(key);
+    if (key >= MonthCalendarKey && key <= QuitKey) return static_cast<char>(key);
     writeBell();
   }
 }
@@ -111,6 +114,6 @@ void mainMenu() {
     drawMenu();
     const char selection = readSelection();
     if (selection == QuitKey) quitProgram();
-    runItem(MenuItems[selection - '1']);
+    runItem(selection == MonthCalendarKey ? showMonthCalendar : MenuItems[selection - '1']);
   }
 }

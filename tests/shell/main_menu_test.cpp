@@ -41,7 +41,7 @@ const std::string MenuRows[25] = {
     "            8) Print Documentation",
     "",
     "            9) Quit",
-    "",
+    "            0) Month calendar",
     "                   Selection... ",
     "",
     "The Jewish day begins at sundown of the day prior to the Gregorian equivalent.",
@@ -126,7 +126,7 @@ TEST_P(MenuRefusedKeysTest, BeepAndLeaveTheMenuAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuRefusedKeysTest,
-    ::testing::Values(RefusedKeys{"Zero", "0", 1}, RefusedKeys{"Letters", "aZq", 3},
+    ::testing::Values(RefusedKeys{"Slash", "/", 1}, RefusedKeys{"Letters", "aZq", 3},
                       RefusedKeys{"Enter", "\r", 1}, RefusedKeys{"Escape", "\x1b", 1},
                       RefusedKeys{"Blank", " ", 1}, RefusedKeys{"Colon", ":", 1},
                       // F1: the 0 and the scan code 59, ';', both beep.
@@ -192,7 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"AnniversaryYear", "5Name\r"},
         EscapeCase{"AnniversaryCount", "5Name\r\r\r\rx"},
         EscapeCase{"AnniversaryDestination", "5Name\r\r\r\rx\r"},
-        EscapeCase{"PrintManual", "8"}),
+        EscapeCase{"PrintManual", "8"},
+        // Esc in the month calendar itself; Esc at its prompts goes back
+        // to the month, and the next Esc to the menu.
+        EscapeCase{"MonthCalendar", "0"},
+        EscapeCase{"MonthGoTo", "0g\x1b"},
+        EscapeCase{"MonthExportDestination", "0e\r\x1b"},
+        EscapeCase{"MonthExportFileName", "0e\rfnew\x1b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, AnExtendedKeyIsJudgedByItsScanCodeAfterTheBeepOfItsZero) {

@@ -1,0 +1,73 @@
+#pragma once
+// What the month calendar shows of each day of a Gregorian month, as
+// values: the day's dates, the short mark of its cell, and the month's
+// observances for the list below the grid.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calendar_core.h"
+#include "core/month_grid.h"
+#include "readings/sun_parameters.h"
+
+// How a mark ranks when a day has more than one thing to show; the first
+// is shown. The list below the grid names every observance, so a Friday's
+// candles and a Sabbath's portion come before the lesser days.
+enum class MarkKind : std::uint8_t {
+  festival,
+  fast,
+  candles,
+  portion,
+  newMonth,
+  modern,
+  minor,
+  none,
+};
+
+// One observance of the month, for the list below the grid and the day page.
+struct MonthObservance {
+  core::DayNumber day = 0;
+  std::string name;
+  MarkKind kind = MarkKind::minor;
+};
+
+struct CalendarDay {
+  core::DayNumber day = 0;
+  core::GregorianDate gregorian;
+  core::JewishDate jewish;
+  std::int16_t weekday = 0;  // 0 = Sunday
+  std::string mark;          // at most markWidth characters; empty when none
+  MarkKind markKind = MarkKind::none;
+};
+
+inline constexpr std::size_t markWidth = 10;
+
+// What the calendar is shown by: Israel's days or the Diaspora's, and the
+// place of ozek.sun when it has a zone line (for the Friday candles).
+struct CalendarSettings {
+  bool israel = false;
+  std::optional<SunParametersRecord> place;
+};
+
+struct MonthDays {
+  core::MonthGrid grid;
+  std::vector<CalendarDay> days;             // the 1st to the last
+  std::vector<MonthObservance> observances;  // in the order of their days
+};
+
+// Returns: the observances of the days first to last, in order.
+std::vector<MonthObservance> observancesBetween(core::DayNumber first, core::DayNumber last, bool israel);
+
+// Returns: the Torah portion read on the Sabbath day (a Saturday), as its
+// name alone ("Tazria-Mezora" for two read together); empty when a
+// festival reading replaces it.
+std::string portionOf(core::DayNumber sabbath, bool israel);
+
+// Returns: the candle-lighting time of the evening of day, "7:12pm", when
+// the place's settings give one; nothing otherwise.
+std::optional<std::string> candleLightingOf(const SunParametersRecord& place, core::DayNumber day,
+                                            bool israel);
+
+// Returns: every day of the month with its mark, and the month's observances.
+MonthDays monthDays(const core::MonthGrid& grid, const CalendarSettings& settings);

@@ -1,0 +1,77 @@
+#include "screens/month_export.h"
+
+#include <cctype>
+
+#include "core/month_grid.h"
+#include "platform/console.h"
+#include "platform/key_codes.h"
+#include "textui/output_sink.h"
+#include "textui/toolkit.h"
+
+namespace {
+
+struct Span {
+  core::DayNumber first;
+  core::DayNumber last;
+};
+
+// M or Y (Enter counts as M); every other key sounds the alert.
+bool askWholeYear() {
+  openPromptBox();
+  writeText("Export the month or the whole year (M/Y)? ");
+  for (;;) {
+    const int key = std::toupper(readPromptKey());
+    if (key == ExtendedKeyLead) {
+      readKey();
+    } else if (key == 'M' || key == EnterCode) {
+      return false;
+    } else if (key == 'Y') {
+      return true;
+    }
+    alertTone();
+  }
+}
+
+Span spanOf(core::DayNumber cursor, bool wholeYear) {
+  const core::GregorianDate date = core::gregorianDateOf(cursor);
+  if (wholeYear)
+    return {core::dayNumberOf(core::GregorianDate{date.year, 1, 1}),
+            core::dayNumberOf(core::GregorianDate{date.year, 12, 31})};
+  const core::MonthGrid grid = core::monthGrid(date.year, date.month);
+  return {grid.first, grid.first + grid.length - 1};
+}
+
+void writeList(const std::vector<DatedEntry>& entries) {
+  for (const DatedEntry& entry : entries) {
+    sinkWriteLine(gregorianDateWords(entry.gregorian) + "  " + entry.summary);
+    sinkAddEntry(entry);
+  }
+}
+
+}  // namespace
+
+std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
+                                          const CalendarSettings& settings) {
+  std::vector<DatedEntry> entries;
+  for (const MonthObservance& observance : observancesBetween(first, last, settings.israel))
+    entries.push_back(namedDayEntry(core::gregorianDateOf(observance.day), observance.name));
+  return entries;
+}
+
+void exportObservances(core::DayNumber cursor, const CalendarSettings& settings) {
+  try {
+    const Span span = spanOf(cursor, askWholeYear());
+    chooseOutput();
+    OutputSinkGuard dropIfLeftEarly;
+    writeList(observanceEntries(span.first, span.last, settings));
+    closeOutput();
+    fullScreenWindow();
+    if (!outputIsScreen()) {
+      drawScreenFrame();
+      showWhereWritten();
+    }
+    waitForKey();
+  } catch (const BackToMenu&) {
+  }
+  fullScreenWindow();
+}

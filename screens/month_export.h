@@ -1,0 +1,17 @@
+#pragma once
+// e in the month calendar: the observances of the month shown, or of its
+// whole Gregorian year, to the destination the reports offer; a name
+// ending in ".ics" or ".csv" makes a calendar file of them.
+#include <vector>
+
+#include "core/calendar_core.h"
+#include "screens/month_days.h"
+#include "textui/dated_entry.h"
+
+// Returns: the entries of the observances of the days first to last.
+std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
+                                          const CalendarSettings& settings);
+
+// Asks "Month or year (M/Y)?", then the destination, and writes the list.
+// Esc at a prompt goes back to the month with nothing written.
+void exportObservances(core::DayNumber cursor, const CalendarSettings& settings);

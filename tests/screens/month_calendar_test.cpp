@@ -1,0 +1,357 @@
+// The month calendar on the in-memory screen: the grid row by row for
+// months of a leap year's two Adars, a month that starts on a Saturday
+// and six-week months; the cursor's keys over month, year and range ends;
+// the go-to prompt; the day page with its readings and times.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "report_fixture.h"
+#include "screens/day_page.h"
+#include "screens/month_calendar.h"
+
+namespace {
+
+using core::GregorianDate;
+
+constexpr char dividerLeft = static_cast<char>(199);
+constexpr char dividerRight = static_cast<char>(182);
+constexpr char dividerLine = static_cast<char>(196);
+
+// The cell columns of the seven weekdays.
+constexpr int cellColumns[] = {3, 14, 25, 36, 47, 58, 69};
+
+class MonthCalendarTest : public ReportTest {
+ protected:
+  // The calendar from date with the keys; it stops where the keys run out
+  // (or returns, for Esc and q). Returns whether it returned.
+  bool run(const GregorianDate& date, const std::string& keys, CalendarSettings settings = {}) {
+    queueKeys(keys);
+    try {
+      runMonthCalendar(core::dayNumberOf(date), std::move(settings));
+    } catch (const KeysExhausted&) {
+      return false;
+    }
+    return true;
+  }
+
+  // The Gregorian day of the cell in inverse colours, or 0 when none is.
+  int cursorDay() {
+    const unsigned char inverse = colourAttribute(Black, monochromeMode ? LightGray : Magenta);
+    int found = 0;
+    for (int row = 4; row <= 15; row += 2)
+      for (int column : cellColumns)
+        if (cellsHaveAttribute(column, row, 10, inverse) && cellsHaveAttribute(column, row + 1, 10, inverse)) {
+          EXPECT_EQ(found, 0) << "two cells under the cursor\n" << screenDump();
+          found = std::stoi(textAt(column, row, 2));
+        }
+    return found;
+  }
+};
+
+std::string dividerRow() { return dividerLeft + std::string(78, dividerLine) + dividerRight; }
+
+const std::string keyHelpRow =
+    "\x1b\x1a\x18\x19 Day/week PgUp/Dn Month T Today G Go to Enter Day P Place E Export Esc Back";
+
+// The screen of a month: the rows inside the frame from row 2 down, the
+// divider above the observances at dividerAt.
+void expectMonthScreen(const std::vector<std::string>& inside, int dividerAt) {
+  EXPECT_EQ(screenRow(1), frameTopRow()) << screenDump();
+  for (int row = 2; row <= 23; ++row) {
+    const std::size_t index = static_cast<std::size_t>(row - 2);
+    const std::string expected =
+        row == dividerAt ? dividerRow() : framedRow(index < inside.size() ? inside[index] : "");
+    EXPECT_EQ(screenRow(row), expected) << "row " << row << "\n" << screenDump();
+  }
+  EXPECT_EQ(screenRow(24), frameBottomRow());
+  EXPECT_EQ(trimmedRow(25), keyHelpRow);
+}
+
+struct MonthScreen {
+  const char* name;
+  GregorianDate month;
+  std::vector<std::string> inside;  // rows 2 on, the divider's row left ""
+  int dividerAt;
+};
+
+void PrintTo(const MonthScreen& c, std::ostream* os) { *os << c.name; }
+
+class MonthScreens : public MonthCalendarTest, public ::testing::WithParamInterface<MonthScreen> {};
+
+TEST_P(MonthScreens, ShowTheGridRowByRow) {
+  run(GetParam().month, "");
+  expectMonthScreen(GetParam().inside, GetParam().dividerAt);
+}
+
+const std::string weekdays = " Sun        Mon        Tue        Wed        Thu        Fri        Sat";
+
+// A row of the grid from its seven cells (Sunday first), each ten
+// columns wide with a blank before it.
+std::string cells(const std::vector<std::string>& seven) {
+  std::string row;
+  for (const std::string& cell : seven) {
+    std::string padded = cell;
+    padded.resize(10, ' ');
+    row += " " + padded;
+  }
+  return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthScreens,
+    ::testing::Values(
+        // Shevat into Adar I of a leap year; five weeks.
+        MonthScreen{"February2024", {2024, 2, 1},
+                    {
+                        " February 2024                                           Shevat - Adar I 5784",
+                        weekdays,
+                        cells({"", "", "", "", " 1      22", " 2      23", " 3      24"}),
+                        cells({"", "", "", "", "", "", "Yitro"}),
+                        cells({" 4      25", " 5      26", " 6      27", " 7      28", " 8      29", " 9      30", "10       1"}),
+                        cells({"", "", "", "", "", "RH Adar I", "Mishpatim"}),
+                        cells({"11       2", "12       3", "13       4", "14       5", "15       6", "16       7", "17       8"}),
+                        cells({"", "", "", "", "", "", "Terumah"}),
+                        cells({"18       9", "19      10", "20      11", "21      12", "22      13", "23      14", "24      15"}),
+                        cells({"", "", "", "", "", "", "Tezavveh"}),
+                        cells({"25      16", "26      17", "27      18", "28      19", "29      20"}),
+                        "",
+                        "",
+                        "  9 Fri  Rosh Hodesh Adar I",
+                        " 10 Sat  Rosh Hodesh Adar I",
+                    },
+                    14},
+        // Adar I into Adar II; six weeks.
+        MonthScreen{"March2024", {2024, 3, 1},
+                    {
+                        " March 2024                                             Adar I - Adar II 5784",
+                        weekdays,
+                        cells({"", "", "", "", "", " 1      21", " 2      22"}),
+                        cells({"", "", "", "", "", "", "Ki Tissa"}),
+                        cells({" 3      23", " 4      24", " 5      25", " 6      26", " 7      27", " 8      28", " 9      29"}),
+                        cells({"", "", "", "", "", "", "Va-Yakhel"}),
+                        cells({"10      30", "11       1", "12       2", "13       3", "14       4", "15       5", "16       6"}),
+                        cells({"RH Adar II", "RH Adar II", "", "", "", "", "Pekudei"}),
+                        cells({"17       7", "18       8", "19       9", "20      10", "21      11", "22      12", "23      13"}),
+                        cells({"", "", "", "", "", "", "Va-Yikra"}),
+                        cells({"24      14", "25      15", "26      16", "27      17", "28      18", "29      19", "30      20"}),
+                        cells({"", "", "", "", "", "", "Zav"}),
+                        cells({"31      21"}),
+                        "",
+                        "",
+                        " 10 Sun  Rosh Hodesh Adar II",
+                        " 11 Mon  Rosh Hodesh Adar II",
+                    },
+                    16},
+        // The 1st on a Saturday; six weeks.
+        MonthScreen{"June2024", {2024, 6, 1},
+                    {
+                        " June 2024                                                 Iyyar - Sivan 5784",
+                        weekdays,
+                        cells({"", "", "", "", "", "", " 1      24"}),
+                        cells({"", "", "", "", "", "", "Be-Hukkota"}),
+                        cells({" 2      25", " 3      26", " 4      27", " 5      28", " 6      29", " 7       1", " 8       2"}),
+                        cells({"", "", "", "", "", "RH Sivan", "Be-Midbar"}),
+                        cells({" 9       3", "10       4", "11       5", "12       6", "13       7", "14       8", "15       9"}),
+                        cells({"", "", "", "", "", "", "Naso"}),
+                        cells({"16      10", "17      11", "18      12", "19      13", "20      14", "21      15", "22      16"}),
+                        cells({"", "", "", "", "", "", "Be-Ha'alot"}),
+                        cells({"23      17", "24      18", "25      19", "26      20", "27      21", "28      22", "29      23"}),
+                        cells({"", "", "", "", "", "", "Shela Lekh"}),
+                        cells({"30      24"}),
+                        "",
+                        "",
+                        "  7 Fri  Rosh Hodesh Sivan",
+                    },
+                    16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonthCalendarTest, HeadingNamesTheJewishMonthsAndYearsSpanned) {
+  struct Case {
+    GregorianDate month;
+    const char* gregorian;
+    const char* jewish;
+  };
+  const Case cases[] = {
+      {{2027, 4, 1}, "April 2027", "Adar II - Nisan 5787"},
+      {{2026, 9, 1}, "September 2026", "Elul 5786 - Tishri 5787"},
+      {{2027, 2, 1}, "February 2027", "Shevat - Adar I 5787"},
+      {{1583, 1, 1}, "January 1583", "Tevet - Shevat 5343"},
+      {{3239, 12, 1}, "December 3239", "Kislev - Tevet 7000"},
+  };
+  for (const Case& c : cases) {
+    run(c.month, "");
+    EXPECT_EQ(textAt(3, 2, 76).substr(0, std::string(c.gregorian).size()), c.gregorian);
+    const std::string jewish = c.jewish;
+    EXPECT_EQ(textAt(79 - static_cast<int>(jewish.size()), 2, static_cast<int>(jewish.size())), jewish)
+        << screenDump();
+  }
+}
+
+struct CursorCase {
+  const char* name;
+  GregorianDate start;
+  std::string keys;
+  const char* heading;  // the month the cursor is in
+  int day;              // its Gregorian day
+  int bells;
+};
+
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
+class CursorKeys : public MonthCalendarTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorKeys, MoveTheCursorAndTheMonthWithIt) {
+  const CursorCase& c = GetParam();
+  EXPECT_FALSE(run(c.start, c.keys));
+  EXPECT_EQ(trimmedRow(2).substr(2, std::string(c.heading).size()), c.heading) << screenDump();
+  EXPECT_EQ(cursorDay(), c.day) << screenDump();
+  EXPECT_EQ(bellCount(), c.bells);
+}
+
+const std::string leftKey = extendedKeyCodes(ScanLeft);
+const std::string rightKey = extendedKeyCodes(ScanRight);
+const std::string upKey = extendedKeyCodes(ScanUp);
+const std::string downKey = extendedKeyCodes(ScanDown);
+const std::string pageUp = extendedKeyCodes(ScanPageUp);
+const std::string pageDown = extendedKeyCodes(ScanPageDown);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CursorKeys,
+    ::testing::Values(
+        CursorCase{"StartsOnTheDayGiven", {2027, 4, 21}, "", "April 2027", 21, 0},
+        CursorCase{"RightOverTheMonthEnd", {2027, 4, 30}, rightKey, "May 2027", 1, 0},
+        CursorCase{"LeftOverTheYearEnd", {2027, 1, 1}, leftKey, "December 2026", 31, 0},
+        CursorCase{"DownAWeekIntoTheNextYear", {2026, 12, 28}, downKey, "January 2027", 4, 0},
+        CursorCase{"UpAWeekOverTheLeapDay", {2024, 3, 3}, upKey, "February 2024", 25, 0},
+        CursorCase{"PageDownToAShorterMonth", {2024, 1, 31}, pageDown, "February 2024", 29, 0},
+        CursorCase{"PageUpTwiceOverTheYearEnd", {2027, 2, 10}, pageUp + pageUp, "December 2026", 10, 0},
+        CursorCase{"NoDayBeforeJanuary1583", {1583, 1, 1}, leftKey + upKey + pageUp, "January 1583", 1, 3},
+        CursorCase{"NoDayAfterDecember3239", {3239, 12, 31}, rightKey + downKey + pageDown, "December 3239", 31, 3},
+        CursorCase{"BackInsideTheRange", {3239, 12, 31}, rightKey + leftKey, "December 3239", 30, 1},
+        CursorCase{"OtherKeysOnlyBeep", {2027, 4, 21}, "x5" + extendedKeyCodes(ScanF1), "April 2027", 21, 3},
+        CursorCase{"GoToAYearAndMonth", {2027, 3, 31}, "g2024\r2\r", "February 2024", 29, 0},
+        CursorCase{"GoToRefusesAYearOutOfRange", {2027, 4, 5}, "g1582\r1583\r1\r", "January 1583", 5, 1},
+        CursorCase{"EscAtGoToLeavesTheMonth", {2027, 4, 5}, "g2024\r\x1b", "April 2027", 5, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonthCalendarTest, TodayIsTheSystemDate) {
+  EXPECT_FALSE(run({1990, 1, 1}, "t"));
+  const GregorianDate today = core::gregorianDateOf(calendarToday());
+  EXPECT_EQ(cursorDay(), today.day);
+  const std::vector<std::string> after = screenRows();
+  EXPECT_FALSE(run(today, ""));
+  EXPECT_EQ(screenRows(), after);
+}
+
+TEST_F(MonthCalendarTest, EscAndQLeave) {
+  for (const char* key : {"\x1b", "q", "Q"}) {
+    EXPECT_TRUE(run({2027, 4, 21}, key)) << key;
+    EXPECT_EQ(queuedKeyCount(), 0u);
+  }
+}
+
+class MonthColours : public MonthCalendarTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MonthColours, CursorInInverseTheRestInTheScheme) {
+  monochromeMode = GetParam();
+  run({2024, 3, 15}, "");
+  EXPECT_EQ(cursorDay(), 15);
+  const unsigned char normal = monochromeMode ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
+  const unsigned char highlight = monochromeMode ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);
+  EXPECT_TRUE(cellsHaveAttribute(1, 1, 80, normal));       // the frame
+  EXPECT_TRUE(cellsHaveAttribute(3, 2, 10, highlight));    // "March 2024"
+  EXPECT_TRUE(cellsHaveAttribute(69, 9, 10, highlight));   // Pekudei, the 16th's mark
+  EXPECT_TRUE(cellsHaveAttribute(5, 8, 8, normal));        // between the 10th's two days
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, MonthColours, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Monochrome" : "Colour"; });
+
+}  // namespace
+
+namespace {
+
+// New York on the clock of its zone, candles 18 minutes before sunset.
+const std::string newYorkZoneParameters = newYorkParameters + "America/New_York\ncandle-lighting 18 minutes\n";
+
+class DayPageTest : public MonthCalendarTest {
+ protected:
+  CalendarSettings newYork() {
+    writeFileBytes(scratch->file("ozek.sun"), newYorkZoneParameters);
+    sunFilePath = "ozek.sun";
+    CalendarSettings settings;
+    settings.place = calendarPlace();
+    EXPECT_TRUE(settings.place.has_value());
+    return settings;
+  }
+};
+
+TEST_F(DayPageTest, FridayWithReadingsSunsetAndCandles) {
+  EXPECT_FALSE(run({2027, 1, 15}, "\r", newYork()));
+  const std::vector<std::string> lines = {
+      " Jan 15, 2027 corresponds to: Fri, Shevat 7, 5787",
+      " At sunset begins: Sat, Shevat 8, 5787",
+      "",
+      " Readings of the Sabbath, Sat, Jan 16, 2027 (Diaspora):",
+      " Sabbath reading: Bo, Ex 10:1-13:16",
+      " Prophets: Jer 46:13-28",
+      "",
+      " Sunset in New York is at:  4:53pm EST",
+      " Candle lighting: 4:35pm EST",
+  };
+  EXPECT_EQ(screenRow(1), frameTopRow());
+  for (int row = 2; row <= 23; ++row) {
+    const std::size_t index = static_cast<std::size_t>(row - 2);
+    EXPECT_EQ(screenRow(row), framedRow(index < lines.size() ? lines[index] : "")) << "row " << row << "\n"
+                                                                                   << screenDump();
+  }
+  EXPECT_EQ(screenRow(24), frameBottomRow());
+  EXPECT_EQ(trimmedRow(25), "Esc Back to the month");
+}
+
+TEST_F(DayPageTest, EscGoesBackToTheMonthOtherKeysBeep) {
+  EXPECT_TRUE(run({2027, 1, 15}, "\rx\x1bq", newYork()));
+  EXPECT_EQ(bellCount(), 1);
+}
+
+TEST_F(DayPageTest, WithoutAZoneLineNoTimes) {
+  const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2027, 1, 15}), {});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Prophets: Jer 46:13-28");
+  // Nor candles in the month's cells: the Friday shows no mark.
+  run({2027, 1, 1}, "");
+  EXPECT_EQ(textAt(58, 8, 10), "15       7") << screenDump();
+  EXPECT_EQ(textAt(58, 9, 10), std::string(10, ' '));
+}
+
+TEST_F(DayPageTest, TheFridayCellShowsCandleLighting) {
+  run({2027, 1, 1}, "", newYork());
+  EXPECT_EQ(textAt(58, 8, 10), "15       7") << screenDump();
+  EXPECT_EQ(textAt(58, 9, 10), "C 4:35pm  ");
+}
+
+// The eighth day of Pesach on a Sabbath in the Diaspora is an ordinary
+// Sabbath in Israel, which reads the next portion.
+TEST_F(DayPageTest, ReadingsOfIsraelUnderTheSwitch) {
+  struct Case {
+    bool israel;
+    const char* heading;
+    const char* torah;
+  };
+  for (const Case& c : {Case{false, "Readings of the Sabbath, Sat, Apr 23, 2022 (Diaspora):",
+                             "Sabbath reading: Pesach 8, Deut 14:22-16:17, Num 28:19-25"},
+                        Case{true, "Readings of the Sabbath, Sat, Apr 23, 2022 (Israel):",
+                             "Sabbath reading: Aharei Mot, Lev 16:1-18:30"}}) {
+    CalendarSettings settings;
+    settings.israel = c.israel;
+    const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2022, 4, 20}), settings);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], c.heading);
+    EXPECT_EQ(lines[4], c.torah);
+  }
+}
+
+}  // namespace
