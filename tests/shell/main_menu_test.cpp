@@ -220,7 +220,7 @@ TEST_F(ShellTest, Item9LeavesAClearedScreenInLightGreyOnBlackAndStatus0) {
 }
 
 TEST_F(ShellTest, RefusedKeysBeforeItem9AreEachCountedOnce) {
-  EXPECT_EQ(runMenu("x0\r9"), 0);
+  EXPECT_EQ(runMenu("x/\r9"), 0);
   EXPECT_EQ(bellCount(), 3);
 }
 
