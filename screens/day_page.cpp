@@ -25,7 +25,7 @@ std::string gregorianLine(core::DayNumber day) {
 }
 
 void addObservances(std::vector<std::string>& lines, core::DayNumber day, bool israel) {
-  const std::vector<MonthObservance> observances = observancesBetween(day, day, israel);
+  const std::vector<MonthObservance> observances = monthObservances(day, day, israel);
   if (observances.empty()) return;
   lines.push_back("");
   for (const MonthObservance& observance : observances) lines.push_back(observance.name);
@@ -42,12 +42,12 @@ void addReadings(std::vector<std::string>& lines, core::DayNumber day, bool isra
 
 void addTimes(std::vector<std::string>& lines, core::DayNumber day, const CalendarSettings& settings) {
   if (!settings.place) return;
-  const SunParametersRecord& place = *settings.place;
+  const core::Place& place = *settings.place;
   const core::GregorianDate date = core::gregorianDateOf(day);
   const Sunset sunset = sunsetOf(place, date);
   lines.push_back("");
   if (sunset.outcome == Sunset::Outcome::time)
-    lines.push_back("Sunset in " + place.placeName + " is at: " + clockText(sunset.time));
+    lines.push_back("Sunset in " + place.name + " is at: " + clockText(sunset.time));
   if (std::optional<SabbathTimeLine> evening = sabbathTimeLineOf(place, date, settings.israel))
     lines.push_back(std::string(evening->label) + evening->time);
 }

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/system_date.h"
+#include "readings/sun_parameters.h"
 #include "screens/day_page.h"
 #include "screens/month_export.h"
 #include "screens/month_view.h"
@@ -92,9 +93,10 @@ core::DayNumber calendarToday() {
   return core::dayNumberOf(core::GregorianDate{today.year, today.month, today.day});
 }
 
-std::optional<SunParametersRecord> calendarPlace() {
-  if (readSunParameters() != 0 || SunParameters.timeZone.empty()) return std::nullopt;
-  return SunParameters;
+std::optional<core::Place> calendarPlace(const std::string& sunFile) {
+  const SunFileRead sun = readSunFile(sunFile);
+  if (sun.error != 0 || sun.reading.problem || sun.reading.place.zone.empty()) return std::nullopt;
+  return sun.reading.place;
 }
 
 void runMonthCalendar(core::DayNumber start, CalendarSettings settings) {
@@ -112,4 +114,6 @@ void runMonthCalendar(core::DayNumber start, CalendarSettings settings) {
   showCursor();
 }
 
-void showMonthCalendar() { runMonthCalendar(calendarToday(), CalendarSettings{israelMode, calendarPlace()}); }
+void showMonthCalendar(const std::string& sunFile) {
+  runMonthCalendar(calendarToday(), CalendarSettings{israelMode, calendarPlace(sunFile)});
+}

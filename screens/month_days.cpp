@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/molad_time.h"
+#include "core/observances.h"
 #include "readings/reading_names.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
@@ -23,21 +24,20 @@ std::string shortened(std::string_view text) {
   return std::string(text.substr(0, std::min(text.size(), markWidth)));
 }
 
-// The Rosh Hodesh of a date: the 30th of a month and the 1st of every
-// month but Tishri, named by the month that begins.
-std::optional<MonthObservance> newMonthOf(core::DayNumber day) {
-  const core::JewishDate date = core::jewishDateOf(day);
-  if (date.day != 30 && (date.day != 1 || date.slot == tishriSlot)) return std::nullopt;
-  const core::JewishDate month = date.day == 1 ? date : core::jewishDateOf(day + 1);
-  return MonthObservance{day, "Rosh Hodesh " + std::string(jewishMonthWords(month)), MarkKind::newMonth};
-}
-
-// The cell's mark of an observance: Rosh Hodesh as "RH" and the month.
-std::string markOf(const MonthObservance& observance) {
-  constexpr std::string_view newMonthWords = "Rosh Hodesh ";
-  if (observance.kind == MarkKind::newMonth && observance.name.starts_with(newMonthWords))
-    return shortened("RH " + observance.name.substr(newMonthWords.size()));
-  return shortened(observance.name);
+MarkKind kindOf(core::ObservanceCategory category) {
+  using C = core::ObservanceCategory;
+  switch (category) {
+    case C::Holiday: return MarkKind::festival;
+    case C::Fast: return MarkKind::fast;
+    case C::RoshChodesh: return MarkKind::newMonth;
+    case C::Shabbat: return MarkKind::sabbath;
+    case C::Modern: return MarkKind::modern;
+    case C::Erev: return MarkKind::eve;
+    case C::Minor:
+    case C::Omer:
+    case C::Parsha: break;
+  }
+  return MarkKind::minor;
 }
 
 void offerMark(CalendarDay& cell, std::string mark, MarkKind kind) {
@@ -48,10 +48,11 @@ void offerMark(CalendarDay& cell, std::string mark, MarkKind kind) {
 
 }  // namespace
 
-std::vector<MonthObservance> observancesBetween(core::DayNumber first, core::DayNumber last, bool) {
+std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNumber last, bool israel) {
   std::vector<MonthObservance> found;
-  for (core::DayNumber day = first; day <= last; ++day)
-    if (std::optional<MonthObservance> newMonth = newMonthOf(day)) found.push_back(*newMonth);
+  for (const core::Observance& observance : core::observancesBetween(first, last, {israel, false}))
+    found.push_back({observance.day, std::string(observance.name), std::string(observance.brief),
+                     kindOf(observance.category)});
   return found;
 }
 
@@ -63,7 +64,7 @@ std::string portionOf(core::DayNumber sabbath, bool israel) {
   return name;
 }
 
-std::optional<std::string> candleLightingOf(const SunParametersRecord& place, core::DayNumber day,
+std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,
                                             bool israel) {
   const core::GregorianDate date = core::gregorianDateOf(day);
   const std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
@@ -77,12 +78,12 @@ std::optional<std::string> candleLightingOf(const SunParametersRecord& place, co
 MonthDays monthDays(const core::MonthGrid& grid, const CalendarSettings& settings) {
   MonthDays month{grid, {}, {}};
   const core::DayNumber last = grid.first + grid.length - 1;
-  month.observances = observancesBetween(grid.first, last, settings.israel);
+  month.observances = monthObservances(grid.first, last, settings.israel);
   for (core::DayNumber day = grid.first; day <= last; ++day) {
     CalendarDay cell{day, core::gregorianDateOf(day), core::jewishDateOf(day), core::weekdayOf(day), {},
                      MarkKind::none};
     for (const MonthObservance& observance : month.observances)
-      if (observance.day == day) offerMark(cell, markOf(observance), observance.kind);
+      if (observance.day == day) offerMark(cell, observance.brief, observance.kind);
     if (cell.weekday == saturday) offerMark(cell, portionOf(day, settings.israel), MarkKind::portion);
     if (cell.weekday == friday && settings.place)
       if (std::optional<std::string> candles = candleLightingOf(*settings.place, day, settings.israel))

@@ -9,7 +9,7 @@
 
 #include "core/calendar_core.h"
 #include "core/month_grid.h"
-#include "readings/sun_parameters.h"
+#include "core/place.h"
 
 // How a mark ranks when a day has more than one thing to show; the first
 // is shown. The list below the grid names every observance, so a Friday's
@@ -20,15 +20,20 @@ enum class MarkKind : std::uint8_t {
   candles,
   portion,
   newMonth,
+  sabbath,
   modern,
   minor,
+  eve,
   none,
 };
+
+inline constexpr std::size_t markWidth = 10;
 
 // One observance of the month, for the list below the grid and the day page.
 struct MonthObservance {
   core::DayNumber day = 0;
-  std::string name;
+  std::string name;   // "Rosh Hodesh Adar II"
+  std::string brief;  // "RH Adar II", at most markWidth characters
   MarkKind kind = MarkKind::minor;
 };
 
@@ -41,13 +46,12 @@ struct CalendarDay {
   MarkKind markKind = MarkKind::none;
 };
 
-inline constexpr std::size_t markWidth = 10;
 
 // What the calendar is shown by: Israel's days or the Diaspora's, and the
 // place of ozek.sun when it has a zone line (for the Friday candles).
 struct CalendarSettings {
   bool israel = false;
-  std::optional<SunParametersRecord> place;
+  std::optional<core::Place> place;
 };
 
 struct MonthDays {
@@ -56,8 +60,9 @@ struct MonthDays {
   std::vector<MonthObservance> observances;  // in the order of their days
 };
 
-// Returns: the observances of the days first to last, in order.
-std::vector<MonthObservance> observancesBetween(core::DayNumber first, core::DayNumber last, bool israel);
+// Returns: the observances of the days first to last, in order, without
+// the days of the Omer.
+std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNumber last, bool israel);
 
 // Returns: the Torah portion read on the Sabbath day (a Saturday), as its
 // name alone ("Tazria-Mezora" for two read together); empty when a
@@ -66,7 +71,7 @@ std::string portionOf(core::DayNumber sabbath, bool israel);
 
 // Returns: the candle-lighting time of the evening of day, "7:12pm", when
 // the place's settings give one; nothing otherwise.
-std::optional<std::string> candleLightingOf(const SunParametersRecord& place, core::DayNumber day,
+std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,
                                             bool israel);
 
 // Returns: every day of the month with its mark, and the month's observances.

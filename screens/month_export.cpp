@@ -53,7 +53,7 @@ void writeList(const std::vector<DatedEntry>& entries) {
 std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
                                           const CalendarSettings& settings) {
   std::vector<DatedEntry> entries;
-  for (const MonthObservance& observance : observancesBetween(first, last, settings.israel))
+  for (const MonthObservance& observance : monthObservances(first, last, settings.israel))
     entries.push_back(namedDayEntry(core::gregorianDateOf(observance.day), observance.name));
   return entries;
 }

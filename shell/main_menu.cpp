@@ -114,6 +114,9 @@ void mainMenu() {
     drawMenu();
     const char selection = readSelection();
     if (selection == QuitKey) quitProgram();
-    runItem(selection == MonthCalendarKey ? showMonthCalendar : MenuItems[selection - '1']);
+    if (selection == MonthCalendarKey)
+      runItem([] { showMonthCalendar(sunFilePath); });
+    else
+      runItem(MenuItems[selection - '1']);
   }
 }

@@ -4,6 +4,7 @@
 // the go-to prompt; the day page with its readings and times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,13 @@ std::string cells(const std::vector<std::string>& seven) {
   return row;
 }
 
+// A row of the list below the grid: its left and right entries.
+std::string listRow(const std::string& left, const std::string& right = "") {
+  std::string row = " " + left;
+  row.resize(39, ' ');
+  return row + right;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Months, MonthScreens,
     ::testing::Values(
@@ -115,12 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                         cells({"11       2", "12       3", "13       4", "14       5", "15       6", "16       7", "17       8"}),
                         cells({"", "", "", "", "", "", "Terumah"}),
                         cells({"18       9", "19      10", "20      11", "21      12", "22      13", "23      14", "24      15"}),
-                        cells({"", "", "", "", "", "", "Tezavveh"}),
+                        cells({"", "", "", "", "", "Purim Kat.", "Tezavveh"}),
                         cells({"25      16", "26      17", "27      18", "28      19", "29      20"}),
                         "",
                         "",
-                        "  9 Fri  Rosh Hodesh Adar I",
-                        " 10 Sat  Rosh Hodesh Adar I",
+                        listRow(" 9 Fri  Rosh Hodesh Adar I"),
+                        listRow("10 Sat  Rosh Hodesh Adar I"),
+                        listRow("23 Fri  Purim Katan"),
                     },
                     14},
         // Adar I into Adar II; six weeks.
@@ -135,14 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                         cells({"10      30", "11       1", "12       2", "13       3", "14       4", "15       5", "16       6"}),
                         cells({"RH Adar II", "RH Adar II", "", "", "", "", "Pekudei"}),
                         cells({"17       7", "18       8", "19       9", "20      10", "21      11", "22      12", "23      13"}),
-                        cells({"", "", "", "", "", "", "Va-Yikra"}),
+                        cells({"", "", "", "", "Esther", "", "Va-Yikra"}),
                         cells({"24      14", "25      15", "26      16", "27      17", "28      18", "29      19", "30      20"}),
-                        cells({"", "", "", "", "", "", "Zav"}),
+                        cells({"Purim", "Shushan P.", "", "", "", "", "Zav"}),
                         cells({"31      21"}),
                         "",
                         "",
-                        " 10 Sun  Rosh Hodesh Adar II",
-                        " 11 Mon  Rosh Hodesh Adar II",
+                        // Fourteen places, nine observances: down the left column first.
+                        listRow(" 9 Sat  Shabbat Shekalim", "25 Mon  Shushan Purim"),
+                        listRow("10 Sun  Rosh Hodesh Adar II", "30 Sat  Shabbat Parah"),
+                        listRow("11 Mon  Rosh Hodesh Adar II"),
+                        listRow("21 Thu  Fast of Esther"),
+                        listRow("23 Sat  Shabbat Zachor"),
+                        listRow("23 Sat  Erev Purim"),
+                        listRow("24 Sun  Purim"),
                     },
                     16},
         // The 1st on a Saturday; six weeks.
@@ -153,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                         cells({"", "", "", "", "", "", " 1      24"}),
                         cells({"", "", "", "", "", "", "Be-Hukkota"}),
                         cells({" 2      25", " 3      26", " 4      27", " 5      28", " 6      29", " 7       1", " 8       2"}),
-                        cells({"", "", "", "", "", "RH Sivan", "Be-Midbar"}),
+                        cells({"", "", "", "Y. Yerush.", "", "RH Sivan", "Be-Midbar"}),
                         cells({" 9       3", "10       4", "11       5", "12       6", "13       7", "14       8", "15       9"}),
-                        cells({"", "", "", "", "", "", "Naso"}),
+                        cells({"", "", "Erev Shav.", "Shavuot I", "Shavuot II", "", "Naso"}),
                         cells({"16      10", "17      11", "18      12", "19      13", "20      14", "21      15", "22      16"}),
                         cells({"", "", "", "", "", "", "Be-Ha'alot"}),
                         cells({"23      17", "24      18", "25      19", "26      20", "27      21", "28      22", "29      23"}),
@@ -163,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                         cells({"30      24"}),
                         "",
                         "",
-                        "  7 Fri  Rosh Hodesh Sivan",
+                        listRow(" 5 Wed  Yom Yerushalayim"),
+                        listRow(" 7 Fri  Rosh Hodesh Sivan"),
+                        listRow("11 Tue  Erev Shavuot"),
+                        listRow("12 Wed  Shavuot I"),
+                        listRow("13 Thu  Shavuot II"),
                     },
                     16}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -281,9 +300,8 @@ class DayPageTest : public MonthCalendarTest {
  protected:
   CalendarSettings newYork() {
     writeFileBytes(scratch->file("ozek.sun"), newYorkZoneParameters);
-    sunFilePath = "ozek.sun";
     CalendarSettings settings;
-    settings.place = calendarPlace();
+    settings.place = calendarPlace("ozek.sun");
     EXPECT_TRUE(settings.place.has_value());
     return settings;
   }
@@ -348,9 +366,10 @@ TEST_F(DayPageTest, ReadingsOfIsraelUnderTheSwitch) {
     CalendarSettings settings;
     settings.israel = c.israel;
     const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2022, 4, 20}), settings);
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[3], c.heading);
-    EXPECT_EQ(lines[4], c.torah);
+    const auto heading = std::find(lines.begin(), lines.end(), c.heading);
+    ASSERT_NE(heading, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(heading + 1, lines.end());
+    EXPECT_EQ(heading[1], c.torah);
   }
 }
 
