@@ -9,7 +9,7 @@
 #include "core/year_offsets.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
-#include "screens/holiday_entry.h"
+#include "core/observances.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/screen_state.h"
@@ -31,14 +31,17 @@ void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year) {
     sinkWriteInt(year);
     sinkWrite("  ");
     sinkWrite(dateText(holiday.date));
-    sinkAddEntry(holidayEntry(holiday));
     endReportPiece();
   }
 }
 
-void writeClosingHint(std::int16_t firstJewishYear) {
+// Below the list, after an empty line; after none when the list has two
+// Hanukkahs (from 3032, some years) and so a fifteenth line, to keep
+// the hint inside the frame.
+void writeClosingHint(std::int16_t firstJewishYear, std::size_t listed) {
+  constexpr std::size_t roomyList = 14;
   writeLine();
-  writeLine();
+  if (listed <= roomyList) writeLine();
   writeText("    For more information ask about " + std::to_string(firstJewishYear) + " or " +
             std::to_string(firstJewishYear + 1) + " from Item 2 on Main Menu.");
   writeLine();
@@ -75,9 +78,12 @@ void writeGregorianYearReport() {
   const auto next = static_cast<std::int16_t>(j + 1);
   startJewishYear(next);  // begins in the autumn of g
   writeHolidays(holidays, next);  // Rosh Hashanah to Hanukkah
+  // A calendar file of the report holds every observance of the year.
+  for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = israelMode}))
+    sinkAddEntry(observanceEntry(observance));
   closeOutput();
 
-  writeClosingHint(j);
+  writeClosingHint(j, holidays.size());
   drawScreenFrame();
   showWhereWritten();
   waitForKey();

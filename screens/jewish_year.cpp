@@ -9,7 +9,7 @@
 #include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
-#include "screens/holiday_entry.h"
+#include "core/observances.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
 #include "screens/screen_state.h"
@@ -80,7 +80,6 @@ void writeHolidays() {
   for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, israelMode)) {
     sinkWrite(holiday.label);
     sinkWrite(dateText(holiday.date));
-    sinkAddEntry(holidayEntry(holiday));
     endReportPiece();
   }
 }
@@ -116,6 +115,9 @@ void writeJewishYearReport() {
   writeMonthTable(leap);
   sinkEndLine();
   writeHolidays();
+  // A calendar file of the report holds every observance of the year.
+  for (const core::Observance& observance : core::jewishYearObservances(CalendarState.jewishYear, {.israel = israelMode}))
+    sinkAddEntry(observanceEntry(observance));
   sinkEndLine();
   drawScreenFrame();
   closeOutput();

@@ -48,6 +48,19 @@ DatedEntry namedDayEntry(const core::GregorianDate& date, std::string_view name)
   return entry;
 }
 
+DatedEntry observanceEntry(const core::Observance& observance) {
+  const core::GregorianDate date = core::gregorianDateOf(observance.day);
+  DatedEntry entry = namedDayEntry(date, observance.name);
+  const core::GregorianDate eve = core::gregorianDateOf(observance.day - 1);
+  entry.description = jewishDateWords(entry.jewish) + " begins at sunset on " + gregorianDateWords(eve) + ".";
+  if (!observance.note.empty()) {
+    entry.description += ' ';
+    entry.description += observance.note;
+    entry.description += '.';
+  }
+  return entry;
+}
+
 DatedEntry anniversaryEntry(const core::GregorianDate& date, std::string_view heading) {
   DatedEntry entry{date, jewishDateOfDay(date), {}, {}};
   const std::string words = jewishDateWords(entry.jewish);

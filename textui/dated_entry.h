@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calendar_core.h"
+#include "core/observances.h"
 
 struct DatedEntry {
   core::GregorianDate gregorian;
@@ -28,6 +29,12 @@ std::string gregorianDateWords(const core::GregorianDate& date);
 // Returns: the entry of a day named by what happens on it, such as a
 // holiday: "Purim (Adar II 14, 5784)".
 DatedEntry namedDayEntry(const core::GregorianDate& date, std::string_view name);
+
+// Returns: the entry of an observance: "Pesach I (Nisan 15, 5787)", with a
+// description saying that the day begins at sunset of the evening before
+// and the observance's note, if any: "Kislev 25, 5788 begins at sunset on
+// Fri, Dec 24, 2027. 1 candle lit the evening before."
+DatedEntry observanceEntry(const core::Observance& observance);
 
 // Returns: the entry of a day that recurs on a Jewish date (an anniversary):
 // "<heading>: Nisan 15, 5785", or the date alone when the heading is

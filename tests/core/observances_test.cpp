@@ -65,7 +65,7 @@ const Kept keptCases[] = {
     {"Simchat Torah", 2027, {"2027-10-24"}},
     {"Simchat Torah", 2027, {"2027-10-23"}, true},    // with Sh'mini Atzeret in Israel
     {"Pesach VIII", 2027, {}, true},
-    {"Hanukkah I", 3031, {}},                          // Kislev 25, 5792 is 1 January 3032
+    {"Hanukkah I", 3031, {}},                          // Kislev 25, 6792 is 1 January 3032
     {"Hanukkah I", 3032, {"3032-01-01", "3032-12-19"}},
 };
 

@@ -1,7 +1,8 @@
 // The reports of items 1, 2, 3 and 5 as calendar files: each report is
 // written once as a .sav file and once as .ics and .csv; the calendar
 // files, read back by python3-icalendar and Python's csv module, hold one
-// event or row for each dated line of the .sav report, on its day.
+// event or row for each dated line of the .sav report, on its day, and
+// those of items 1 and 2 one for every observance of the year.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/iso_date.h"
+#include "core/observances.h"
 #include "readings/sun_parameters.h"
 #include "report_fixture.h"
 #include "screens/anniversaries.h"
@@ -20,6 +22,7 @@
 #include "screens/jewish_to_gregorian.h"
 #include "screens/jewish_year.h"
 #include "support/calendar_reader.h"
+#include "textui/dated_entry.h"
 
 namespace {
 
@@ -28,32 +31,40 @@ struct ExportCase {
   std::function<void()> item;
   std::string keys;    // up to the destination question
   std::string after;   // the keys after the report
-  // What some events say (index, summary, description).
-  std::vector<std::tuple<std::size_t, std::string, std::string>> samples;
+  // What some events say (summary, description), in the file's order.
+  std::vector<std::pair<std::string, std::string>> samples;
+  // The year's observances, when the file holds them instead of the
+  // report's dated lines.
+  std::function<std::vector<core::Observance>()> observances = {};
 };
 
 void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<ExportCase> exportCases = {
     {"GregorianYear2024", showGregorianYear, "2024\r", "x",
-     {{0, "Tu B'Shevat (Shevat 15, 5784)", ""},
-      {1, "Purim (Adar II 14, 5784)", ""},
-      {13, "Hanukkah (Kislev 25, 5785)", ""}}},
+     {{"Rosh Hodesh Shevat (Shevat 1, 5784)", "Shevat 1, 5784 begins at sunset on Wed, Jan 10, 2024."},
+      {"Purim (Adar II 14, 5784)", "Adar II 14, 5784 begins at sunset on Sat, Mar 23, 2024."},
+      {"Hanukkah I (Kislev 25, 5785)",
+       "Kislev 25, 5785 begins at sunset on Wed, Dec 25, 2024. 1 candle lit the evening before."},
+      {"Hanukkah VI (Kislev 30, 5785)",
+       "Kislev 30, 5785 begins at sunset on Mon, Dec 30, 2024. 6 candles lit the evening before."}},
+     [] { return core::gregorianYearObservances(2024, {}); }},
     {"JewishYear5772", showJewishYear, "5772\r", "x",
-     {{0, "Rosh Hashanah (Tishri 1, 5772)", ""},
-      {7, "Purim (Adar 14, 5772)", ""},
-      {10, "Yom Haatzmaut (Iyyar 4, 5772)", ""},   // moved off the Friday
-      {13, "Tisha B'Av (Av 10, 5772)", ""},        // moved off the Sabbath
-      {14, "Erev Rosh Hashanah (Elul 29, 5772)", ""}}},
+     {{"Rosh Hashanah I (Tishri 1, 5772)", "Tishri 1, 5772 begins at sunset on Wed, Sep 28, 2011."},
+      {"Purim (Adar 14, 5772)", "Adar 14, 5772 begins at sunset on Wed, Mar 7, 2012."},
+      {"Yom Haatzmaut (Iyyar 4, 5772)", "Iyyar 4, 5772 begins at sunset on Wed, Apr 25, 2012."},
+      {"Tisha B'Av (Av 10, 5772)", "Av 10, 5772 begins at sunset on Sat, Jul 28, 2012."},
+      {"Erev Rosh Hashanah (Elul 29, 5772)", "Elul 29, 5772 begins at sunset on Sat, Sep 15, 2012."}},
+     [] { return core::jewishYearObservances(5772, {}); }},
     {"JewishDateAdarII14", jewishToGregorian, "5784\r7\r14\r3\r", "x",
-     {{0, "Adar II 14, 5784", "Adar II 14, 5784 begins at sunset on Sat, Mar 23, 2024."},
-      {1, "Adar 14, 5785", "Adar 14, 5785 begins at sunset on Thu, Mar 13, 2025."}}},
+     {{"Adar II 14, 5784", "Adar II 14, 5784 begins at sunset on Sat, Mar 23, 2024."},
+      {"Adar 14, 5785", "Adar 14, 5785 begins at sunset on Thu, Mar 13, 2025."}}},
     {"Anniversaries", [] { showAnniversaries("ozek.sun"); }, "Mother, of blessed memory\r2024\r3\r15\rx4\r", "x",
-     {{0, "Mother, of blessed memory: Adar II 5, 5784",
+     {{"Mother, of blessed memory: Adar II 5, 5784",
        "Adar II 5, 5784 begins at sunset on Thu, Mar 14, 2024."},
-      {2, "Mother, of blessed memory: Adar 5, 5786",
+      {"Mother, of blessed memory: Adar 5, 5786",
        "Adar 5, 5786 begins at sunset on Sat, Feb 21, 2026."},
-      {3, "Mother, of blessed memory: Adar II 5, 5787",
+      {"Mother, of blessed memory: Adar II 5, 5787",
        "Adar II 5, 5787 begins at sunset on Sat, Mar 13, 2027."}}},
 };
 
@@ -102,10 +113,22 @@ std::string dayAfter(const std::string& iso) {
   return isoDate(core::gregorianDateOf(core::dayNumberOf(date) + 1));
 }
 
+// The days the calendar file holds: every observance of the year, or
+// else the dated lines of the .sav report.
+std::vector<ReportDate> fileDates(const ExportCase& c, const std::string& report) {
+  if (!c.observances) return reportDates(report);
+  std::vector<ReportDate> dates;
+  for (const core::Observance& observance : c.observances()) {
+    const core::GregorianDate date = core::gregorianDateOf(observance.day);
+    dates.push_back({isoDate(date), gregorianDateWords(date).substr(0, 3)});
+  }
+  return dates;
+}
+
 TEST_P(CalendarExportTest, EveryDatedLineIsAnEventOnItsDay) {
   if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
   runTo("report");
-  const std::vector<ReportDate> dates = reportDates(readFileBytes("report.sav"));
+  const std::vector<ReportDate> dates = fileDates(GetParam(), readFileBytes("report.sav"));
   ASSERT_FALSE(dates.empty());
 
   runTo("report.ics");
@@ -121,10 +144,11 @@ TEST_P(CalendarExportTest, EveryDatedLineIsAnEventOnItsDay) {
     EXPECT_EQ(event[1], dayAfter(dates[i].iso)) << i;
     EXPECT_EQ(event[5], "TRANSPARENT");
   }
-  for (const auto& [index, summary, description] : GetParam().samples) {
-    ASSERT_LT(index + 1, events.size());
-    EXPECT_EQ(events[index + 1][3], summary);
-    EXPECT_EQ(events[index + 1][4], description);
+  std::size_t next = 1;  // the samples stand in this order among the events
+  for (const auto& [summary, description] : GetParam().samples) {
+    while (next < events.size() && events[next][3] != summary) ++next;
+    ASSERT_LT(next, events.size()) << summary;
+    EXPECT_EQ(events[next][4], description);
   }
 
   runTo("report.csv");
