@@ -93,9 +93,14 @@ std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel) {
 std::vector<Holiday> gregorianYearHolidays(std::int16_t gregorianYear, bool israel) {
   const auto ending = static_cast<std::int16_t>(gregorianYear + januaryYearOffset);
   std::vector<Holiday> holidays;
+  // Each holiday in the year it falls in: the Hanukkah of the Jewish year
+  // that ends in the year falls in its January once the calendar has
+  // drifted far enough, and that of the next one leaves it.
   for (const Holiday& holiday : yearHolidays(ending, israel))
-    if (holiday.row >= tuBShevatRow && holiday.row <= tishaBavRow) holidays.push_back(holiday);  // spring, summer
+    if (holiday.row >= hanukkahRow && holiday.row <= tishaBavRow && holiday.date.year == gregorianYear)
+      holidays.push_back(holiday);  // (Hanukkah,) Tu B'Shevat to Tisha B'Av
   for (const Holiday& holiday : yearHolidays(static_cast<std::int16_t>(ending + 1), israel))
-    if (holiday.row <= hanukkahRow) holidays.push_back(holiday);  // Rosh Hashanah to Hanukkah
+    if (holiday.row <= hanukkahRow && holiday.date.year == gregorianYear)
+      holidays.push_back(holiday);  // Rosh Hashanah to Hanukkah
   return holidays;
 }

@@ -79,7 +79,10 @@ struct Holiday {
 std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel);
 
 // Preconditions: 1583 <= gregorianYear <= 3239.
-// Returns: the holidays that the Gregorian year report lists: Tu B'Shevat
-// to Tisha B'Av of the Jewish year that ends in the year, then Rosh
-// Hashanah to Hanukkah of the one that begins in it.
+// Returns: the holidays that the Gregorian year report lists, those of
+// them that fall in the year: Tu B'Shevat to Tisha B'Av of the Jewish
+// year that ends in the year, then Rosh Hashanah to Hanukkah of the one
+// that begins in it; from 3032 on, in some years, Hanukkah first (that of
+// the Jewish year ending in the year, in its January) or not at all (in
+// the next January).
 std::vector<Holiday> gregorianYearHolidays(std::int16_t gregorianYear, bool israel);

@@ -21,7 +21,8 @@ struct GregorianYearCase {
 
 // 2024: 14 lines, Purim as Adar II. 1948: no Yom Hashoah or Yom Haatzmaut,
 // Tisha B'Av postponed to Sunday Av 10: 12 lines. 1951: Yom Hashoah listed,
-// Yom Haatzmaut moved to Thursday Iyyar 4.
+// Yom Haatzmaut moved to Thursday Iyyar 4. 3031: its Hanukkah falls in
+// 3032, which lists two.
 void PrintTo(const GregorianYearCase& c, std::ostream* os) { *os << c.year; }
 
 const std::vector<GregorianYearCase> gregorianYearReports = {
@@ -64,6 +65,48 @@ const std::vector<GregorianYearCase> gregorianYearReports = {
       "Sh'mini Atz   Tish 22, 5709  Mon, Oct 25, 1948",
       "Simchat Torah Tish 23, 5709  Tue, Oct 26, 1948",
       "Hanukkah       Kis 25, 5709  Mon, Dec 27, 1948",
+    }},
+    {3031, {
+      "3031 begins in 6791 and ends in 6792.",
+      "It is not a leap year.",
+      "",
+      "               H O L I D A Y S ",
+      "==============================================",
+      "Tu B'Shevat   Shev 15, 6791  Mon, Jan 31, 3031",
+      "Purim      Adar II 14, 6791  Thu, Mar 31, 3031",
+      "Passover       Nis 15, 6791  Sat, Apr 30, 3031",
+      "Yom Hashoah    Nis 27, 6791  Thu, May 12, 3031",
+      "Yom Haatzmaut Iyyar 4, 6791  Thu, May 19, 3031",
+      "Lag B'Omer   Iyyar 18, 6791  Thu, Jun  2, 3031",
+      "Shavuot        Siv  6, 6791  Sun, Jun 19, 3031",
+      "Tisha B'Av      Av 10, 6791  Sun, Aug 21, 3031",
+      "Rosh Hashanah Tish  1, 6792  Mon, Oct 10, 3031",
+      "Yom Kippur    Tish 10, 6792  Wed, Oct 19, 3031",
+      "Succoth       Tish 15, 6792  Mon, Oct 24, 3031",
+      "Sh'mini Atz   Tish 22, 6792  Mon, Oct 31, 3031",
+      "Simchat Torah Tish 23, 6792  Tue, Nov  1, 3031",
+    }},
+    {3032, {
+      "3032 begins in 6792 and ends in 6793.",
+      "It is a leap year.",
+      "",
+      "               H O L I D A Y S ",
+      "==============================================",
+      "Hanukkah       Kis 25, 6792  Sun, Jan  1, 3032",
+      "Tu B'Shevat   Shev 15, 6792  Sat, Feb 18, 3032",
+      "Purim         Adar 14, 6792  Sun, Mar 18, 3032",
+      "Passover       Nis 15, 6792  Tue, Apr 17, 3032",
+      "Yom Hashoah    Nis 27, 6792  Sun, Apr 29, 3032",
+      "Yom Haatzmaut Iyyar 6, 6792  Tue, May  8, 3032",
+      "Lag B'Omer   Iyyar 18, 6792  Sun, May 20, 3032",
+      "Shavuot        Siv  6, 6792  Wed, Jun  6, 3032",
+      "Tisha B'Av      Av  9, 6792  Tue, Aug  7, 3032",
+      "Rosh Hashanah Tish  1, 6793  Thu, Sep 27, 3032",
+      "Yom Kippur    Tish 10, 6793  Sat, Oct  6, 3032",
+      "Succoth       Tish 15, 6793  Thu, Oct 11, 3032",
+      "Sh'mini Atz   Tish 22, 6793  Thu, Oct 18, 3032",
+      "Simchat Torah Tish 23, 6793  Fri, Oct 19, 3032",
+      "Hanukkah       Kis 25, 6793  Wed, Dec 19, 3032",
     }},
     {1951, {
       "1951 begins in 5711 and ends in 5712.",
@@ -144,6 +187,21 @@ TEST_F(GregorianYearTest, ScreenReportListsTheHolidaysInsideTheFrameWithTheHintB
     EXPECT_EQ(screenRow(row), framedRow(inside[row - 2])) << "row " << row << "\n" << screenDump();
   EXPECT_EQ(screenRow(24), frameBottomRow());
   EXPECT_EQ(trimmedRow(25), std::string(24, ' ') + "Press any key to continue...");
+}
+
+// Two Hanukkahs make a fifteenth line: the hint follows it after no
+// empty line, still inside the frame.
+TEST_F(GregorianYearTest, AYearWithTwoHanukkahsKeepsTheHintInsideTheFrame) {
+  queueKeys("3032\rsx");
+
+  showGregorianYear();
+
+  EXPECT_EQ(screenRow(7), framedRow("                 Hanukkah       Kis 25, 6792  Sun, Jan  1, 3032")) << screenDump();
+  EXPECT_EQ(screenRow(21), framedRow("                 Hanukkah       Kis 25, 6793  Wed, Dec 19, 3032")) << screenDump();
+  EXPECT_EQ(screenRow(22), framedRow(""));
+  EXPECT_EQ(screenRow(23),
+            framedRow("   For more information ask about 6792 or 6793 from Item 2 on Main Menu."));
+  EXPECT_EQ(screenRow(24), frameBottomRow());
 }
 
 TEST_F(GregorianYearTest, WithAFileTheScreenShowsTheHintOnRowNine) {

@@ -99,25 +99,36 @@ TEST(YearHolidaysTest, PurimIsNamedByTheAdarItFallsIn) {
   }
 }
 
-// Hanukkah, the list's last line, may run into January of the next year
-// once the calendar has drifted far enough (from 3032 on).
+// Each holiday falls in the year listed, in order of day: Hanukkah, in
+// January from 3032 on in some years, is listed in the year it falls in
+// (3031 has none, 3032 two).
 TEST(GregorianYearHolidaysTest, HolidaysFallInTheYearInOrderFromTuBishvatToHanukkah) {
+  int januaryHanukkahs = 0;
   for (std::int16_t year = 1583; year <= 3239; ++year) {
     const std::vector<Holiday> holidays = gregorianYearHolidays(year, false);
     ASSERT_FALSE(holidays.empty());
+    const bool januaryHanukkah = holidays.front().row == hanukkahRow;
+    januaryHanukkahs += januaryHanukkah;
+    EXPECT_EQ(holidays[januaryHanukkah ? 1 : 0].label, HolidayTable[tuBShevatRow].label) << year;
     EXPECT_EQ(holidays.front().jewishDate.year, year + 3760);
     EXPECT_EQ(holidays.back().jewishDate.year, year + 3761);
-    EXPECT_EQ(holidays.back().label, HolidayTable[5].label);  // Hanukkah closes the list
+    const bool hanukkahLeaves = core::gregorianDateOf(core::dayNumberOf(core::JewishDate{
+                                    static_cast<std::int16_t>(year + 3761), 3, 25})).year != year;
+    EXPECT_EQ(holidays.back().row, hanukkahLeaves ? simchatTorahRow : hanukkahRow) << year;
     for (std::size_t i = 0; i < holidays.size(); ++i) {
-      const bool last = i + 1 == holidays.size();
-      EXPECT_EQ(holidays[i].date.year, last && holidays[i].date.month == 1 ? year + 1 : year)
-          << holidays[i].label;
+      EXPECT_EQ(holidays[i].date.year, year) << holidays[i].label;
       if (i > 0) {
         EXPECT_LT(core::dayNumberOf(holidays[i - 1].jewishDate), core::dayNumberOf(holidays[i].jewishDate))
             << year << " " << holidays[i].label;
       }
     }
   }
+  EXPECT_GT(januaryHanukkahs, 0);
+  EXPECT_EQ(gregorianYearHolidays(3031, false).back().row, simchatTorahRow);
+  const std::vector<Holiday> both = gregorianYearHolidays(3032, false);
+  EXPECT_EQ(both.front().row, hanukkahRow);
+  EXPECT_EQ(both.front().date.year * 10000 + both.front().date.month * 100 + both.front().date.day, 30320101);
+  EXPECT_EQ(both.back().row, hanukkahRow);
 }
 
 }  // namespace
