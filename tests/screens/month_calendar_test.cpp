@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "report_fixture.h"
 #include "screens/day_page.h"
 #include "screens/month_calendar.h"
+#include "support/calendar_reader.h"
 
 namespace {
 
@@ -371,6 +373,59 @@ TEST_F(DayPageTest, ReadingsOfIsraelUnderTheSwitch) {
     ASSERT_NE(heading + 1, lines.end());
     EXPECT_EQ(heading[1], c.torah);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class MonthExportTest : public MonthCalendarTest {};
+
+// e, M for the month, a calendar file: each observance of the month once,
+// on its day, read back by a real reader.
+TEST_F(MonthExportTest, TheMonthAsACalendarFile) {
+  const std::string missing = calendarReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("march.ics") + "x"));
+  const CalendarRecords ics = readCalendarFile("ics", scratch->file("march.ics"));
+  std::vector<std::string> events;
+  for (std::size_t index = 1; index < ics.size(); ++index) events.push_back(ics[index][0] + " " + ics[index][3]);
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "2024-03-09 Shabbat Shekalim (Adar I 29, 5784)",
+                        "2024-03-10 Rosh Hodesh Adar II (Adar I 30, 5784)",
+                        "2024-03-11 Rosh Hodesh Adar II (Adar II 1, 5784)",
+                        "2024-03-21 Fast of Esther (Adar II 11, 5784)",
+                        "2024-03-23 Shabbat Zachor (Adar II 13, 5784)",
+                        "2024-03-23 Erev Purim (Adar II 13, 5784)",
+                        "2024-03-24 Purim (Adar II 14, 5784)",
+                        "2024-03-25 Shushan Purim (Adar II 15, 5784)",
+                        "2024-03-30 Shabbat Parah (Adar II 20, 5784)",
+                    }));
+  // Back in the month, on the day it left.
+  EXPECT_EQ(cursorDay(), 15);
+}
+
+// Y for the whole Gregorian year, as CSV: the first and last rows are
+// the year's first and last observances.
+TEST_F(MonthExportTest, TheYearAsCsv) {
+  const std::string missing = calendarReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  EXPECT_FALSE(run({2027, 4, 21}, "ey" + toFile("year.csv") + "x"));
+  const CalendarRecords rows = readCalendarFile("csv", scratch->file("year.csv"));
+  ASSERT_GT(rows.size(), 60u);
+  EXPECT_EQ(rows[1][0], "2027-01-09");   // Rosh Hodesh Shevat, the year's first
+  EXPECT_EQ(rows.back()[0], "2027-12-31");
+  const std::size_t pesach = static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
+    return row.back().starts_with("Pesach I (");
+  }));
+  EXPECT_EQ(pesach, 1u);
+}
+
+TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
+  EXPECT_FALSE(run({2024, 3, 15}, "e\x1b"));
+  EXPECT_EQ(cursorDay(), 15);
+  EXPECT_FALSE(OutputSink.open);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch->path()));
 }
 
 }  // namespace
