@@ -10,10 +10,11 @@
 // - A Sabbath on Tishri 22 is Sh'mini Atzeret and Simchat Torah in one in
 //   Israel: it reads Ve-Zot ha-Berakhah with the Simchat Torah readings,
 //   and Josh 1:1-18.
-// A week read differently keeps the Diaspora week's additions for its day
-// (Rosh Hodesh, the special Sabbaths) and its replacing Prophets reading;
-// otherwise the Prophets reading is the portion's own, with the customs
-// by which a portion gives its reading up for another's.
+// A week read differently keeps the Diaspora week's replacing Prophets
+// reading, that of the eve of Rosh Hodesh (none of these Sabbaths is one
+// of Rosh Hodesh or a special Sabbath, so the day adds nothing else);
+// otherwise the Prophets reading is the portion's own, but Aharei Mot
+// read alone reads Kedoshim's.
 #include <array>
 
 #include "readings/reading_tables.h"
