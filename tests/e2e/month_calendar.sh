@@ -5,6 +5,7 @@
 # month fits, the frame's top line and the key help included.
 set -u
 build_dir=$1
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed" >&2; exit 77; }
 source "$(dirname "$0")/tmux_helpers.sh"
 
 e2e_work_folder
