@@ -126,6 +126,7 @@ void gregorianToJewish(const std::string& sunFile) {
   const EveningLines evening = timesKnown ? eveningLinesOf(sun.reading.place, day, israelMode) : EveningLines{};
 
   std::vector<BoxLine> lines{dateLine(year, date)};
+  append(lines, observanceBoxLines(day, israelMode));
   rememberJewishDate(date);
   append(lines, readingBoxLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode)));
   append(lines, sunsetBoxLines(day, sun, sunFile));

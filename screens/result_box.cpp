@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/observances.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/regular_file.h"
@@ -85,6 +86,14 @@ void writeBoxLine(const BoxLine& line, int columns) {
 
 BoxLine labelledLine(std::string_view label, std::string_view value) {
   return BoxLine{{{std::string(label)}, {std::string(value), true}}};
+}
+
+std::vector<BoxLine> observanceBoxLines(const core::GregorianDate& date, bool israel) {
+  std::string names;
+  for (const core::Observance& observance : core::observancesOn(core::dayNumberOf(date), {.israel = israel}))
+    names += (names.empty() ? "" : ", ") + std::string(observance.name);
+  if (names.empty()) return {};
+  return {BoxLine{{BoxText{names, true}}}};
 }
 
 std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines) {

@@ -33,6 +33,10 @@ struct BoxLine {
 // Returns: label in the normal colours and value in the highlight colours.
 BoxLine labelledLine(std::string_view label, std::string_view value);
 
+// Returns: a line naming the day's observances in the highlight colours,
+// "Erev Pesach, Fast of the Firstborn"; none on a day without one.
+std::vector<BoxLine> observanceBoxLines(const core::GregorianDate& date, bool israel);
+
 // Returns: the reading lines, each a labelled line.
 std::vector<BoxLine> readingBoxLines(const std::vector<ReadingLine>& lines);
 

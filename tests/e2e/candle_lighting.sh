@@ -32,14 +32,14 @@ back_to_menu() { e2e_back_to_menu "$session" "item 4"; }
 
 enter_day 19
 tmux_wait_for "$session" "Candle lighting: 4:13pm EST" 5 || e2e_fail "no candle lighting on Friday"
-[ "$(row_of "Candle lighting:")" = 15 ] || e2e_fail "the candle lighting line is not on row 15"
-[ "$(bottom_row)" = 17 ] || e2e_fail "the box does not end on row 17"
+[ "$(row_of "Candle lighting:")" = 16 ] || e2e_fail "the candle lighting line is not on row 16"
+[ "$(bottom_row)" = 18 ] || e2e_fail "the box does not end on row 18"
 back_to_menu
 
 enter_day 20
 tmux_wait_for "$session" "Havdalah: 5:21pm EST" 5 || e2e_fail "no Havdalah on Saturday"
 tmux_capture "$session" | grep -qF "Candle lighting" && e2e_fail "candle lighting on Saturday"
-[ "$(row_of "Sunset in New York is at:  4:31pm EST")" = 14 ] || e2e_fail "the sunset line moved"
+[ "$(row_of "Sunset in New York is at:  4:31pm EST")" = 15 ] || e2e_fail "the sunset line moved"
 back_to_menu
 
 # A misspelt word: named, and the line before it still counts.
@@ -47,14 +47,15 @@ printf 'New York\n40.45\n73.59\n5\nEST\n\nhavdalah 50 minutes\nhavdala 8.5 degre
 enter_day 20
 tmux_wait_for "$session" 'Unknown setting "havdala" in ozek.sun' 5 || e2e_fail "no message about the unknown word"
 tmux_capture "$session" | grep -qF "Havdalah: 5:21pm EST" || e2e_fail "the good setting was lost"
-[ "$(bottom_row)" = 18 ] || e2e_fail "the box does not end on row 18"
+[ "$(bottom_row)" = 19 ] || e2e_fail "the box does not end on row 19"
 back_to_menu
 
-# Five lines: the box of old.
+# Five lines: no settings line (the day's observances, Hanukkah V, take
+# the row the tallest readings leave).
 printf 'New York\n40.45\n73.59\n5\nEST\n' >"$work/ozek.sun"
 enter_day 19
 tmux_capture "$session" | grep -qE "Candle lighting|Havdalah|setting" && e2e_fail "a settings line without settings"
-[ "$(bottom_row)" = 16 ] || e2e_fail "the box of a five-line file does not end on row 16"
+[ "$(bottom_row)" = 17 ] || e2e_fail "the box of a five-line file does not end on row 17"
 back_to_menu
 tmux_keys "$session" 9
 tmux_wait_gone "$session" "M A I N   M E N U" 5 || e2e_fail "item 9 did not end ozek"

@@ -97,6 +97,7 @@ TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
   enterDate(2023, 9, 16);
   expectScreen(resultScreen({
       "Sep 16, 2023 corresponds to: Sat, Tishri 1, 5784",
+      "Rosh Hashanah I",
       "Sabbath reading: Rosh Hashanah, Gen 21:1-34, Num 29:1-6",
       "Prophets: Rosh Hashanah, I Sam 1:1-2:10",
       "Sunset in New York is at:  6:04pm EST",
@@ -104,6 +105,32 @@ TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
   EXPECT_EQ(CalendarState.enteredJewishMonth, 1);
   EXPECT_EQ(CalendarState.dayOffset, 0);
   EXPECT_EQ(CalendarState.gregYear, 2023);  // on its Tishri 1 the year is the entered one
+}
+
+// The day's observances on the row below the date, in the highlight
+// colours, as kept in the Diaspora or, with the Israel switch, in Israel.
+TEST_F(GregorianToJewishTest, TheDaysObservancesStandBelowTheDate) {
+  struct Case {
+    bool israel;
+    int month, day;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {false, 4, 21, {"Apr 21, 2027 corresponds to: Wed, Nisan 14, 5787", "Erev Pesach, Fast of the Firstborn",
+                      "Sabbath reading: Pesach 5, Ex 33:12-34:26, Num 28:19-25",
+                      "Prophets: HH Pesach 5, Ezek 36:37-37:14", "Sunset in New York is at:  6:41pm EST"}},
+      {true, 4, 23, {"Apr 23, 2027 corresponds to: Fri, Nisan 16, 5787", "Pesach II (Hol Hamoed)",
+                     "Sabbath reading: Pesach 5, Ex 33:12-34:26, Num 28:19-25",
+                     "Prophets: HH Pesach 5, Ezek 36:37-37:14", "Sunset in New York is at:  6:44pm EST"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    resetConsoleForTest();
+    israelMode = c.israel;
+    enterDate(2027, c.month, c.day);
+    expectScreen(resultScreen(c.lines));
+    EXPECT_TRUE(cellsHaveAttribute(11, 8, static_cast<int>(c.lines[1].size()), colourAttribute(LightGreen, Blue)));
+  }
 }
 
 // A blank screen with one double frame, and texts at screen columns and rows.
@@ -166,22 +193,26 @@ TEST_F(GregorianToJewishTest, EachScreenOfTheQuestionsRowByRow) {
   expectRecordedScreen(keys->screens[7], framedScreen(18, 5, 61, 23, dayPrompt));
 }
 
-// The tallest result: six lines of readings below the date, and the sunset,
-// all inside the box.
+// The tallest result: the day's observances and six lines of readings
+// below the date, and the sunset, all inside the box, which grows by a row.
 TEST_F(GregorianToJewishTest, SixLinesOfReadingsKeepTheDateInTheBox) {
   enterDate(2025, 12, 20);
   std::vector<std::string> rows = screenRows();
   EXPECT_EQ(rows[6].substr(10, 49), "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786");
-  EXPECT_EQ(rows[7].substr(10, 39), "Sabbath reading: Mi-Kez, Gen 41:1-44:17");
-  EXPECT_EQ(rows[12].substr(10, 43), "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42");
-  EXPECT_EQ(rows[13].substr(10, 37), "Sunset in New York is at:  4:31pm EST");
-  EXPECT_EQ(static_cast<unsigned char>(rows[15][9]), 200);
+  EXPECT_EQ(rows[7].substr(10, 30), "Rosh Hodesh Tevet, Hanukkah VI");
+  EXPECT_EQ(rows[8].substr(10, 39), "Sabbath reading: Mi-Kez, Gen 41:1-44:17");
+  EXPECT_EQ(rows[13].substr(10, 43), "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42");
+  EXPECT_EQ(rows[14].substr(10, 37), "Sunset in New York is at:  4:31pm EST");
+  EXPECT_EQ(static_cast<unsigned char>(rows[16][9]), 200);
 }
 
 // The readings of Dec 20, 2025 (Kislev 30, 5786: a Sabbath of Rosh Hodesh
-// in Hanukkah), the tallest there are, below the date line.
+// in Hanukkah), the tallest there are, below the date line and the day's
+// observances; with the sunset line they take a row more than the box at
+// its smallest.
 const std::vector<std::string> tallestReadings = {
     "Dec 20, 2025 corresponds to: Sat, Kislev 30, 5786",
+    "Rosh Hodesh Tevet, Hanukkah VI",
     "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
     "            and: Rosh Hodesh, Num 28:9-15",
     "Also: Hanukkah 6, Num 7:42-53",
@@ -195,8 +226,8 @@ std::vector<std::string> plus(std::vector<std::string> lines, const std::vector<
   return lines;
 }
 
-// Below the tallest readings there is room for one row only: a line that
-// took two would push the date out of the box. A zone name, or the path
+// Below the tallest readings each line takes one row: a line that took
+// two would push the date out of the box. A zone name, or the path
 // of a sunset file that cannot be read, too long for the row is cut and
 // ends in "..." (the path keeps its end, where the file's name is).
 TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
@@ -219,7 +250,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + c.zone + "\n");
     sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2025, 12, 20);
-    expectScreen(resultScreen(plus(tallestReadings, {c.line})));
+    expectScreen(resultScreen(plus(tallestReadings, {c.line}), 1));
   }
 }
 
@@ -362,6 +393,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
     int labelWidth, valueWidth;
   };
   const Row rows[] = {
+      {0, 30},   // Rosh Hodesh Tevet, Hanukkah VI
       {17, 22},  // Sabbath reading: Mi-Kez, Gen 41:1-44:17
       {17, 24},  //             and: Rosh Hodesh, Num 28:9-15
       {6, 23},   // Also: Hanukkah 6, Num 7:42-53
@@ -377,7 +409,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
     enterDate(2025, 12, 20);
     const unsigned char normal = monochrome ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
     const unsigned char highlight = monochrome ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
       const int row = 8 + i;
       EXPECT_TRUE(cellsHaveAttribute(11, row, rows[i].labelWidth, normal)) << "row " << row;
       EXPECT_TRUE(cellsHaveAttribute(11 + rows[i].labelWidth, row, rows[i].valueWidth, highlight)) << "row " << row;
@@ -443,7 +475,7 @@ TEST_F(GregorianToJewishTest, ALineThatCannotBeMeantShowsItsMessageInPlaceOfTheS
   enterDate(2025, 12, 20);
   expectScreen(resultScreen(plus(tallestReadings, {"ozek.sun line 2: 40.7128 is not degrees.minutes: write",
                                                    "40.42 for 40 degrees 42 minutes, or 40.7128N"}),
-                            1));
+                            2));
 }
 
 }  // namespace
@@ -462,6 +494,7 @@ TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
   const std::string settings = "\ncandle-lighting 18 minutes\nhavdalah 50 minutes\n";
   std::vector<std::string> friday = saturdayBox;  // a Friday shows the coming Sabbath's readings
   friday[0] = "Dec 19, 2025 corresponds to: Fri, Kislev 29, 5786";
+  friday[1] = "Hanukkah V";
   struct Case {
     std::string parameters;
     int day;
@@ -469,17 +502,17 @@ TEST_F(GregorianToJewishTest, CandleLightingAndHavdalahBelowTheSunset) {
     int addedRows;
   };
   const Case cases[] = {
-      {newYorkParameters + settings, 19, plus(friday, {"Candle lighting: 4:13pm EST"}), 1},
-      {newYorkParameters + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 1},
-      {newYorkParameters + "\nhavdalah 50 minutes\n", 19, friday, 0},
-      {newYorkParameters + "\ncandle-lighting 18 minutes\n", 20, saturdayBox, 0},
-      {newYorkParameters + "America/New_York\n" + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 1},
+      {newYorkParameters + settings, 19, plus(friday, {"Candle lighting: 4:13pm EST"}), 2},
+      {newYorkParameters + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 2},
+      {newYorkParameters + "\nhavdalah 50 minutes\n", 19, friday, 1},
+      {newYorkParameters + "\ncandle-lighting 18 minutes\n", 20, saturdayBox, 1},
+      {newYorkParameters + "America/New_York\n" + settings, 20, plus(saturdayBox, {"Havdalah: 5:21pm EST"}), 2},
       {newYorkParameters + "\n" + settings + "candles 18 minutes\nhavdalah soon\n", 20,
-       plus(saturdayBox, {"Havdalah: 5:21pm EST", "Unknown setting \"candles\" in ozek.sun"}), 2},
-      {newYorkParameters + "\nhavdalah 50\n", 20, plus(saturdayBox, {"Bad value \"50\" for havdalah in ozek.sun"}), 1},
+       plus(saturdayBox, {"Havdalah: 5:21pm EST", "Unknown setting \"candles\" in ozek.sun"}), 3},
+      {newYorkParameters + "\nhavdalah 50\n", 20, plus(saturdayBox, {"Bad value \"50\" for havdalah in ozek.sun"}), 2},
       // 58 columns at most, the file's text cut to what the row leaves.
       {newYorkParameters + "\n" + std::string(100, 'c') + " 18 minutes\n", 20,
-       plus(saturdayBox, {"Unknown setting \"" + std::string(25, 'c') + "...\" in ozek.sun"}), 1},
+       plus(saturdayBox, {"Unknown setting \"" + std::string(25, 'c') + "...\" in ozek.sun"}), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
@@ -524,6 +557,7 @@ namespace {
 TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
   const std::vector<std::string> dec2022 = {
       "Dec 24, 2022 corresponds to: Sat, Kislev 30, 5783",
+      "Rosh Hodesh Tevet, Hanukkah VI",
       "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
       "            and: Rosh Hodesh, Num 28:9-15",
       "Also: Hanukkah 6, Num 7:42-53",
@@ -548,7 +582,7 @@ TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
     enterDate(2022, 12, 24);
     expectScreen(resultScreen(plus(dec2022, {c.sunsetLine, "Havdalah: 5:23pm EST",
                                              "Unknown setting \"shabbos\" in ozek.sun"}),
-                              2));
+                              3));
   }
 }
 
@@ -556,16 +590,17 @@ TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
 
 namespace {
 
-// 1 March 2025, Adar 1: six lines of readings fill the box at its
-// smallest, and a place name too long for the sunset line is cut on its
-// row, so the line stays the box's last and the frame closes below the
-// cursor's row as on any other day.
+// 1 March 2025, Adar 1: the day's observances and six lines of readings
+// fill the box and a row more, and a place name too long for the sunset
+// line is cut on its row, so the line stays the box's last and the frame
+// closes below the cursor's row as on any other day.
 TEST_F(GregorianToJewishTest, AWrappingPlaceNameKeepsTheSmallestBoxWhole) {
   writeFileBytes(scratch->file("ozek.sun"),
                  "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch\n53.13\n4.12\n0\nGMT\n");
   enterDate(2025, 3, 1);
   expectScreen(resultScreen({
       "Mar 1, 2025 corresponds to: Sat, Adar 1, 5785",
+      "Rosh Hodesh Adar, Shabbat Shekalim",
       "Sabbath reading: Terumah, Ex 25:1-27:19",
       "            and: Rosh Hodesh, Num 28:9-15",
       "Also: Shekalim, Ex 30:11-16",
@@ -573,7 +608,7 @@ TEST_F(GregorianToJewishTest, AWrappingPlaceNameKeepsTheSmallestBoxWhole) {
       "Replaced by : Shekalim, II Kings 12:1-17",
       "Also: Sab RH, add Isa 66:1 & 24",
       "Sunset in Llanfairpwllgwyngyllgogery... is at:  5:54pm GMT",
-  }));
+  }, 1));
 }
 
 }  // namespace
