@@ -97,23 +97,38 @@ bool isPlainZoneName(std::string_view name) {
 }
 
 std::optional<ZoneClock> zoneClockAt(std::string_view name, std::int64_t universalSeconds) {
+  std::optional<std::vector<ZoneClock>> clocks = zoneClocksAt(name, {&universalSeconds, 1});
+  if (!clocks) return std::nullopt;
+  return clocks->front();
+}
+
+std::optional<std::vector<ZoneClock>> zoneClocksAt(std::string_view name,
+                                                   std::span<const std::int64_t> universalSeconds) {
   if (!isPlainZoneName(name)) return std::nullopt;
   const int descriptor = openZoneFile(name);
   if (descriptor < 0) return std::nullopt;
-  std::tm local{};
-  std::time_t moment = static_cast<std::time_t>(universalSeconds);
-  bool converted = false;
-  std::string abbreviation;
+  std::vector<ZoneClock> clocks;
+  clocks.reserve(universalSeconds.size());
+  bool converted = true;
   {
     ZoneOverride zone{zoneSetting(descriptor, name)};
-    converted = localtime_r(&moment, &local) != nullptr;
-    if (converted && local.tm_zone != nullptr) abbreviation = local.tm_zone;
+    for (std::int64_t seconds : universalSeconds) {
+      std::tm local{};
+      const std::time_t moment = static_cast<std::time_t>(seconds);
+      if (localtime_r(&moment, &local) == nullptr) {
+        converted = false;
+        break;
+      }
+      clocks.push_back(ZoneClock{static_cast<std::int32_t>(local.tm_gmtoff),
+                                 local.tm_zone != nullptr ? local.tm_zone : "",
+                                 static_cast<std::int16_t>(local.tm_year + 1900),
+                                 static_cast<std::int16_t>(local.tm_mon + 1),
+                                 static_cast<std::int16_t>(local.tm_mday)});
+    }
   }
   ::close(descriptor);
   if (!converted) return std::nullopt;
-  return ZoneClock{static_cast<std::int32_t>(local.tm_gmtoff), abbreviation,
-                   static_cast<std::int16_t>(local.tm_year + 1900),
-                   static_cast<std::int16_t>(local.tm_mon + 1), static_cast<std::int16_t>(local.tm_mday)};
+  return clocks;
 }
 
 std::int64_t universalMidnight(std::int16_t year, std::int16_t month, std::int16_t day) {

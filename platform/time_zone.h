@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 struct ZoneClock {
   std::int32_t secondsEast;      // the zone's clock minus universal time
@@ -27,6 +29,11 @@ bool isPlainZoneName(std::string_view name);
 // file of that name. The TZ variable is set for the conversion and put
 // back as it was.
 std::optional<ZoneClock> zoneClockAt(std::string_view name, std::int64_t universalSeconds);
+
+// Returns: the clocks of zone `name` at each of the moments, in their
+// order, the zone file read once for them all; nothing as zoneClockAt.
+std::optional<std::vector<ZoneClock>> zoneClocksAt(std::string_view name,
+                                                   std::span<const std::int64_t> universalSeconds);
 
 // Returns: the seconds from 1 January 1970, 0:00 universal time, to 0:00
 // universal time of the given proleptic Gregorian date.

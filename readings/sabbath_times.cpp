@@ -2,7 +2,8 @@
 
 #include "core/festival_days.h"
 #include "core/molad_time.h"
-#include "readings/sunset.h"
+#include "readings/local_time.h"
+#include "readings/place_position.h"
 
 namespace {
 
@@ -16,32 +17,28 @@ std::string_view labelOf(EveningRule rule) {
   return {};
 }
 
-// "4:13pm EST": the hour without the blank that aligns the sunset line.
-std::string unalignedClockText(const ZonedTime& time) {
-  std::string text = clockText(time);
-  return text.substr(text.find_first_not_of(' '));
-}
-
 bool isRestDay(core::DayNumber day, bool israel) {
   return core::weekdayOf(day) == saturday || core::isFestivalDay(core::jewishDateOf(day), israel);
 }
 
-double afterMinutes(double universalTime, double minutes) {
-  return universalTime + minutes / minutesPerHour * radiansPerHour;
+std::optional<core::UniversalMinutes> sunsetOf(const PlacePosition& position, core::DayNumber day) {
+  return core::sunAtDepression(position.latitude, position.longitude, day, core::sunriseDepression,
+                               core::SunSide::evening);
 }
 
-std::optional<double> havdalahTime(const core::Place& place, const core::HavdalahSetting& setting,
-                                   core::GregorianDate date) {
-  if (setting.inDegrees) return duskUniversalTime(place, date.year, date.month, date.day, setting.amount);
-  std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
+std::optional<core::UniversalMinutes> havdalahTime(const PlacePosition& position,
+                                                   const core::HavdalahSetting& setting, core::DayNumber day) {
+  if (setting.inDegrees)
+    return core::sunAtDepression(position.latitude, position.longitude, day, setting.amount, core::SunSide::evening);
+  std::optional<core::UniversalMinutes> sunset = sunsetOf(position, day);
   if (!sunset) return std::nullopt;
-  return afterMinutes(*sunset, setting.amount);
+  return *sunset + setting.amount;
 }
 
-std::optional<double> candleTime(const core::Place& place, double minutes, core::GregorianDate date) {
-  std::optional<double> sunset = sunsetUniversalTime(place, date.year, date.month, date.day);
+std::optional<core::UniversalMinutes> candleTime(const PlacePosition& position, double minutes, core::DayNumber day) {
+  std::optional<core::UniversalMinutes> sunset = sunsetOf(position, day);
   if (!sunset) return std::nullopt;
-  return afterMinutes(*sunset, -minutes);
+  return *sunset - minutes;
 }
 
 }  // namespace
@@ -56,13 +53,16 @@ EveningRule eveningRuleOf(core::DayNumber day, bool israel) {
 
 std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel) {
-  const EveningRule rule = eveningRuleOf(core::dayNumberOf(date), israel);
+  const core::DayNumber day = core::dayNumberOf(date);
+  const EveningRule rule = eveningRuleOf(day, israel);
+  const std::optional<PlacePosition> position = positionOf(place);
+  if (rule == EveningRule::none || !position) return std::nullopt;
   const core::SunSettings& settings = place.settings;
-  std::optional<double> time;
+  std::optional<core::UniversalMinutes> time;
   if (rule == EveningRule::candleLighting && settings.candleMinutes)
-    time = candleTime(place, *settings.candleMinutes, date);
+    time = candleTime(*position, *settings.candleMinutes, day);
   else if ((rule == EveningRule::havdalah || rule == EveningRule::candlesAfterDark) && settings.havdalah)
-    time = havdalahTime(place, *settings.havdalah, date);
+    time = havdalahTime(*position, *settings.havdalah, day);
   if (!time) return std::nullopt;
   return SabbathTime{rule, *time};
 }
@@ -71,9 +71,9 @@ std::optional<SabbathTimeLine> sabbathTimeLineOf(const core::Place& place,
                                                  core::GregorianDate date, bool israel) {
   std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
   if (!time) return std::nullopt;
-  std::optional<ZonedTime> clock = placeClock(place, date, time->universalTime);
+  std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), {&time->moment, 1});
   if (!clock) return std::nullopt;
-  return SabbathTimeLine{labelOf(time->rule), unalignedClockText(*clock)};
+  return SabbathTimeLine{labelOf(time->rule), twelveHourText(clock->front()) + " " + clock->front().abbreviation};
 }
 
 EveningLines eveningLinesOf(const core::Place& place, core::GregorianDate date, bool israel) {

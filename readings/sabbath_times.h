@@ -11,6 +11,7 @@
 
 #include "core/calendar_core.h"
 #include "core/place.h"
+#include "core/solar.h"
 #include "core/sun_settings.h"
 
 enum class EveningRule {
@@ -27,15 +28,16 @@ EveningRule eveningRuleOf(core::DayNumber day, bool israel);
 
 struct SabbathTime {
   EveningRule rule = EveningRule::none;
-  double universalTime = 0;  // as an angle, a full turn for 24 hours (see sunset.h)
+  core::UniversalMinutes moment = 0;
 };
 
 // Returns: the rule of the evening of date and its time at place by
-// place.settings: candle-lighting the set minutes before sunset, Havdalah
-// (and candles after dark) the set minutes after sunset or when the sun
-// is the set degrees below the horizon. Nothing on an ordinary evening,
-// when the setting the rule needs is not given, or when the sun does not
-// set (or go down that far) that day.
+// place.settings, from the sunset of the solar calculator (solar.h):
+// candle-lighting the set minutes before sunset, Havdalah (and candles
+// after dark) the set minutes after sunset or when the sun is the set
+// degrees below the horizon. Nothing on an ordinary evening, when the
+// setting the rule needs is not given, when the sun does not set (or go
+// down that far) that day, or when the place lies off the globe.
 std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel);
 

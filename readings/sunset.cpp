@@ -116,13 +116,6 @@ std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t
   return eveningUniversalTime(place, year, month, day, cosSunsetZenith);
 }
 
-std::optional<double> duskUniversalTime(const core::Place& place, std::int16_t year,
-                                        std::int16_t month, std::int16_t day, double depression) {
-  // The zenith is 90 degrees and the depression; its cosine is minus the
-  // sine of the depression.
-  return eveningUniversalTime(place, year, month, day, -std::sin(depression * radiansPerDegree));
-}
-
 double localHours(double universalTime, double zoneOffset) {
   return normaliseAngle(universalTime - zoneOffset) * hoursPerRadian;
 }

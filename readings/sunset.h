@@ -27,13 +27,6 @@ double normaliseAngle(double x);
 std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t year,
                                           std::int16_t month, std::int16_t day);
 
-// Returns: the universal time as an angle (not brought into one turn) at
-// which the setting sun is depression degrees below the horizon, or
-// nothing when it does not go down that far that day at that place (a
-// summer night far from the equator). place.standardOffset plays no part.
-std::optional<double> duskUniversalTime(const core::Place& place, std::int16_t year,
-                                        std::int16_t month, std::int16_t day, double depression);
-
 // Returns: the hours (0 up to 24) on the clock of a zone zoneOffset
 // radians behind Greenwich at the universal time given as an angle.
 double localHours(double universalTime, double zoneOffset);

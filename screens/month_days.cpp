@@ -5,9 +5,9 @@
 #include "core/molad_time.h"
 #include "core/observances.h"
 #include "readings/reading_names.h"
+#include "readings/local_time.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
-#include "readings/sunset.h"
 #include "textui/dated_entry.h"
 
 namespace {
@@ -69,10 +69,9 @@ std::optional<std::string> candleLightingOf(const core::Place& place, core::DayN
   const core::GregorianDate date = core::gregorianDateOf(day);
   const std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
   if (!time || time->rule != EveningRule::candleLighting) return std::nullopt;
-  const std::optional<ZonedTime> clock = placeClock(place, date, time->universalTime);
+  const std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), {&time->moment, 1});
   if (!clock) return std::nullopt;
-  return std::to_string(clock->clock.hour) + ":" + (clock->clock.minutes < 10 ? "0" : "") +
-         std::to_string(clock->clock.minutes) + clock->clock.suffix;
+  return twelveHourText(clock->front());
 }
 
 MonthDays monthDays(const core::MonthGrid& grid, const CalendarSettings& settings) {

@@ -2,9 +2,10 @@
 // Debian's hebcal, over every evening of two years at three places (in
 // Israel's calendar at Jerusalem, in the Diaspora's elsewhere): which
 // evenings bring them (Fridays, festival eves, second festival days, the
-// ends of the Sabbath and the festivals) and their times, within the two
-// minutes by which the two solar formulas may differ. hebcal times
-// Havdalah in minutes only; the sun's depression is checked in dusk_test.
+// ends of the Sabbath and the festivals) and their times, within the
+// minute by which two calculators' seconds may round apart. hebcal times
+// Havdalah in minutes only; the sun's depression is checked in the
+// core's solar tests.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -137,7 +138,7 @@ TEST_F(SabbathTimesReferenceTest, EveryEveningOfTwoYearsAgreesWithHebcal) {
       ASSERT_TRUE(line) << sunPlace.name << " " << iso << ": hebcal has " << expected->second.first;
       EXPECT_TRUE(startsWith(std::string(line->label), expected->second.first.c_str()))
           << sunPlace.name << " " << iso << ": " << line->label;
-      EXPECT_LE(std::abs(minutesOf(line->time) - expected->second.second), 2)
+      EXPECT_LE(std::abs(minutesOf(line->time) - expected->second.second), 1)
           << sunPlace.name << " " << iso << ": " << line->label << line->time;
     }
     EXPECT_EQ(evenings, static_cast<int>(reference.size())) << sunPlace.name;

@@ -75,14 +75,15 @@ TEST(SabbathTimeLine, EachLineNeedsItsSetting) {
   };
   const core::SunSettings candles{18, {}, {}}, havdalah{{}, core::HavdalahSetting{false, 50}, {}};
   const core::SunSettings both{18, core::HavdalahSetting{true, 8.5}, {}};
-  // 20 and 21 December 2024, a Friday and a Saturday: sunset at 4:32pm EST.
+  // 20 and 21 December 2024, a Friday and a Saturday: sunset at 4:31:21pm
+  // and 4:31:51pm EST, the sun 8.5 degrees down at 5:17:26pm.
   const Case cases[] = {
-      {12, 20, candles, "Candle lighting: ", "4:14pm EST"},
+      {12, 20, candles, "Candle lighting: ", "4:13pm EST"},
       {12, 20, havdalah, nullptr, nullptr},
       {12, 21, candles, nullptr, nullptr},
       {12, 21, havdalah, "Havdalah: ", "5:22pm EST"},
-      {12, 21, both, "Havdalah: ", "5:18pm EST"},
-      {10, 17, both, "Candle lighting after ", "5:52pm EST"},  // Succoth 1, in standard time
+      {12, 21, both, "Havdalah: ", "5:17pm EST"},
+      {10, 17, both, "Candle lighting after ", "5:53pm EST"},  // Succoth 1, in standard time
       {10, 17, candles, nullptr, nullptr},
       {12, 18, both, nullptr, nullptr},  // a Wednesday
   };

@@ -540,7 +540,8 @@ TEST_F(GregorianToJewishTest, TheEveningLineIsCutToItsRow) {
   ASSERT_NE(sunset, rows.end()) << screenDump();
   EXPECT_EQ(sunset->substr(10, 57), "Sunset in A is at:  5:11pm " + std::string(30, 'Z'));
   const std::string& evening = *(sunset + 1);
-  EXPECT_EQ(evening.substr(10, 59), "Candle lighting after 6:01pm " + std::string(26, 'Z') + "... ");  // the last column free
+  // 50 minutes after the sunset of 5:11:44pm EST
+  EXPECT_EQ(evening.substr(10, 59), "Candle lighting after 6:02pm " + std::string(26, 'Z') + "... ");  // the last column free
   EXPECT_EQ(static_cast<unsigned char>((sunset + 2)->at(9)), 186) << screenDump();  // still inside the box
 }
 
