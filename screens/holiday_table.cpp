@@ -10,7 +10,7 @@ namespace {
 constexpr std::int16_t firstYomHaatzmautYear = 1949;  // the first after 1948
 constexpr std::int16_t firstYomHashoahYear = 1951;
 constexpr std::int16_t firstTuesdayYomHaatzmautYear = 5764;  // by the law of 2004
-constexpr std::int16_t firstMovedYomHashoahYear = 5711;      // by Israeli law
+constexpr std::int16_t firstMovedYomHashoahYear = 5711;      // by Israeli law, kept everywhere
 
 constexpr bool labelsFit() {
   for (const HolidayRow& row : HolidayTable)
@@ -43,10 +43,10 @@ Observance yomHaatzmaut(std::string_view label, std::int16_t weekday, std::int16
   return {label};
 }
 
-// In Israel Yom Hashoah leaves Friday for the Thursday and Sunday for
-// the Monday, so that it neither touches the Sabbath nor begins as the
-// Sabbath ends.
-Observance yomHashoahInIsrael(std::string_view label, std::int16_t weekday, std::int16_t jewishYear) {
+// Yom Hashoah leaves Friday for the Thursday and Sunday for the Monday,
+// so that it neither touches the Sabbath nor begins as the Sabbath ends:
+// the Israeli law, by which the day is kept outside Israel too.
+Observance yomHashoah(std::string_view label, std::int16_t weekday, std::int16_t jewishYear) {
   if (jewishYear < firstMovedYomHashoahYear) return {label};
   if (weekday == friday) return {yomHashoahNisan26Label, -1};
   if (weekday == sunday) return {yomHashoahNisan28Label, 1};
@@ -63,7 +63,7 @@ std::optional<Observance> observance(std::size_t row, const GregorianDate& date,
   if (row == tishaBavRow && date.weekday == saturday) return Observance{tishaBavAv10Label, 1};
   if (row == purimRow && year.leap) return Observance{purimAdarIILabel};
   if (row == yomHashoahRow && date.year < firstYomHashoahYear) return std::nullopt;
-  if (row == yomHashoahRow && israel) return yomHashoahInIsrael(label, date.weekday, year.year);
+  if (row == yomHashoahRow) return yomHashoah(label, date.weekday, year.year);
   if (row == simchatTorahRow && israel) return Observance{simchatTorahIsraelLabel, -1};
   if (row == yomHaatzmautRow) return std::nullopt;  // 1948 or earlier
   return Observance{label};

@@ -71,11 +71,11 @@ struct Holiday {
 // the rules: Yom Haatzmaut (from 1949) moves off Friday and the Sabbath
 // to the Thursday before, and from 5764 (2004) off Monday to the Tuesday
 // after, as the law of Israel has it since then; Tisha B'Av on the Sabbath moves to the Sunday;
-// Purim of a leap year is named as in Adar II; Yom Hashoah is listed from
+// Purim of a leap year is named as in Adar II; from 5711 Yom Hashoah
+// moves off Friday to Thursday Nisan 26 and off Sunday to Monday Nisan
+// 28, by the Israeli law kept everywhere; Yom Hashoah is listed from
 // 1951 and Yom Haatzmaut from 1949. With israel, the calendar as kept in
-// Israel: Simchat Torah on Tishri 22, the day of Sh'mini Atzeret; and
-// from 5711 Yom Hashoah off Friday to Thursday Nisan 26 and off Sunday to
-// Monday Nisan 28, by Israeli law.
+// Israel: Simchat Torah on Tishri 22, the day of Sh'mini Atzeret.
 std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel);
 
 // Preconditions: 1583 <= gregorianYear <= 3239.

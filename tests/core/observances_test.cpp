@@ -44,7 +44,7 @@ const Kept keptCases[] = {
     {"Yom Haatzmaut", 2004, {"2004-04-27"}},          // a Monday from 5764: Tuesday Iyyar 6
     {"Yom Hazikaron", 2004, {"2004-04-26"}},
     {"Yom Hashoah", 1950, {}},
-    {"Yom Hashoah", 1951, {"1951-05-03"}},            // Nisan 27 a Friday: Thursday
+    {"Yom Hashoah", 1951, {"1951-05-03"}},            // the first
     {"Yom Hashoah", 1997, {"1997-05-05"}},            // a Sunday: Monday, in the Diaspora too
     {"Yom Yerushalayim", 1967, {}},
     {"Yom Yerushalayim", 1968, {"1968-05-26"}},

@@ -59,7 +59,7 @@ Hanukkah       Kis 25, Fri, Dec  8, 2023
 Tu B'Shevat   Shev 15, Thu, Jan 25, 2024
 Purim      Adar II 14, Sun, Mar 24, 2024
 Passover       Nis 15, Tue, Apr 23, 2024
-Yom Hashoah    Nis 27, Sun, May  5, 2024
+Yom Hashoah    Nis 28, Mon, May  6, 2024
 Yom Haatzmaut Iyyar 6, Tue, May 14, 2024
 Lag B'Omer   Iyyar 18, Sun, May 26, 2024
 Shavuot        Siv  6, Wed, Jun 12, 2024

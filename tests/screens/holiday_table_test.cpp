@@ -145,6 +145,7 @@ Holiday holidayOfRow(std::int16_t year, bool israel, std::size_t row) {
 
 std::string lineOf(const Holiday& holiday) { return std::string(holiday.label) + dateText(holiday.date); }
 
+// Yom Hashoah follows the Israeli law in the Diaspora too.
 TEST(IsraeliHolidaysTest, SimchatTorahAndYomHashoahAsKeptInIsrael) {
   struct Case {
     std::int16_t year;
@@ -153,11 +154,12 @@ TEST(IsraeliHolidaysTest, SimchatTorahAndYomHashoahAsKeptInIsrael) {
   };
   const Case cases[] = {
       {5785, simchatTorahRow, "Simchat Torah Tish 23, Fri, Oct 25, 2024", "Simchat Torah Tish 22, Thu, Oct 24, 2024"},
-      {5784, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, May  5, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024"},
+      {5784, yomHashoahRow, "Yom Hashoah    Nis 28, Mon, May  6, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024"},
       {5775, yomHashoahRow, "Yom Hashoah    Nis 27, Thu, Apr 16, 2015", "Yom Hashoah    Nis 27, Thu, Apr 16, 2015"},
       {5776, yomHashoahRow, "Yom Hashoah    Nis 27, Thu, May  5, 2016", "Yom Hashoah    Nis 27, Thu, May  5, 2016"},
-      {5771, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, May  1, 2011", "Yom Hashoah    Nis 28, Mon, May  2, 2011"},
-      {5713, yomHashoahRow, "Yom Hashoah    Nis 27, Sun, Apr 12, 1953", "Yom Hashoah    Nis 28, Mon, Apr 13, 1953"},
+      {5771, yomHashoahRow, "Yom Hashoah    Nis 28, Mon, May  2, 2011", "Yom Hashoah    Nis 28, Mon, May  2, 2011"},
+      {5713, yomHashoahRow, "Yom Hashoah    Nis 28, Mon, Apr 13, 1953", "Yom Hashoah    Nis 28, Mon, Apr 13, 1953"},
+      {5761, yomHashoahRow, "Yom Hashoah    Nis 26, Thu, Apr 19, 2001", "Yom Hashoah    Nis 26, Thu, Apr 19, 2001"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(lineOf(holidayOfRow(c.year, false, c.row)), c.diaspora);
@@ -165,9 +167,9 @@ TEST(IsraeliHolidaysTest, SimchatTorahAndYomHashoahAsKeptInIsrael) {
   }
 }
 
-// Every other line is the Diaspora's; Yom Hashoah never touches the
-// Sabbath or the day after it in Israel, and Simchat Torah is Sh'mini
-// Atzeret's day.
+// Every other line is the Diaspora's (Yom Hashoah, which never touches
+// the Sabbath or the day after it, included); in Israel Simchat Torah is
+// Sh'mini Atzeret's day.
 TEST(IsraeliHolidaysTest, EveryYearDiffersOnlyWhereTheIsraeliRulesSay) {
   for (std::int16_t year = firstJewishYear; year <= lastJewishYear; ++year) {
     const std::vector<Holiday> diaspora = yearHolidays(year, false);
@@ -178,11 +180,12 @@ TEST(IsraeliHolidaysTest, EveryYearDiffersOnlyWhereTheIsraeliRulesSay) {
       ASSERT_EQ(israel[i].row, diaspora[i].row);
       if (israel[i].row == simchatTorahRow) {
         EXPECT_EQ(israel[i].jewishDate.day, 22);
-      } else if (israel[i].row == yomHashoahRow) {
-        EXPECT_NE(israel[i].date.weekday, friday);
-        EXPECT_NE(israel[i].date.weekday, 0);
-        EXPECT_LE(std::abs(israel[i].jewishDate.day - 27), 1);
       } else {
+        if (israel[i].row == yomHashoahRow) {
+          EXPECT_NE(israel[i].date.weekday, friday);
+          EXPECT_NE(israel[i].date.weekday, 0);
+          EXPECT_LE(std::abs(israel[i].jewishDate.day - 27), 1);
+        }
         EXPECT_EQ(lineOf(israel[i]), lineOf(diaspora[i]));
       }
       EXPECT_EQ(labelDay(israel[i].label), israel[i].jewishDate.day);

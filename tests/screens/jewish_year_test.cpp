@@ -59,7 +59,7 @@ const std::vector<JewishYearCase> jewishYearReports = {
       "Tu B'Shevat   Shev 15, Thu, Jan 25, 2024",
       "Purim      Adar II 14, Sun, Mar 24, 2024",
       "Passover       Nis 15, Tue, Apr 23, 2024",
-      "Yom Hashoah    Nis 27, Sun, May  5, 2024",
+      "Yom Hashoah    Nis 28, Mon, May  6, 2024",
       "Yom Haatzmaut Iyyar 6, Tue, May 14, 2024",
       "Lag B'Omer   Iyyar 18, Sun, May 26, 2024",
       "Shavuot        Siv  6, Wed, Jun 12, 2024",
@@ -137,7 +137,7 @@ const std::vector<JewishYearCase> jewishYearReports = {
       "Tu B'Shevat   Shev 15, Thu, Feb  8, 2001",
       "Purim         Adar 14, Fri, Mar  9, 2001",
       "Passover       Nis 15, Sun, Apr  8, 2001",
-      "Yom Hashoah    Nis 27, Fri, Apr 20, 2001",
+      "Yom Hashoah    Nis 26, Thu, Apr 19, 2001",
       "Yom Haatzmaut Iyyar 3, Thu, Apr 26, 2001",
       "Lag B'Omer   Iyyar 18, Fri, May 11, 2001",
       "Shavuot        Siv  6, Mon, May 28, 2001",
@@ -301,7 +301,7 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
       "  AdarII  29     Mon, Mar 11, 2024   Tu B'Shevat   Shev 15, Thu, Jan 25, 2024",
       "   Nisan  30     Tue, Apr  9, 2024   Purim      Adar II 14, Sun, Mar 24, 2024",
       "   Iyyar  29     Thu, May  9, 2024   Passover       Nis 15, Tue, Apr 23, 2024",
-      "   Sivan  30     Fri, Jun  7, 2024   Yom Hashoah    Nis 27, Sun, May  5, 2024",
+      "   Sivan  30     Fri, Jun  7, 2024   Yom Hashoah    Nis 28, Mon, May  6, 2024",
       "  Tammuz  29     Sun, Jul  7, 2024   Yom Haatzmaut Iyyar 6, Tue, May 14, 2024",
       "      Av  30     Mon, Aug  5, 2024   Lag B'Omer   Iyyar 18, Sun, May 26, 2024",
       "    Elul  29     Wed, Sep  4, 2024   Shavuot        Siv  6, Wed, Jun 12, 2024",
@@ -396,7 +396,7 @@ TEST_F(JewishYearTest, InIsraelSimchatTorahAndYomHashoahAsKeptThere) {
       if (line == from) line = to;
   };
   replace("Simchat Torah Tish 23, Sun, Oct  8, 2023", "Simchat Torah Tish 22, Sat, Oct  7, 2023");
-  replace("Yom Hashoah    Nis 27, Sun, May  5, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024");
+  replace("Yom Hashoah    Nis 28, Mon, May  6, 2024", "Yom Hashoah    Nis 28, Mon, May  6, 2024");
   EXPECT_EQ(splitLines(readFileBytes("israel.sav")), expected);
 }
 
