@@ -4,21 +4,12 @@
 
 #include "core/molad_time.h"
 #include "core/observances.h"
-#include "readings/reading_names.h"
 #include "readings/local_time.h"
-#include "readings/sabbath_readings.h"
+#include "readings/weekly_portion.h"
 #include "readings/sabbath_times.h"
 #include "textui/dated_entry.h"
 
 namespace {
-
-constexpr std::uint16_t lastPortion = 54;  // TorahNames 1..54 are the weekly portions
-
-// "Pekudei, Ex 38:21-40:38" -> "Pekudei"
-std::string_view portionName(std::uint16_t reference) {
-  const std::string_view text = TorahNames[reference];
-  return text.substr(0, text.find(','));
-}
 
 std::string shortened(std::string_view text) {
   return std::string(text.substr(0, std::min(text.size(), markWidth)));
@@ -57,11 +48,14 @@ std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNu
 }
 
 std::string portionOf(core::DayNumber sabbath, bool israel) {
-  const ReadingReferences torah = splitReadingCode(weekReadingCodes(core::jewishDateOf(sabbath), israel).torah);
-  if (torah.first == 0 || torah.first > lastPortion) return {};
-  std::string name(portionName(torah.first));
-  if (torah.second != 0 && torah.second <= lastPortion) name += "-" + std::string(portionName(torah.second));
-  return name;
+  constexpr std::string_view prefix = "Parashat ";
+  constexpr std::string_view joined = " and ";
+  const std::optional<std::string> name = weeklyPortionName(core::jewishDateOf(sabbath), israel);
+  if (!name) return {};
+  std::string portion = name->starts_with(prefix) ? name->substr(prefix.size()) : *name;
+  if (const std::size_t and_ = portion.find(joined); and_ != std::string::npos)
+    portion.replace(and_, joined.size(), "-");
+  return portion;
 }
 
 std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,

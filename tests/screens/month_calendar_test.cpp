@@ -429,3 +429,26 @@ TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the Israel switch the month keeps one day of each festival: the
+// eighth day of Pesach on the Sabbath of 23 April 2022 is the Diaspora's
+// alone, and Israel reads the next portion that day.
+TEST_F(MonthCalendarTest, IsraelsDaysUnderTheSwitch) {
+  struct Case {
+    bool israel;
+    const char* mark;
+    bool eighthDayListed;
+  };
+  for (const Case& c : {Case{false, "Pesach 8  ", true}, Case{true, "Aharei Mot", false}}) {
+    CalendarSettings settings;
+    settings.israel = c.israel;
+    run({2022, 4, 1}, "", settings);
+    EXPECT_EQ(textAt(69, 10, 10), "23      22") << screenDump();
+    EXPECT_EQ(textAt(69, 11, 10), c.mark) << screenDump();
+    EXPECT_EQ(screenDump().find("Pesach VIII") != std::string::npos, c.eighthDayListed) << screenDump();
+  }
+}
+
+}  // namespace
