@@ -123,14 +123,16 @@ std::vector<std::string> installFoldersOf(std::string_view programPath) {
 
 std::string_view installedDataFolder() { return OZEK_DATA_DIR; }
 
-std::string installedManualPath() {
-  const std::string manual = "ozek.txt";
+std::string installedFilePath(std::string_view name) {
+  const std::string file(name);
   for (const std::string& folder : installFolders()) {
-    const std::string candidate = pathIn(folder, manual);
+    const std::string candidate = pathIn(folder, file);
     if (isRegularFile(candidate)) return fullPathOf(candidate);
   }
-  return pathIn(std::string(installedDataFolder()), manual);
+  return pathIn(std::string(installedDataFolder()), file);
 }
+
+std::string installedManualPath() { return installedFilePath("ozek.txt"); }
 
 std::string userFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");

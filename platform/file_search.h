@@ -64,3 +64,5 @@ std::vector<std::string> installFoldersOf(std::string_view programPath);
 // running program's directory, in share/ozek beside it or in the installed
 // data folder; that last one's name when there is none.
 std::string installedManualPath();
+// The same for any file installed with the program (the places file).
+std::string installedFilePath(std::string_view name);

@@ -123,7 +123,7 @@ std::optional<std::vector<ZoneClock>> zoneClocksAt(std::string_view name,
                                  local.tm_zone != nullptr ? local.tm_zone : "",
                                  static_cast<std::int16_t>(local.tm_year + 1900),
                                  static_cast<std::int16_t>(local.tm_mon + 1),
-                                 static_cast<std::int16_t>(local.tm_mday)});
+                                 static_cast<std::int16_t>(local.tm_mday), local.tm_isdst > 0});
     }
   }
   ::close(descriptor);

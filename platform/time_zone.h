@@ -15,6 +15,7 @@ struct ZoneClock {
   std::int32_t secondsEast;      // the zone's clock minus universal time
   std::string abbreviation;      // "EDT", "IST", "AEST"; "LMT" before the zone's history
   std::int16_t year, month, day;  // the date on the zone's clock
+  bool summerTime = false;        // the zone's summer (daylight saving) time
 };
 
 // Whether name has the form of a zone name: parts of letters, digits, '_',

@@ -37,7 +37,8 @@ expected="./usr/bin/civheb
 ./usr/share/man/man1/civheb.1.gz
 ./usr/share/man/man1/hebciv.1.gz
 ./usr/share/man/man1/ozek.1.gz
-./usr/share/ozek/ozek.txt"
+./usr/share/ozek/ozek.txt
+./usr/share/ozek/places.txt"
 listing=$(dpkg-deb -c "$package") || fail "dpkg-deb -c"
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
 [[ $files == "$expected" ]] || fail "the package holds:

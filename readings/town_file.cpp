@@ -1,0 +1,67 @@
+// Reading the places file, and the standard clock of a town's zone.
+#include "readings/town_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_search.h"
+#include "platform/regular_file.h"
+#include "platform/time_zone.h"
+
+namespace {
+
+// Returns: 0 with the whole file in text, or the error number.
+int readWholeFile(const std::string& path, std::string& text) {
+  int descriptor = -1;
+  if (int error = openRegularFile(path, O_RDONLY, descriptor)) return error;
+  char buffer[65536];
+  int error = 0;
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+      break;
+    }
+  }
+  ::close(descriptor);
+  return error;
+}
+
+constexpr long long secondsPerDay = 86400;
+
+}  // namespace
+
+TownFile readTownFile(const std::string& path) {
+  TownFile file;
+  file.path = path.empty() ? installedFilePath(placesFileName) : path;
+  std::string text;
+  file.error = readWholeFile(file.path, text);
+  if (file.error == 0) file.list = core::townListOf(text);
+  return file;
+}
+
+core::Place placeOf(const core::Town& town, long long universalSeconds) {
+  core::Place place;
+  place.name = town.name;
+  place.latitude = town.latitude;
+  place.longitude = town.longitude;
+  place.zone = town.zone;
+  // The standard clock: of the clocks the zone keeps in the half year
+  // either side, the one that is not summer time.
+  for (long long days : {0LL, 91LL, 182LL, 273LL}) {
+    const std::optional<ZoneClock> clock = zoneClockAt(town.zone, universalSeconds + days * secondsPerDay);
+    if (!clock) break;
+    if (days == 0 || !clock->summerTime) {
+      place.standardOffset = clock->secondsEast / 3600.0;
+      place.zoneAbbreviation = clock->abbreviation;
+    }
+    if (!clock->summerTime) break;
+  }
+  return place;
+}
