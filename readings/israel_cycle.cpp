@@ -18,6 +18,25 @@ constexpr std::uint16_t beHar = 32;  // the first of the pairs that Israel reads
 constexpr std::uint16_t veZotHaBerakhah = 54;
 constexpr std::uint16_t simchatTorahReadings = 80;
 
+// The Sabbath of Succoth's intermediate days (Tishri 17, 19 or 20): the
+// Diaspora's reading and Israel's, whose maftir is the offerings of its
+// own days of the festival, one day further on than the Diaspora's.
+struct IntermediateSabbath {
+  std::uint16_t diaspora, israel;
+};
+constexpr IntermediateSabbath intermediateSabbaths[] = {
+    {67, 81},  // Tishri 17: Num 29:17-22, in Israel 29:20-25
+    {66, 82},  // Tishri 19: Num 29:23-31, in Israel 29:26-31
+    {55, 83},  // Tishri 20: Num 29:26-34, in Israel 29:29-34
+};
+
+// Returns: Israel's Torah code for a Diaspora week's code.
+std::uint16_t israelIntermediateReading(std::uint16_t code) {
+  for (const IntermediateSabbath& sabbath : intermediateSabbaths)
+    if (code == sabbath.diaspora) return sabbath.israel;
+  return code;
+}
+
 constexpr std::uint16_t codeOf(std::uint16_t first, std::uint16_t second) {
   return static_cast<std::uint16_t>(second != 0 ? first * 100 + second : first);
 }
@@ -79,6 +98,7 @@ void deriveSchedule(ScheduleTables& israel, std::size_t schedule, const YearKind
   const auto shavuot2 = static_cast<std::int16_t>(starts[sivanSlot] + 6);
   for (std::size_t index = 0; index < torah.size(); ++index) {
     const std::int16_t offset = sabbathOffset(kind, index + 1);
+    torah[index] = israelIntermediateReading(torah[index]);
     if (offset == tishri22) {
       torah[index] = codeOf(veZotHaBerakhah, simchatTorahReadings);
       prophets[index] = veZotHaBerakhah;

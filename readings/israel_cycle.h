@@ -10,6 +10,10 @@
 // - A Sabbath on Tishri 22 is Sh'mini Atzeret and Simchat Torah in one in
 //   Israel: it reads Ve-Zot ha-Berakhah with the Simchat Torah readings,
 //   and Josh 1:1-18.
+// - On the Sabbath of Succoth's intermediate days Israel's maftir is the
+//   offerings of its own days of the festival: on Tishri 17 Num
+//   29:20-25 (the Diaspora's 29:17-22), on Tishri 19 29:26-31, on
+//   Tishri 20 29:29-34.
 // A week read differently keeps the Diaspora week's replacing Prophets
 // reading, that of the eve of Rosh Hodesh (none of these Sabbaths is one
 // of Rosh Hodesh or a special Sabbath, so the day adds nothing else);

@@ -1,8 +1,9 @@
 #pragma once
 // The names the reading codes stand for, shown exactly as stored: the Torah
 // portions (1..54), the festival readings (55..67), the additional
-// readings (68..79) and the Simchat Torah readings that join Ve-Zot
-// ha-Berakhah on a Sabbath in Israel (80); the Prophets readings of the portions (1..54), of the
+// readings (68..79), the Simchat Torah readings that join Ve-Zot
+// ha-Berakhah on a Sabbath in Israel (80) and Israel's readings of the
+// Sabbath of Succoth's intermediate days (81..83); the Prophets readings of the portions (1..54), of the
 // festivals (55..67), the readings that replace them (68..74) and the
 // Hanukkah readings and added notes (76..80). Index 0 is empty.
 #include <array>
@@ -11,7 +12,7 @@
 
 inline constexpr std::size_t readingNameCapacity = 40;
 
-inline constexpr std::array<std::string_view, 81> TorahNames = {
+inline constexpr std::array<std::string_view, 84> TorahNames = {
     "",  // unused
     "Bereshit, Gen 1:1-6:8",                      //  1
     "No'ah, Gen 6:9-11:32",                       //  2
@@ -93,6 +94,9 @@ inline constexpr std::array<std::string_view, 81> TorahNames = {
     "Hanukkah 4, Num 7:30-41",                    // 78
     "Hanukkah 7, Num 7:48-53",                    // 79
     "Simchat Torah,Gen 1:1-2:3,Num 29:35-30:1",   // 80
+    "HH Succoth 3,Ex 33:12-34:26,Num 29:20-25",   // 81  Israel's, for 67
+    "HH Succoth 5,Ex 33:12-34:26,Num 29:26-31",   // 82  Israel's, for 66
+    "HH Succoth 6,Ex 33:12-34:26,Num 29:29-34",   // 83  Israel's, for 55
 };
 
 inline constexpr std::array<std::string_view, 81> ProphetsNames = {

@@ -155,6 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {torahAnd, "Simchat Torah,Gen 1:1-2:3,Num 29:35-30:1"},
                       {prophets, "Josh 1:1-18"}},
                      true},
+        // The Sabbath of Succoth's intermediate days: Israel's maftir is
+        // the offerings of its own days (Tishri 17, 19 and 20).
+        ReadingsCase{2024, 10, 19,
+                     {{torah, "HH Succoth 3,Ex 33:12-34:26,Num 29:20-25"}, {prophets, "HH Succoth 3, Ezek 38:18-39:16"}},
+                     true},
+        ReadingsCase{2024, 10, 19,
+                     {{torah, "HH Succoth 3,Ex 33:12-34:26,Num 29:17-22"}, {prophets, "HH Succoth 3, Ezek 38:18-39:16"}}},
+        ReadingsCase{2021, 9, 25,
+                     {{torah, "HH Succoth 5,Ex 33:12-34:26,Num 29:26-31"}, {prophets, "HH Succoth 5, Ezek 38:18-39:16"}},
+                     true},
+        ReadingsCase{2019, 10, 19,
+                     {{torah, "HH Succoth 6,Ex 33:12-34:26,Num 29:29-34"}, {prophets, "HH Succoth 6, Ezek 38:18-39:16"}},
+                     true},
         // The rest of the year as in the Diaspora.
         ReadingsCase{2025, 12, 20, kislev30Readings, true}),
     caseName);
