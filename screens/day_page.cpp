@@ -6,7 +6,9 @@
 #include "platform/key_codes.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
-#include "readings/sunset.h"
+#include "core/day_times.h"
+#include "readings/local_time.h"
+#include "readings/place_position.h"
 #include "textui/dated_entry.h"
 #include "textui/toolkit.h"
 
@@ -16,6 +18,8 @@ constexpr int firstLineRow = 2;
 constexpr int lastLineRow = 23;
 constexpr int textColumn = 3;
 constexpr int textWidth = 76;
+constexpr std::size_t timeLabelWidth = 20;
+constexpr std::size_t timeCellWidth = 38;
 
 // "Apr 21, 2027", as the Gregorian-to-Jewish screen writes the day.
 std::string gregorianLine(core::DayNumber day) {
@@ -40,19 +44,58 @@ void addReadings(std::vector<std::string>& lines, core::DayNumber day, bool isra
     lines.push_back(std::string(line.label) + std::string(line.text));
 }
 
+// "Sunrise          6:30am", a time of the day in half a row.
+std::string timeCell(std::string_view label, const std::string& time) {
+  std::string cell(label);
+  cell.resize(timeLabelWidth, ' ');
+  cell += time;
+  cell.resize(timeCellWidth, ' ');
+  return cell;
+}
+
+// The times of the day in two columns under a line naming the place and
+// its clock; a time the sun does not reach that day is left out.
+void addDayTimes(std::vector<std::string>& lines, core::DayNumber day, const core::Place& place) {
+  const std::optional<PlacePosition> position = positionOf(place);
+  if (!position) return;
+  const core::DayTimes times = core::dayTimesOf(position->latitude, position->longitude, day);
+  std::vector<core::UniversalMinutes> moments;
+  std::vector<std::string_view> labels;
+  for (const core::DayTimeDefinition& definition : core::dayTimeTable)
+    if (const auto& moment = times[definition.time]) {
+      moments.push_back(*moment);
+      labels.push_back(definition.label);
+    }
+  const std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), moments);
+  if (!clock) return;
+  lines.push_back("Times in " + place.name + (clock->empty() ? "" : " (" + clock->front().abbreviation + ")") + ":");
+  const std::size_t rows = (clock->size() + 1) / 2;
+  for (std::size_t row = 0; row < rows; ++row) {
+    std::string line = timeCell(labels[row], twelveHourText((*clock)[row]));
+    if (row + rows < clock->size()) line += timeCell(labels[row + rows], twelveHourText((*clock)[row + rows]));
+    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+}
+
 void addTimes(std::vector<std::string>& lines, core::DayNumber day, const CalendarSettings& settings) {
   if (!settings.place) return;
   const core::Place& place = *settings.place;
-  const core::GregorianDate date = core::gregorianDateOf(day);
-  const Sunset sunset = sunsetOf(place, date);
   lines.push_back("");
-  if (sunset.outcome == Sunset::Outcome::time)
-    lines.push_back("Sunset in " + place.name + " is at: " + clockText(sunset.time));
-  if (std::optional<SabbathTimeLine> evening = sabbathTimeLineOf(place, date, settings.israel))
+  addDayTimes(lines, day, place);
+  if (std::optional<SabbathTimeLine> evening = sabbathTimeLineOf(place, core::gregorianDateOf(day), settings.israel))
     lines.push_back(std::string(evening->label) + evening->time);
 }
 
-void drawPage(const std::vector<std::string>& lines) {
+// The lines for the rows of the page: without their blank lines when
+// all of them would not fit.
+std::vector<std::string> fitted(std::vector<std::string> lines) {
+  if (lines.size() > static_cast<std::size_t>(lastLineRow - firstLineRow + 1))
+    std::erase(lines, std::string());
+  return lines;
+}
+
+void drawPage(const std::vector<std::string>& allLines) {
+  const std::vector<std::string> lines = fitted(allLines);
   fullScreenWindow();
   hideCursor();
   setNormalColour();

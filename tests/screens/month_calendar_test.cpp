@@ -309,7 +309,7 @@ class DayPageTest : public MonthCalendarTest {
   }
 };
 
-TEST_F(DayPageTest, FridayWithReadingsSunsetAndCandles) {
+TEST_F(DayPageTest, FridayWithReadingsTimesAndCandles) {
   EXPECT_FALSE(run({2027, 1, 15}, "\r", newYork()));
   const std::vector<std::string> lines = {
       " Jan 15, 2027 corresponds to: Fri, Shevat 7, 5787",
@@ -319,7 +319,14 @@ TEST_F(DayPageTest, FridayWithReadingsSunsetAndCandles) {
       " Sabbath reading: Bo, Ex 10:1-13:16",
       " Prophets: Jer 46:13-28",
       "",
-      " Sunset in New York is at:  4:53pm EST",
+      " Times in New York (EST):",
+      " Dawn                5:52am            Midday              12:05pm",
+      " Misheyakir          6:17am            Mincha gedola       12:29pm",
+      " Sunrise             7:18am            Mincha ketana       2:53pm",
+      " Latest Shema (GRA)  9:42am            Plag hamincha       3:53pm",
+      " Latest Shema (MGA)  9:06am            Sunset              4:53pm",
+      " Latest Tefila (GRA) 10:30am           Nightfall           5:37pm",
+      " Latest Tefila (MGA) 10:06am",
       " Candle lighting: 4:35pm EST",
   };
   EXPECT_EQ(screenRow(1), frameTopRow());
@@ -330,6 +337,23 @@ TEST_F(DayPageTest, FridayWithReadingsSunsetAndCandles) {
   }
   EXPECT_EQ(screenRow(24), frameBottomRow());
   EXPECT_EQ(trimmedRow(25), "Esc Back to the month");
+}
+
+// A Sabbath of Rosh Hodesh in Hanukkah: three observances, six lines of
+// readings and the times; the page gives up its blank lines so that the
+// last one, the time of Havdalah, is still shown.
+TEST_F(DayPageTest, AFullPageKeepsItsLastLine) {
+  writeFileBytes(scratch->file("ozek.sun"), newYorkZoneParameters + "havdalah 50 minutes\n");
+  CalendarSettings settings;
+  settings.place = calendarPlace("ozek.sun");
+  const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2019, 12, 28}), settings);
+  ASSERT_GT(lines.size(), 22u) << ::testing::PrintToString(lines);
+  ASSERT_TRUE(lines.back().starts_with("Havdalah: ")) << lines.back();
+  run({2019, 12, 28}, "\r", settings);
+  const std::vector<std::string> rows = screenRows();
+  EXPECT_NE(std::find(rows.begin(), rows.begin() + 23, framedRow(" " + lines.back())), rows.begin() + 23)
+      << screenDump();
+  EXPECT_EQ(rows[23], frameBottomRow());
 }
 
 TEST_F(DayPageTest, EscGoesBackToTheMonthOtherKeysBeep) {
