@@ -66,7 +66,9 @@ void writeLine(std::string_view text = {});  // the text, then CR LF
 // extended key, 0 and then its scan code on the next call.
 int readKey();
 // A line typed with echo at the cursor, Backspace erasing; Enter ends it
-// (the CR LF is echoed). At most maxLength characters are accepted.
+// (the CR LF is echoed). At most maxLength characters are accepted. The
+// echo keeps to the cursor's row, up to the window's last column but one:
+// a longer line scrolls, its end in view.
 std::string readLine(std::size_t maxLength = 255);
 // The same, but Esc ends the reading without a line: nothing (and no line
 // end echoed); what was typed stays on the screen.

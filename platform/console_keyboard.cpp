@@ -1,7 +1,9 @@
 // The console's keyboard: where keys come from (the terminal, or a test's
 // script), the line editor with echo, and showing the screen before each
 // key is read.
+#include <algorithm>
 #include <deque>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/console_parts.h"
@@ -29,9 +31,34 @@ int nextScriptedKey() {
 
 void eraseLastEchoed() { writeText("\b \b"); }
 
+// Where a line is echoed: from the column the cursor stood at to the
+// window's last column but one (a character in the last would move the
+// cursor to the next row), on the cursor's row. A longer line scrolls:
+// the field shows its end.
+struct EchoField {
+  int column = 1;
+  int row = 1;
+  std::size_t width = 1;
+};
+
+EchoField fieldAtCursor() {
+  const WindowRect window = currentWindow();
+  const int columns = window.right - window.left + 1;
+  return {whereX(), whereY(), static_cast<std::size_t>(std::max(1, columns - whereX()))};
+}
+
+// Draws the end of line that fits the field, the rest of the row cleared.
+void showFieldEnd(const EchoField& field, const std::string& line) {
+  gotoXY(field.column, field.row);
+  const std::size_t shown = std::min(line.size(), field.width);
+  writeText(std::string_view(line).substr(line.size() - shown));
+  clrEol();
+}
+
 // A line with echo until Enter; Esc gives nothing when it may end the line
 // and is refused like any control character otherwise.
 std::optional<std::string> readEchoedLine(std::size_t maxLength, bool escapeEnds) {
+  const EchoField field = fieldAtCursor();
   std::string line;
   for (;;) {
     int key = readKey();
@@ -46,13 +73,13 @@ std::optional<std::string> readEchoedLine(std::size_t maxLength, bool escapeEnds
         writeChar('\a');
       } else {
         line.pop_back();
-        eraseLastEchoed();
+        if (line.size() >= field.width) showFieldEnd(field, line); else eraseLastEchoed();
       }
     } else if (key < FirstPrintable || line.size() >= maxLength) {
       writeChar('\a');
     } else {
       line += static_cast<char>(key);
-      writeChar(static_cast<char>(key));
+      if (line.size() > field.width) showFieldEnd(field, line); else writeChar(static_cast<char>(key));
     }
   }
   writeText("\r\n");

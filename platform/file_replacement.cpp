@@ -3,6 +3,8 @@
 #include "platform/file_replacement.h"
 
 #include <cerrno>
+#include <climits>
+#include <string_view>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +26,14 @@ std::string folderOf(const std::string& path) {
 std::string baseNameOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The start of the temporary file's name: the target's name, cut so that
+// with the dot before it and the random ending it is still a name the
+// system takes (a target of the longest name has a temporary file too).
+std::string temporaryStem(const std::string& baseName) {
+  constexpr std::size_t added = std::string_view("..XXXXXX").size();
+  return baseName.substr(0, NAME_MAX - added);
 }
 
 mode_t newFileMode() {
@@ -71,7 +81,7 @@ int beginReplacement(FileReplacement& replacement, const std::string& target) {
   abandonReplacement(replacement);
   replacement.target = fullPathOf(target);  // a link stays, the file it names is replaced
   if (int error = mayReplace(replacement.target)) return error;
-  std::string name = folderOf(replacement.target) + "/." + baseNameOf(replacement.target) + ".XXXXXX";
+  std::string name = folderOf(replacement.target) + "/." + temporaryStem(baseNameOf(replacement.target)) + ".XXXXXX";
   int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return lastSystemError();
   recordTemporaryFile(name);  // a signal from here on removes it

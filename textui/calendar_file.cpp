@@ -6,8 +6,6 @@
 #include "textui/csv_text.h"
 #include "textui/icalendar_text.h"
 
-namespace {
-
 bool endsWithInAnyCase(std::string_view name, std::string_view ending) {
   if (name.size() < ending.size()) return false;
   name.remove_prefix(name.size() - ending.size());
@@ -15,8 +13,6 @@ bool endsWithInAnyCase(std::string_view name, std::string_view ending) {
     if (std::tolower(static_cast<unsigned char>(name[i])) != ending[i]) return false;
   return true;
 }
-
-}  // namespace
 
 FileFormat fileFormatOf(std::string_view name) {
   if (endsWithInAnyCase(name, ".ics")) return FileFormat::ICalendar;

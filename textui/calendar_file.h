@@ -13,6 +13,10 @@ enum class FileFormat { Text, ICalendar, Csv };
 
 FileFormat fileFormatOf(std::string_view name);
 
+// Returns: whether name ends in ending (written in small letters), in any
+// case: ".SAV", ".Sav" and ".sav" all end in ".sav".
+bool endsWithInAnyCase(std::string_view name, std::string_view ending);
+
 // Returns: the bytes of a calendar file of the entries (ICalendar or Csv),
 // an iCalendar file stamped with the moment given.
 std::string calendarFileBytes(FileFormat format, std::span<const DatedEntry> entries,

@@ -3,6 +3,7 @@
 // the overwrite question.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <utility>
 #include <sys/stat.h>
 
@@ -70,13 +71,17 @@ bool askPrinterReady() {
 // ".csv" typed alone, which would make a hidden file of no name.
 bool isOnlyAnEnding(const std::string& name) { return name.size() == 4 && name[0] == '.'; }
 
+// The name typed, kept whole (the field scrolls); a name the system could
+// not make a file of is refused with a message and asked again.
 std::string askFileName() {
   for (;;) {
     gotoXY(1, promptBoxRow);
     writeLine("Enter name for the file");
     writeText("8 letters max, no spaces...");
     std::string name = reportFileName(readPromptLine(outputNameCapacity));
-    if (!isOnlyAnEnding(name)) return name;
+    if (isOnlyAnEnding(name)) continue;
+    if (fileNameFitsTheSystem(cp437ToUtf8(name))) return name;
+    writeMessage("That name is too long for a file.");
   }
 }
 
@@ -175,16 +180,26 @@ bool tryDestination() {
 }  // namespace
 
 std::string savFileName(std::string_view typed) {
-  std::string name(typed.substr(0, outputNameCapacity));
-  name += ".sav";
-  name.resize(std::min(name.size(), outputNameCapacity));
+  std::string name(typed);
+  if (!endsWithInAnyCase(name, ".sav")) name += ".sav";
   return name;
 }
 
 std::string reportFileName(std::string_view typed) {
-  const std::string_view kept = typed.substr(0, outputNameCapacity);
-  if (fileFormatOf(kept) != FileFormat::Text) return std::string(kept);
+  if (fileFormatOf(typed) != FileFormat::Text) return std::string(typed);
   return savFileName(typed);
+}
+
+bool fileNameFitsTheSystem(std::string_view path) {
+  if (path.size() >= PATH_MAX) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash - start > NAME_MAX) return false;
+    start = slash + 1;
+  }
+  return true;
 }
 
 void chooseOutput() {

@@ -26,12 +26,15 @@
 #include "textui/calendar_file.h"
 #include "textui/dated_entry.h"
 
-inline constexpr std::size_t outputNameCapacity = 12;
+// The most characters the file name prompt takes: a path as long as the
+// system allows (each of its names is checked against the system's limit
+// once it is typed).
+inline constexpr std::size_t outputNameCapacity = 4095;
 
 enum class OutputKind { Screen, Printer, File };
 
 struct OutputSinkRecord {
-  std::string name = "con";  // "con", "lpt1" or the file name, at most 12 characters
+  std::string name = "con";  // "con", "lpt1" or the file name as typed (with ".sav")
   OutputKind kind = OutputKind::Screen;
   bool open = false;
   bool failed = false;       // a write error happened; later writes are dropped
@@ -94,9 +97,13 @@ struct OutputSinkGuard {
   ~OutputSinkGuard();
 };
 
-// The file name chooseOutput makes of what the user typed: its first 12
-// characters, ".sav" appended, cut to 12.
+// The file name chooseOutput makes of what the user typed: the whole of
+// it, ".sav" appended unless it ends so already (in any case).
 std::string savFileName(std::string_view typed);
-// The same, except that a name whose first 12 characters end in ".ics" or
-// ".csv" (any case) is kept as those 12 characters.
+// The same, except that a name that ends in ".ics" or ".csv" (any case)
+// is kept as typed: an ending typed is never changed.
 std::string reportFileName(std::string_view typed);
+// Returns: whether the system can make a file of that path (in UTF-8):
+// none of its names longer than the system's limit (255 bytes), the whole
+// no longer than a path may be.
+bool fileNameFitsTheSystem(std::string_view path);

@@ -217,10 +217,11 @@ TEST(CalendarFileNames, IcsAndCsvInAnyCaseAreCalendarFiles) {
       {"mother.ics", "mother.ics", FileFormat::ICalendar},
       {"MOTHER.ICS", "MOTHER.ICS", FileFormat::ICalendar},
       {"y2024.Csv", "y2024.Csv", FileFormat::Csv},
-      {"abcdefgh.ics", "abcdefgh.ics", FileFormat::ICalendar},  // 12 characters
-      {"abcdefghi.ics", "abcdefghi.ic", FileFormat::Text},     // the 13th is cut, then the .sav rule
-      {"mother.ic", "mother.ic.sa", FileFormat::Text},
+      {"grandfather.ics", "grandfather.ics", FileFormat::ICalendar},  // never cut
+      {"holidays2027.ics", "holidays2027.ics", FileFormat::ICalendar},
+      {"mother.ic", "mother.ic.sav", FileFormat::Text},  // the ending typed is kept
       {"mother", "mother.sav", FileFormat::Text},
+      {"mother.SAV", "mother.SAV", FileFormat::Text},
       {"ics", "ics.sav", FileFormat::Text},
       {"", ".sav", FileFormat::Text},
   };

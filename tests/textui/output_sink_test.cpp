@@ -208,8 +208,8 @@ TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
   EXPECT_EQ(readFileBytes("ABC.sav"), "first line\n  7\n");
 }
 
-// The name keeps the letters typed, in UTF-8 on disk; the 12-character
-// limit counts characters, not bytes. The screen is told where it went.
+// The name keeps the letters typed, in UTF-8 on disk. The screen is told
+// where it went.
 TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
   queueKeys("fn\x82\r");  // n, e acute
   chooseOutput();
@@ -227,7 +227,7 @@ TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
   chooseOutput();
   closeOutput();
   EXPECT_TRUE(std::filesystem::exists(
-      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));  // 12 characters, 20 bytes
+      "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));
 }
 
 // A path longer than the room inside the frame (columns 3 to 78) keeps
@@ -268,28 +268,69 @@ TEST_F(OutputSinkTest, ACalendarEndingAloneAsksForTheNameAgain) {
   EXPECT_FALSE(std::filesystem::exists(".CSV"));
 }
 
-TEST_F(OutputSinkTest, FileNamesAreCutToTwelveCharactersWithTheirEnding) {
+TEST_F(OutputSinkTest, FileNamesAreKeptWholeWithTheirEnding) {
   struct Case {
-    const char* typed;
-    const char* name;
+    std::string typed;
+    std::string name;
   };
   const Case cases[] = {
       {"ABC", "ABC.sav"},
       {"report12", "report12.sav"},
-      {"ninechars", "ninechars.sa"},
-      {"twelve_chars", "twelve_chars"},
-      {"fourteen_chars", "fourteen_cha"},
+      {"ninechars", "ninechars.sav"},
+      {"fourteen_chars", "fourteen_chars.sav"},
+      {"report.sav", "report.sav"},
+      {"notes.txt", "notes.txt.sav"},
+      {std::string(251, 'a'), std::string(251, 'a') + ".sav"},
       {"", ".sav"},
   };
   for (const Case& c : cases) EXPECT_EQ(savFileName(c.typed), c.name) << c.typed;
 }
 
-TEST_F(OutputSinkTest, TwelveTypedCharactersNameTheFileWithoutItsEnding) {
-  queueKeys("fabcdefghijklm\r");  // the thirteenth is refused by the line input
+// A long name is kept as typed, its ending too: the field scrolls on its
+// row, showing the end of what was typed, and the file has the whole name.
+TEST_F(OutputSinkTest, ALongNameIsKeptWholeAndTheFieldScrolls) {
+  const std::string name = "grandfather-of-blessed-memory-" + std::string(60, 'y') + ".ics";
+  auto keys = recordKeys("f" + name + "\r");
   chooseOutput();
+  EXPECT_EQ(OutputSink.name, name);
+  EXPECT_EQ(OutputSink.format, FileFormat::ICalendar);
+  // At the Enter: the end of the name after the prompt, up to the last
+  // column but one, on one row.
+  const std::vector<std::string> box = boxRows(keys->screens.back());
+  EXPECT_EQ(box[2], "Enter name for the file");
+  EXPECT_EQ(box[3], "8 letters max, no spaces..." + name.substr(name.size() - 30));
   closeOutput();
-  EXPECT_EQ(OutputSink.name, "abcdefghijkl");
-  EXPECT_TRUE(std::filesystem::is_regular_file("abcdefghijkl"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(name));
+
+  // Backspace in a scrolled field brings back what was out of view.
+  keys = recordKeys("f" + std::string(40, 'z') + "\b\b\b\bq\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, std::string(36, 'z') + "q.sav");
+  EXPECT_EQ(boxRows(keys->screens.back())[3], "8 letters max, no spaces..." + std::string(29, 'z') + "q");
+  closeOutput();
+}
+
+// A name the system cannot make a file of is refused with a message, and
+// the name asked for again.
+TEST_F(OutputSinkTest, ANameTooLongForTheSystemIsRefusedWithAMessage) {
+  const std::string tooLong(252, 'n');  // 256 bytes with ".sav"
+  auto keys = recordKeys("f" + tooLong + "\r" + std::string(251, 'n') + "\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, std::string(251, 'n') + ".sav");
+  bool told = false;
+  for (const auto& screen : keys->screens)
+    for (const std::string& row : boxRows(screen)) told = told || row == "That name is too long for a file.";
+  EXPECT_TRUE(told);
+  closeOutput();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::string(251, 'n') + ".sav"));
+  // The limit is of bytes on disk: 126 e acute and ".sav" are 256 in UTF-8.
+  keys = recordKeys("f" + std::string(126, '\x82') + "\rabc\r");
+  chooseOutput();
+  EXPECT_EQ(OutputSink.name, "abc.sav");
+  closeOutput();
+  // Each name of a path has the limit, not the whole.
+  EXPECT_TRUE(fileNameFitsTheSystem("sub/" + std::string(255, 'x')));
+  EXPECT_FALSE(fileNameFitsTheSystem(std::string(256, 'x') + "/x"));
 }
 
 TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsReplacedOnceTheReportIsComplete) {
