@@ -8,9 +8,7 @@
 #include <string>
 
 #include "core/calendar_core.h"
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
-#include "engine/gregorian_walk.h"
+#include "core/gregorian_months.h"
 #include "core/month_tables.h"
 #include "engine/new_year_date.h"
 
@@ -36,11 +34,12 @@ void BM_CoreNewYear7000(benchmark::State& state) {
 BENCHMARK(BM_CoreNewYear7000);
 
 void BM_FindNewYearDate7000(benchmark::State& state) {
+  std::int16_t year = lastYear;
   for (auto _ : state) {
-    findNewYearDate(lastYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-    benchmark::DoNotOptimize(CalendarState.newYearDay);
-    if (CalendarState.newYearMonth != newYearOfLastYear.month || CalendarState.newYearDay != newYearOfLastYear.day)
-      return state.SkipWithError("wrong Tishri 1 of 7000");
+    benchmark::DoNotOptimize(year);
+    const core::YearFacts facts = findNewYearDate(year, YearProgress{});
+    benchmark::DoNotOptimize(facts);
+    if (facts.newYearDate != newYearOfLastYear) return state.SkipWithError("wrong Tishri 1 of 7000");
   }
 }
 BENCHMARK(BM_FindNewYearDate7000);
@@ -59,21 +58,6 @@ void BM_CoreGregorianToJewish(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CoreGregorianToJewish);
-
-// The calling order of menu item 4: the Jewish year of the date (two new
-// years, the date being before Tishri 1 of 2000), then the date within it.
-void BM_GregorianToJewishByTheOperations(benchmark::State& state) {
-  const GregorianDate date = lastDayOfFullLeapYear;
-  for (auto _ : state) {
-    const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
-    const JewishDate jewish = walkToJewishDate(startYear, date.year, date.month, date.day);
-    benchmark::DoNotOptimize(jewish);
-    if (CalendarState.jewishYear != elul29Of5760.year || jewish.slot != elul29Of5760.slot ||
-        jewish.day != elul29Of5760.day)
-      return state.SkipWithError("wrong Jewish date of 29 September 2000");
-  }
-}
-BENCHMARK(BM_GregorianToJewishByTheOperations);
 
 // Calls check(year, month, day) for every day from 1 January 1583 to
 // 31 December 3239; returns the number of days it found wrong.
@@ -105,22 +89,5 @@ void BM_CoreWholeRangeRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CoreWholeRangeRoundTrip)->Unit(benchmark::kMillisecond);
-
-// The same by menu item 4's calling order, then back through
-// dayOfJewishYear and dayToGregorian.
-void BM_WholeRangeRoundTripByTheOperations(benchmark::State& state) {
-  for (auto _ : state) {
-    const long wrong = countWrongDays([](const GregorianDate& date) {
-      const std::int16_t startYear = findJewishYearOfDate(date.year, date.month, date.day);
-      const JewishDate jewish = walkToJewishDate(startYear, date.year, date.month, date.day);
-      const std::int16_t offset = dayOfJewishYear(static_cast<std::uint8_t>(jewish.slot - 1), jewish.day);
-      std::int16_t y = 0, m = 0, d = 0, w = 0;
-      dayToGregorian(offset, y, m, d, w);
-      return GregorianDate{y, m, d} == date;
-    });
-    reportWrongDays(state, wrong);
-  }
-}
-BENCHMARK(BM_WholeRangeRoundTripByTheOperations)->Unit(benchmark::kMillisecond);
 
 }  // namespace

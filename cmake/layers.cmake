@@ -1,6 +1,6 @@
 # The layers, each a library of its own: platform and core at the
 # bottom, then engine, textui, readings, screens and shell; the converters take
-# only engine and platform. Sources include headers by folder
+# only core and platform. Sources include headers by folder
 # ("engine/calendar_state.h"), but the source root itself is on no include
 # path: each library puts on the path a directory of its own in the build
 # tree that holds nothing but a link to its folder, and passes it on to

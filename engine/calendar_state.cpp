@@ -1,5 +1,3 @@
 #include "engine/calendar_state.h"
-#include "engine/engine_hooks.h"
 
 CalendarStateRecord CalendarState;
-EngineHooks engineHooks;

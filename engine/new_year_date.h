@@ -1,20 +1,23 @@
 #pragma once
-// The Gregorian date of Tishri 1 of a Jewish year, from the facts of the
-// year that the core (calendar_core.h) finds in closed form.
+// The facts of a Jewish year as a screen asks for them: the core's
+// closed form (calendar_core.h), with what the interactive program does
+// around each year it computes.
 #include <cstdint>
 
-// Preconditions: 5343 <= year <= 7000. In ozek engineHooks.checkYearRange
-// ends the program for any other year; where no hook is set such a year
-// leaves day, month and CalendarState unchanged.
-// Sets: day and month (callers pass CalendarState.newYearDay and
-// CalendarState.newYearMonth) to Tishri 1 of the year, month 9 or 10; and
-// yearType, newYearWeekday, moladOfTishri and cycleYear (year mod 19) as
-// computed for the year. jewishYear and gregYear are the caller's to set.
-// The hooks walkStarted and walkFinished, when set, are called around the
-// computation: in ozek they show the progress text and remove it.
-void findNewYearDate(std::int16_t year, std::int16_t& day, std::int16_t& month);
+#include "core/calendar_core.h"
 
-// The calling order that sets a Jewish year up for the date arithmetic:
-// jewishYear := year, gregYear := year - tishriYearOffset, then
-// findNewYearDate(year, newYearDay, newYearMonth).
-void startJewishYear(std::int16_t year);
+// What ozek adds around each year a screen computes; each hook left empty
+// does nothing (the tests and the converters leave them all empty).
+struct YearProgress {
+  // Called first with the year; ozek ends there for a year outside
+  // firstSupportedYear..lastSupportedYear (anchor_table.h).
+  void (*checkYearRange)(std::int16_t year) = nullptr;
+  // Around the computation: ozek shows "Calculating.... " and removes it.
+  void (*started)() = nullptr;
+  void (*finished)() = nullptr;
+};
+
+// Preconditions: 1 <= year <= 32766 (where checkYearRange returns).
+// Returns: the facts of the year: its Tishri 1 as a day number and a
+// Gregorian date, its weekday, type and length.
+core::YearFacts findNewYearDate(std::int16_t year, const YearProgress& progress);

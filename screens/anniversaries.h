@@ -4,10 +4,10 @@
 // its Jewish month and day over the years the user asks for, under the
 // heading.
 #include <cstddef>
-#include <string>
 
-inline constexpr std::size_t headingCapacity = 80;  // characters of headingText kept
+#include "screens/screen_context.h"
+
+inline constexpr std::size_t headingCapacity = 80;  // characters of the heading kept
 
 // Menu item 5: the whole screen, back to the menu after its last key.
-// sunFile: the path of ozek.sun, for item 4's sunset.
-void showAnniversaries(const std::string& sunFile);
+void showAnniversaries(const ScreenContext& context);

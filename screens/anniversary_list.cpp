@@ -3,14 +3,13 @@
 // the screen the list stands in a frame and pauses every 18 dates.
 #include <string>
 
-#include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
+#include "core/anchor_table.h"
 #include "core/name_tables.h"
+#include "engine/calendar_state.h"
 #include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "screens/date_text.h"
-#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/dated_entry.h"
 #include "textui/output_sink.h"
@@ -26,70 +25,68 @@ const std::string screenDateIndent(15, ' ');
 constexpr WindowRect listFrame{15, 1, 65, 24};
 constexpr WindowRect listWindow{16, 2, 64, 23};
 
-// The most years a list from jewishYear may run: its last year is the
-// last the calendar supports.
-int largestYearCount() { return lastSupportedYear - CalendarState.jewishYear + 1; }
-
-// Asks until the count keeps the list within the calendar; a longer one
-// is refused with the largest count, as the year prompts refuse a year.
-void askYearCount() {
+// Asks until the count keeps a list from firstYear within the calendar,
+// whose last year is the last the calendar supports; a longer one is
+// refused with the largest count, as the year prompts refuse a year.
+int askYearCount(std::int16_t firstYear) {
   fullScreenWindow();
   promptWindow();
   gotoXY(1, promptBoxRow);
-  const int largest = largestYearCount();
+  const int largest = lastSupportedYear - firstYear + 1;
   for (;;) {
     writeText("For how many successive years ? ");
-    readNumber(CalendarState.yearCount);
-    if (CalendarState.yearCount <= largest) return;
+    readNumber(CalendarState.enteredYearCount);
+    if (CalendarState.enteredYearCount <= largest) return CalendarState.enteredYearCount;
     writeLine();
     refuseEntry("Count must not be more than " + std::to_string(largest) + ": the last year is " +
                 std::to_string(lastSupportedYear) + ".");
   }
 }
 
-std::string titleLine(std::string_view monthName) {
-  const bool several = CalendarState.yearCount > 1;
+std::string titleLine(const core::JewishDate& first, int count) {
+  const bool several = count > 1;
   std::string title = several ? "The dates " : "The date ";
   title += "corresponding to ";
-  title += monthName;
+  title += JewishMonthNames[static_cast<std::size_t>(first.slot)];
   title += ' ';
-  title += std::to_string(CalendarState.enteredJewishDay);
+  title += std::to_string(first.day);
   title += ", ";
-  title += std::to_string(CalendarState.jewishYear);
+  title += std::to_string(first.year);
   title += several ? " are:" : " is:";
   return title;
 }
 
 // The heading (while the anniversary screen runs), the title and an empty
 // line: on the screen inside the list's frame, otherwise to the sink.
-void writeListTop(const std::string& title) {
+void writeListTop(const std::optional<std::string>& heading, const std::string& title) {
   if (outputIsScreen()) {
     openFramedWindow(listFrame, listWindow);
     writeLine();
-    if (CalendarState.headingFlag) writeLine(headingText);
+    if (heading) writeLine(*heading);
     writeLine(title);
     writeLine();
   } else {
     writeLine();
-    if (CalendarState.headingFlag) sinkWriteLine(headingText);
+    if (heading) sinkWriteLine(*heading);
     sinkWriteLine(title);
     sinkEndLine();
   }
 }
 
-// The date of the month and day in the Jewish year in CalendarState.
-GregorianDate dateInYear(std::uint8_t slotsBefore) {
-  startJewishYear(CalendarState.jewishYear);
-  return gregorianDateOf(slotsBefore, CalendarState.enteredJewishDay);
+// The day of the run's month and day in year; in a common year Adar II
+// is Adar, and a day past the month's end runs on into the next month.
+core::GregorianDate dateInYear(const core::JewishDate& first, std::int16_t year, const ScreenContext& context) {
+  const core::YearFacts facts = findNewYearDate(year, context.progress);
+  return core::gregorianDateOf(facts.newYear + core::dayOfYear(facts.yearType, first.slot, first.day));
 }
 
-void rememberFirstDate(const GregorianDate& date) {
+void rememberFirstDate(const core::GregorianDate& date) {
   CalendarState.enteredGregYear = date.year;
   CalendarState.enteredGregMonth = date.month;
   CalendarState.enteredGregDay = date.day;
 }
 
-void writeDateLine(const GregorianDate& date, int index) {
+void writeDateLine(const core::GregorianDate& date, int index) {
   if (!outputIsScreen()) {
     sinkWriteLine(dateText(date));
     return;
@@ -103,30 +100,27 @@ void writeDateLine(const GregorianDate& date, int index) {
 
 // The words of the list's dated entries: the heading of the anniversary
 // screen, in UTF-8; none for the plain list.
-std::string entryHeading(bool headingShown, const std::string& heading) {
-  return headingShown ? cp437ToUtf8(heading) : std::string();
+std::string entryHeading(const std::optional<std::string>& heading) {
+  return heading ? cp437ToUtf8(*heading) : std::string();
 }
 
 }  // namespace
 
-void listAnniversaryDates() {
-  askYearCount();
-  const std::string_view monthName = JewishMonthNames[monthSlot];
-  const auto slotsBefore = static_cast<std::uint8_t>(monthSlot - 1);
+void listAnniversaryDates(const AnniversaryRun& run, const ScreenContext& context) {
+  const int count = askYearCount(run.first.year);
   fullScreenWindow();
   clrScr();
   chooseOutput();
   OutputSinkGuard dropIfLeftEarly;
   clrScr();
-  writeListTop(titleLine(monthName));
-  const std::string heading = entryHeading(CalendarState.headingFlag, headingText);
-  for (int index = 1; index <= CalendarState.yearCount; ++index) {
-    const GregorianDate date = dateInYear(slotsBefore);
+  writeListTop(run.heading, titleLine(run.first, count));
+  const std::string heading = entryHeading(run.heading);
+  for (int index = 1; index <= count; ++index) {
+    const auto year = static_cast<std::int16_t>(run.first.year + index - 1);
+    const core::GregorianDate date = dateInYear(run.first, year, context);
     writeDateLine(date, index);
-    sinkAddEntry(anniversaryEntry(coreDateOf(date), heading));
+    sinkAddEntry(anniversaryEntry(date, heading));
     if (index == 1) rememberFirstDate(date);
-    ++CalendarState.jewishYear;
-    ++CalendarState.gregYear;
   }
   fullScreenWindow();
   sinkEndLine();

@@ -6,18 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
-#include "engine/gregorian_walk.h"
-#include "engine/leap_state.h"
+#include "core/gregorian_months.h"
+#include "core/month_numbers.h"
 #include "core/month_tables.h"
 #include "core/name_tables.h"
 #include "core/year_offsets.h"
+#include "engine/calendar_state.h"
 #include "platform/console.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
 #include "screens/result_box.h"
-#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
@@ -43,12 +41,12 @@ void writeMonthList(bool leap) {
 }
 
 // "Mar 15, 2024 corresponds to: " and "Fri, AdarII 5, 5784"
-BoxLine dateLine(std::int16_t year, const JewishDate& date) {
-  return labelledLine(std::string(GregMonthNames[CalendarState.enteredGregMonth]) + " " +
-                          std::to_string(CalendarState.enteredGregDay) + ", " + std::to_string(year) +
-                          " corresponds to: ",
-                      std::string(WeekdayNames[date.weekday]) + ", " + std::string(JewishMonthNames[date.slot]) + " " +
-                          std::to_string(date.day) + ", " + std::to_string(CalendarState.jewishYear));
+BoxLine dateLine(const core::GregorianDate& date, const core::JewishDate& jewish, std::int16_t weekday) {
+  return labelledLine(std::string(GregMonthNames[static_cast<std::size_t>(date.month)]) + " " +
+                          std::to_string(date.day) + ", " + std::to_string(date.year) + " corresponds to: ",
+                      std::string(WeekdayNames[static_cast<std::size_t>(weekday)]) + ", " +
+                          std::string(JewishMonthNames[static_cast<std::size_t>(jewish.slot)]) + " " +
+                          std::to_string(jewish.day) + ", " + std::to_string(jewish.year));
 }
 
 void append(std::vector<BoxLine>& lines, std::vector<BoxLine> more) {
@@ -56,19 +54,26 @@ void append(std::vector<BoxLine>& lines, std::vector<BoxLine> more) {
 }
 
 // The Jewish date as the month list of the Jewish-to-Gregorian screen
-// numbers it, and the day offset the readings are looked up by.
-void rememberJewishDate(const JewishDate& date) {
-  std::int16_t month = date.slot;
-  if (!isJewishLeap(CalendarState.jewishYear) && date.slot >= adarIISlot) --month;
-  CalendarState.enteredJewishMonth = month;
+// numbers it, offered there next.
+void rememberJewishDate(const core::JewishDate& date) {
+  CalendarState.enteredJewishMonth = listNumberOfSlot(date.slot, core::isLeapYear(date.year));
   CalendarState.enteredJewishDay = date.day;
-  CalendarState.dayOffset = dayOfJewishYear(static_cast<std::uint8_t>(date.slot - 1), date.day);
+}
+
+// The year, month and day prompts. Returns: the date typed.
+core::GregorianDate askGregorianDate() {
+  const std::int16_t year = promptGregorianYear();
+  clrScr();
+  openFramedWindow(monthFrame, monthWindow);
+  const std::int16_t month = selectGregorianMonth(year);
+  const std::int16_t day = promptGregorianDay(year, month);
+  fullScreenWindow();
+  return {year, month, day};
 }
 
 }  // namespace
 
-void selectGregorianMonth() {
-  const std::int16_t year = CalendarState.gregYear;
+std::int16_t selectGregorianMonth(std::int16_t year) {
   const bool leap = isGregorianLeap(year);
   clrScr();
   gotoXY(11, 1);
@@ -85,54 +90,46 @@ void selectGregorianMonth() {
     writeText("   Select a month by number: ");
     readNumber(CalendarState.enteredGregMonth);
     writeLine();
-    if (CalendarState.enteredGregMonth >= 1 && CalendarState.enteredGregMonth <= monthsPerYear) return;
+    if (CalendarState.enteredGregMonth >= 1 && CalendarState.enteredGregMonth <= monthsPerYear)
+      return CalendarState.enteredGregMonth;
     writeBell();
     gotoXY(1, monthPromptRow - 1);
   }
 }
 
-void promptGregorianDay() {
+std::int16_t promptGregorianDay(std::int16_t year, std::int16_t month) {
   for (;;) {
     gotoXY(1, monthPromptRow);
     writeText("   Enter the day of the month: ");
     readNumber(CalendarState.enteredGregDay);
-    if (isValidGregorianDate(CalendarState.gregYear, CalendarState.enteredGregMonth, CalendarState.enteredGregDay))
-      return;
+    if (isValidGregorianDate(year, month, CalendarState.enteredGregDay)) return CalendarState.enteredGregDay;
     writeBell();
   }
 }
 
-void gregorianToJewish(const std::string& sunFile) {
-  promptGregorianYear();
-  const std::int16_t year = CalendarState.gregYear;
-
-  clrScr();
-  openFramedWindow(monthFrame, monthWindow);
-  selectGregorianMonth();
-  promptGregorianDay();
-  fullScreenWindow();
-
+core::JewishDate showJewishDateOfGregorian(const ScreenContext& context) {
+  const core::GregorianDate day = askGregorianDate();
   // The year offered next is the one that begins in the autumn of the
   // entered year, also for a date before its Tishri 1.
-  CalendarState.enteredJewishYear = static_cast<std::int16_t>(year + tishriYearOffset);
-  const std::int16_t startYear = findJewishYearOfDate(year, CalendarState.enteredGregMonth,
-                                                      CalendarState.enteredGregDay);
-  const JewishDate date = walkToJewishDate(startYear, year, CalendarState.enteredGregMonth,
-                                           CalendarState.enteredGregDay);
+  CalendarState.enteredJewishYear = static_cast<std::int16_t>(day.year + tishriYearOffset);
+  const core::DayNumber dayNumber = core::dayNumberOf(day);
+  const core::JewishDate date = core::jewishDateOf(dayNumber);
 
-  const core::GregorianDate day{year, CalendarState.enteredGregMonth, CalendarState.enteredGregDay};
-  const SunFileRead sun = readSunFile(sunFile);
+  const SunFileRead sun = readSunFile(context.sunFile);
   const bool timesKnown = sun.error == 0 && !sun.reading.problem;
-  const EveningLines evening = timesKnown ? eveningLinesOf(sun.reading.place, day, israelMode) : EveningLines{};
+  const EveningLines evening = timesKnown ? eveningLinesOf(sun.reading.place, day, context.israel) : EveningLines{};
 
-  std::vector<BoxLine> lines{dateLine(year, date)};
-  append(lines, observanceBoxLines(day, israelMode));
+  std::vector<BoxLine> lines{dateLine(day, date, core::weekdayOf(dayNumber))};
+  append(lines, observanceBoxLines(day, context.israel));
   rememberJewishDate(date);
-  append(lines, readingBoxLines(weekReadings({CalendarState.jewishYear, date.slot, date.day}, israelMode)));
-  append(lines, sunsetBoxLines(day, sun, sunFile));
+  append(lines, readingBoxLines(weekReadings(date, context.israel)));
+  append(lines, sunsetBoxLines(day, sun, context.sunFile));
   append(lines, eveningBoxLines(evening));
   showResultBox(lines);
 
   fullScreenWindow();
   waitForKey();
+  return date;
 }
+
+void gregorianToJewish(const ScreenContext& context) { showJewishDateOfGregorian(context); }

@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
-#include "engine/new_year_date.h"
+#include "core/gregorian_months.h"
 #include "core/year_offsets.h"
+#include "engine/calendar_state.h"
+#include "engine/new_year_date.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
 #include "core/observances.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
-#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
@@ -24,14 +23,14 @@ constexpr int firstListRow = 7;
 const std::string screenIndent(18, ' ');  // the heading and rule on the screen
 
 // The holidays of the list that belong to Jewish year `year`.
-void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year) {
+void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year, ReportColumn& column) {
   for (const Holiday& holiday : holidays) {
     if (holiday.jewishDate.year != year) continue;
     sinkWrite(holiday.label);
     sinkWriteInt(year);
     sinkWrite("  ");
     sinkWrite(dateText(holiday.date));
-    endReportPiece();
+    column.endPiece();
   }
 }
 
@@ -49,19 +48,17 @@ void writeClosingHint(std::int16_t firstJewishYear, std::size_t listed) {
 
 }  // namespace
 
-void writeGregorianYearReport() {
-  const std::int16_t g = CalendarState.gregYear;
+void writeGregorianYearReport(std::int16_t g, const ScreenContext& context) {
   const auto j = static_cast<std::int16_t>(g + januaryYearOffset);
-  CalendarState.jewishYear = j;
   CalendarState.enteredJewishYear = j;
   clrScr();
   chooseOutput();
   OutputSinkGuard dropIfLeftEarly;
 
-  startReportColumn(20, 2);
+  ReportColumn heading(20, 2);
   sinkWrite(std::to_string(g) + " begins in " + std::to_string(j) + " and ends in " +
             std::to_string(j + 1) + ".");
-  endReportPiece();
+  heading.endPiece();
   sinkWrite(isGregorianLeap(g) ? "It is a leap year." : "It is not a leap year.");
   sinkEndLine();
   sinkEndLine();
@@ -70,16 +67,16 @@ void writeGregorianYearReport() {
   writeText(screenIndent);
   sinkWriteLine(std::string(46, '='));
 
-  const std::vector<Holiday> holidays = gregorianYearHolidays(g, israelMode);
-  startReportColumn(listColumn, firstListRow);
-  startJewishYear(j);  // begun in the autumn of g - 1
-  writeHolidays(holidays, j);  // Tu B'Shevat to Tisha B'Av
+  const std::vector<Holiday> holidays = gregorianYearHolidays(g, context.israel);
+  ReportColumn list(listColumn, firstListRow);
+  findNewYearDate(j, context.progress);  // begun in the autumn of g - 1
+  writeHolidays(holidays, j, list);      // Tu B'Shevat to Tisha B'Av
 
   const auto next = static_cast<std::int16_t>(j + 1);
-  startJewishYear(next);  // begins in the autumn of g
-  writeHolidays(holidays, next);  // Rosh Hashanah to Hanukkah
+  findNewYearDate(next, context.progress);  // begins in the autumn of g
+  writeHolidays(holidays, next, list);      // Rosh Hashanah to Hanukkah
   // A calendar file of the report holds every observance of the year.
-  for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = israelMode}))
+  for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = context.israel}))
     sinkAddEntry(observanceEntry(observance));
   closeOutput();
 
@@ -89,7 +86,4 @@ void writeGregorianYearReport() {
   waitForKey();
 }
 
-void showGregorianYear() {
-  promptGregorianYear();
-  writeGregorianYearReport();
-}
+void showGregorianYear(const ScreenContext& context) { writeGregorianYearReport(promptGregorianYear(), context); }

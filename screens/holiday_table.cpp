@@ -55,15 +55,17 @@ Observance yomHashoah(std::string_view label, std::int16_t weekday, std::int16_t
 
 // The rules, the first that fits deciding; nothing when the holiday of
 // the row is not listed that year. date is the table's date.
-std::optional<Observance> observance(std::size_t row, const GregorianDate& date, const core::YearFacts& year,
+std::optional<Observance> observance(std::size_t row, core::DayNumber day, const core::YearFacts& year,
                                      bool israel) {
   const std::string_view label = HolidayTable[row].label;
+  const core::GregorianDate date = core::gregorianDateOf(day);
+  const std::int16_t weekday = core::weekdayOf(day);
   if (row == yomHaatzmautRow && date.year >= firstYomHaatzmautYear)
-    return yomHaatzmaut(label, date.weekday, year.year);
-  if (row == tishaBavRow && date.weekday == saturday) return Observance{tishaBavAv10Label, 1};
+    return yomHaatzmaut(label, weekday, year.year);
+  if (row == tishaBavRow && weekday == saturday) return Observance{tishaBavAv10Label, 1};
   if (row == purimRow && year.leap) return Observance{purimAdarIILabel};
   if (row == yomHashoahRow && date.year < firstYomHashoahYear) return std::nullopt;
-  if (row == yomHashoahRow) return yomHashoah(label, date.weekday, year.year);
+  if (row == yomHashoahRow) return yomHashoah(label, weekday, year.year);
   if (row == simchatTorahRow && israel) return Observance{simchatTorahIsraelLabel, -1};
   if (row == yomHaatzmautRow) return std::nullopt;  // 1948 or earlier
   return Observance{label};
@@ -78,14 +80,14 @@ std::vector<Holiday> yearHolidays(std::int16_t jewishYear, bool israel) {
   for (std::size_t row = 0; row < HolidayTable.size(); ++row) {
     const HolidayRow& holiday = HolidayTable[row];
     const auto tableDay = static_cast<std::int16_t>(
-        core::dayOfYear(facts.yearType, static_cast<std::int16_t>(holiday.slotsBefore + 1), holiday.day));
-    const std::optional<Observance> kept =
-        observance(row, gregorianDateOfDay(facts.newYear + tableDay), facts, israel);
+        core::dayOfYear(facts.yearType, holiday.slot, holiday.day));
+    const std::optional<Observance> kept = observance(row, facts.newYear + tableDay, facts, israel);
     if (!kept) continue;
-    const auto dayOfYear = static_cast<std::int16_t>(tableDay + kept->shift);
-    core::JewishDate jewishDate = core::dateInYear(facts.yearType, dayOfYear);
+    const auto keptDay = static_cast<std::int16_t>(tableDay + kept->shift);
+    core::JewishDate jewishDate = core::dateInYear(facts.yearType, keptDay);
     jewishDate.year = jewishYear;
-    holidays.push_back({row, kept->label, jewishDate, gregorianDateOfDay(facts.newYear + dayOfYear)});
+    const core::DayNumber day = facts.newYear + keptDay;
+    holidays.push_back({row, kept->label, jewishDate, day, core::gregorianDateOf(day)});
   }
   return holidays;
 }

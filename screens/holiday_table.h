@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "core/calendar_core.h"
-#include "screens/date_text.h"
 
 struct HolidayRow {
   std::string_view label;    // names the Jewish date; always 23 characters ending in ", "
-  std::uint8_t slotsBefore;  // month slot - 1, as dayOfJewishYear takes it
+  std::int16_t slot;         // month slot of month_tables.h
   std::int16_t day;
 };
 
@@ -21,22 +20,22 @@ inline constexpr std::size_t holidayLabelLength = 23;
 
 // Purim is kept as Adar II 14: in a common year that day counts as Adar 14.
 inline constexpr std::array<HolidayRow, 15> HolidayTable = {{
-    //  label                       slotsBefore  day
-    {"Rosh Hashanah Tish  1, ",     0,           1},   //  0
-    {"Yom Kippur    Tish 10, ",     0,          10},   //  1
-    {"Succoth       Tish 15, ",     0,          15},   //  2
-    {"Sh'mini Atz   Tish 22, ",     0,          22},   //  3
-    {"Simchat Torah Tish 23, ",     0,          23},   //  4
-    {"Hanukkah       Kis 25, ",     2,          25},   //  5
-    {"Tu B'Shevat   Shev 15, ",     4,          15},   //  6
-    {"Purim         Adar 14, ",     6,          14},   //  7
-    {"Passover       Nis 15, ",     7,          15},   //  8
-    {"Yom Hashoah    Nis 27, ",     7,          27},   //  9
-    {"Yom Haatzmaut Iyyar 5, ",     8,           5},   // 10
-    {"Lag B'Omer   Iyyar 18, ",     8,          18},   // 11
-    {"Shavuot        Siv  6, ",     9,           6},   // 12
-    {"Tisha B'Av      Av  9, ",    11,           9},   // 13
-    {"Erev RoshHash Elul 29, ",    12,          29},   // 14
+    //  label                       slot         day
+    {"Rosh Hashanah Tish  1, ",     1,           1},   //  0
+    {"Yom Kippur    Tish 10, ",     1,          10},   //  1
+    {"Succoth       Tish 15, ",     1,          15},   //  2
+    {"Sh'mini Atz   Tish 22, ",     1,          22},   //  3
+    {"Simchat Torah Tish 23, ",     1,          23},   //  4
+    {"Hanukkah       Kis 25, ",     3,          25},   //  5
+    {"Tu B'Shevat   Shev 15, ",     5,          15},   //  6
+    {"Purim         Adar 14, ",     7,          14},   //  7
+    {"Passover       Nis 15, ",     8,          15},   //  8
+    {"Yom Hashoah    Nis 27, ",     8,          27},   //  9
+    {"Yom Haatzmaut Iyyar 5, ",     9,           5},   // 10
+    {"Lag B'Omer   Iyyar 18, ",     9,          18},   // 11
+    {"Shavuot        Siv  6, ",    10,           6},   // 12
+    {"Tisha B'Av      Av  9, ",    12,           9},   // 13
+    {"Erev RoshHash Elul 29, ",    13,          29},   // 14
 }};
 
 // The labels of a holiday moved or renamed by the rules.
@@ -63,7 +62,8 @@ struct Holiday {
   std::size_t row;             // its row of HolidayTable
   std::string_view label;      // the row's label, or the label of the rule that moved it
   core::JewishDate jewishDate; // the day kept (Adar of a common year as slot 6)
-  GregorianDate date;          // its Gregorian date and weekday
+  core::DayNumber dayNumber;   // its day
+  core::GregorianDate date;    // and the Gregorian date of that day
 };
 
 // Preconditions: 2 <= jewishYear <= 32765.

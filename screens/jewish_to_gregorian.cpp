@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "engine/calendar_state.h"
-#include "engine/leap_state.h"
+#include "core/month_numbers.h"
 #include "core/month_tables.h"
 #include "core/name_tables.h"
-#include "engine/year_type.h"
+#include "engine/calendar_state.h"
 #include "platform/console.h"
-#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
 
@@ -21,29 +19,29 @@ constexpr std::int16_t leapMonthCount = 13;
 constexpr WindowRect monthListFrame{20, 3, 60, 23};
 constexpr WindowRect monthListWindow{21, 4, 59, 22};
 
-// The slot of number k of the month list; a common year has no Adar II.
-std::int16_t slotOfListNumber(std::int16_t number, bool leap) {
-  return (!leap && number > adarSlot) ? static_cast<std::int16_t>(number + 1) : number;
+std::int16_t monthLength(const core::YearFacts& year, std::int16_t slot) {
+  return MonthLengthTable[static_cast<std::size_t>(year.yearType)][static_cast<std::size_t>(slot)];
 }
 
-void writeMonthList(bool leap, std::int16_t entries) {
+void writeMonthList(const core::YearFacts& year, std::int16_t entries) {
   clrScr();
   writeText("      ");
-  writeInt(CalendarState.jewishYear);
-  writeLine(leap ? " is a leap year." : " is not a leap year.");
+  writeInt(year.year);
+  writeLine(year.leap ? " is a leap year." : " is not a leap year.");
   writeText("      The year type is \"");
-  writeText(YearTypeNames[CalendarState.yearType]);
+  writeText(YearTypeNames[static_cast<std::size_t>(year.yearType)]);
   writeLine("\"");
   writeLine("      The months are:");
   writeLine();
   writeLine();
   for (std::int16_t k = 1; k <= entries; ++k) {
+    const std::int16_t slot = slotOfListNumber(k, year.leap);
     gotoXY(7, 4 + k);
     writeInt(k, 2);
     writeText(")  ");
-    writeText(leap ? JewishMonthNames[k] : CommonMonthNames[k]);
+    writeText(JewishMonthNames[static_cast<std::size_t>(slot)]);
     gotoXY(20, 4 + k);
-    writeInt(MonthLengthTable[CalendarState.yearType][slotOfListNumber(k, leap)], leap ? 4 : 5);
+    writeInt(monthLength(year, slot), year.leap ? 4 : 5);
     writeLine(" days");
   }
   writeLine();
@@ -53,30 +51,23 @@ void writeMonthList(bool leap, std::int16_t entries) {
 
 }  // namespace
 
-void monthNumberToSlot() {
-  monthSlot = slotOfListNumber(CalendarState.enteredJewishMonth,
-                               isJewishLeap(CalendarState.jewishYear));
-}
-
-void selectJewishMonth() {
+std::int16_t selectJewishMonth(const core::YearFacts& year) {
   clrScr();
-  const bool leap = isJewishLeap(CalendarState.jewishYear);
-  const std::int16_t entries = leap ? leapMonthCount : commonMonthCount;
+  const std::int16_t entries = year.leap ? leapMonthCount : commonMonthCount;
   openFramedWindow(monthListFrame, monthListWindow);
   for (bool firstPass = true;; firstPass = false) {
     if (!firstPass) writeBell();
-    writeMonthList(leap, entries);
+    writeMonthList(year, entries);
     readNumber(CalendarState.enteredJewishMonth);
     if (CalendarState.enteredJewishMonth >= 1 && CalendarState.enteredJewishMonth <= entries)
-      break;
+      return slotOfListNumber(CalendarState.enteredJewishMonth, year.leap);
   }
-  monthNumberToSlot();
 }
 
-void promptJewishDay() {
+std::int16_t promptJewishDay(const core::YearFacts& year, std::int16_t slot) {
   openPromptBox();
-  const std::int16_t length = MonthLengthTable[CalendarState.yearType][monthSlot];
-  writeText(JewishMonthNames[monthSlot]);
+  const std::int16_t length = monthLength(year, slot);
+  writeText(JewishMonthNames[static_cast<std::size_t>(slot)]);
   writeText(" has ");
   writeInt(length);
   writeLine(" days.");
@@ -89,16 +80,16 @@ void promptJewishDay() {
     else if (CalendarState.enteredJewishDay > length)
       refuseEntry("Date must not be greater than " + std::to_string(length) + ".");
     else
-      break;
+      return CalendarState.enteredJewishDay;
   }
 }
 
-void jewishToGregorian() {
-  promptJewishYear();
+void jewishToGregorian(const ScreenContext& context) {
+  const std::int16_t year = promptJewishYear();
   clrScr();
-  computeYearType(CalendarState.jewishYear);
-  selectJewishMonth();
-  promptJewishDay();
-  listAnniversaryDates();
+  const core::YearFacts facts = core::yearFacts(year);
+  const std::int16_t slot = selectJewishMonth(facts);
+  const std::int16_t day = promptJewishDay(facts, slot);
+  listAnniversaryDates({{year, slot, day}, std::nullopt}, context);
   fullScreenWindow();
 }

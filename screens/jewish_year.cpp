@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "engine/calendar_state.h"
-#include "engine/leap_state.h"
 #include "core/month_tables.h"
 #include "core/name_tables.h"
-#include "engine/new_year_date.h"
+#include "engine/calendar_state.h"
 #include "platform/console.h"
 #include "screens/date_text.h"
 #include "core/observances.h"
 #include "screens/holiday_table.h"
 #include "screens/report_lines.h"
-#include "screens/screen_state.h"
 #include "screens/shared_prompts.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
@@ -22,101 +19,93 @@ namespace {
 constexpr int firstMonthRow = 8;
 constexpr int holidayColumn = 39;
 constexpr int holidayHeadingRow = 6;
-constexpr std::uint8_t lastSlotsBefore = 12;
 
-void writeNewYearLine() {
-  const CalendarStateRecord& s = CalendarState;
+void writeNewYearLine(const core::YearFacts& year) {
   sinkWrite("  The Jewish year ");
-  sinkWriteInt(s.jewishYear);
+  sinkWriteInt(year.year);
   sinkWrite(" begins on ");
-  sinkWrite(WeekdayNames[s.newYearWeekday]);
+  sinkWrite(WeekdayNames[static_cast<std::size_t>(year.newYearWeekday)]);
   sinkWrite(", ");
-  sinkWrite(GregMonthNames[s.newYearMonth]);
+  sinkWrite(GregMonthNames[static_cast<std::size_t>(year.newYearDate.month)]);
   sinkWrite(" ");
-  sinkWriteInt(s.newYearDay);
+  sinkWriteInt(year.newYearDate.day);
   sinkWrite(", ");
-  sinkWriteInt(s.gregYear);
+  sinkWriteInt(year.newYearDate.year);
   sinkWriteLine(".");
 }
 
 // The year's place in the 19-year cycle, the 19th year shown as 19.
-void writeCycleLine(bool leap) {
-  int cycleYear = CalendarState.jewishYear % 19;
+void writeCycleLine(const core::YearFacts& year) {
+  int cycleYear = year.year % 19;
   if (cycleYear == 0) cycleYear = 19;
   sinkWrite("  It is year ");
   sinkWriteInt(cycleYear);
   sinkWrite(" of the 19 year cycle, therefore it is");
-  if (!leap) sinkWrite(" not");
+  if (!year.leap) sinkWrite(" not");
   sinkWriteLine(" a leap year.");
 }
 
-void writeYearTypeLine() {
+void writeYearTypeLine(const core::YearFacts& year) {
   sinkWrite("  The type of year is: \"");
-  sinkWrite(YearTypeNames[CalendarState.yearType]);
+  sinkWrite(YearTypeNames[static_cast<std::size_t>(year.yearType)]);
   sinkWriteLine("\".");
   sinkEndLine();
 }
 
-void writeMonthTable(bool leap) {
+// The month table's row of a slot: its name, length and first day.
+void writeMonthRow(const core::YearFacts& year, std::int16_t slot, int row) {
+  gotoXY(1, row);
+  sinkWrite("  ");
+  const std::string_view name = JewishMonthNames[static_cast<std::size_t>(slot)];
+  sinkWrite(std::string(7 - name.size(), ' '));
+  sinkWrite(name);
+  flushOutput();
+  gotoXY(11, row);
+  const core::GregorianDate first = core::gregorianDateOf(year.newYear + core::dayOfYear(year.yearType, slot, 1));
+  sinkWriteInt(MonthLengthTable[static_cast<std::size_t>(year.yearType)][static_cast<std::size_t>(slot)], 3);
+  sinkWrite("     ");
+  sinkWriteLine(dateText(first));
+}
+
+void writeMonthTable(const core::YearFacts& year) {
   sinkWriteLine("  Month  Length     First-of-Month");
   sinkWriteLine("  " + std::string(33, '='));
-  MonthTablePosition position{firstMonthRow, 0};
+  int row = firstMonthRow;
   for (std::int16_t slot = 1; slot <= monthSlotCount; ++slot) {
-    if (slot == adarIISlot && !leap) {
-      ++position.slotsBefore;  // a common year has no Adar II
-      continue;
-    }
-    monthSlot = slot;
-    writeMonthRow(position);
+    if (slot == adarIISlot && !year.leap) continue;  // a common year has no Adar II
+    writeMonthRow(year, slot, row++);
   }
 }
 
-void writeHolidays() {
-  startReportColumn(holidayColumn, holidayHeadingRow);
+void writeHolidays(std::int16_t year, bool israel) {
+  ReportColumn column(holidayColumn, holidayHeadingRow);
   sinkWrite("          H O L I D A Y S ");
-  endReportPiece();
+  column.endPiece();
   sinkWrite(std::string(40, '='));
-  endReportPiece();
-  for (const Holiday& holiday : yearHolidays(CalendarState.jewishYear, israelMode)) {
+  column.endPiece();
+  for (const Holiday& holiday : yearHolidays(year, israel)) {
     sinkWrite(holiday.label);
     sinkWrite(dateText(holiday.date));
-    endReportPiece();
+    column.endPiece();
   }
 }
 
 }  // namespace
 
-void writeMonthRow(MonthTablePosition& position) {
-  gotoXY(1, position.row);
-  sinkWrite("  ");
-  const std::string_view name = JewishMonthNames[monthSlot];
-  sinkWrite(std::string(7 - name.size(), ' '));
-  sinkWrite(name);
-  flushOutput();
-  gotoXY(11, position.row);
-  const GregorianDate first = gregorianDateOf(position.slotsBefore, 1);
-  sinkWriteInt(MonthLengthTable[CalendarState.yearType][monthSlot], 3);
-  sinkWrite("     ");
-  sinkWriteLine(dateText(first));
-  if (position.slotsBefore < lastSlotsBefore) ++position.slotsBefore;
-  ++position.row;
-}
-
-void writeJewishYearReport() {
+void writeJewishYearReport(const core::YearFacts& year, bool israel) {
   clrScr();
   chooseOutput();
   OutputSinkGuard dropIfLeftEarly;
   writeLine();  // the screen report starts on row 2
-  const bool leap = isJewishLeap(CalendarState.jewishYear);
-  writeNewYearLine();
-  CalendarState.enteredGregYear = static_cast<std::int16_t>(CalendarState.gregYear + 1);
-  writeCycleLine(leap);
-  writeYearTypeLine();
-  writeMonthTable(leap);
+  writeNewYearLine(year);
+  CalendarState.enteredGregYear = static_cast<std::int16_t>(year.newYearDate.year + 1);
+  writeCycleLine(year);
+  writeYearTypeLine(year);
+  writeMonthTable(year);
   sinkEndLine();
-  writeHolidays();
+  writeHolidays(year.year, israel);
   // A calendar file of the report holds every observance of the year.
-  for (const core::Observance& observance : core::jewishYearObservances(CalendarState.jewishYear, {.israel = israelMode}))
+  for (const core::Observance& observance : core::jewishYearObservances(year.year, {.israel = israel}))
     sinkAddEntry(observanceEntry(observance));
   sinkEndLine();
   drawScreenFrame();
@@ -126,9 +115,8 @@ void writeJewishYearReport() {
   waitForKey();
 }
 
-void showJewishYear() {
-  promptJewishYear();
-  startJewishYear(CalendarState.jewishYear);
-  writeJewishYearReport();
+void showJewishYear(const ScreenContext& context) {
+  const std::int16_t year = promptJewishYear();
+  writeJewishYearReport(findNewYearDate(year, context.progress), context.israel);
   fullScreenWindow();
 }

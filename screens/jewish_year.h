@@ -3,23 +3,13 @@
 // its type, the months with their first days, and the holidays. On the
 // screen the months and the holidays stand side by side in a frame; on the
 // printer or in a file they are consecutive lines.
-#include <cstdint>
+#include "core/calendar_core.h"
+#include "screens/screen_context.h"
 
 // Menu item 2: the year prompt and the report, back to the menu after its
 // last key.
-void showJewishYear();
+void showJewishYear(const ScreenContext& context);
 
-// Where the month table has got to: the screen row of the next month row
-// and the number of month slots before its month.
-struct MonthTablePosition {
-  int row = 8;
-  std::uint8_t slotsBefore = 0;
-};
-
-// Preconditions: findNewYearDate has run for jewishYear, gregYear is
-// jewishYear - 3761. Asks for the destination and writes the report; sets
-// enteredGregYear to gregYear + 1.
-void writeJewishYearReport();
-
-// The month table's row for monthSlot; advances position.
-void writeMonthRow(MonthTablePosition& position);
+// Asks for the destination and writes the report of the year; leaves in
+// enteredGregYear the Gregorian year in which the year ends.
+void writeJewishYearReport(const core::YearFacts& year, bool israel);

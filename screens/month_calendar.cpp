@@ -10,7 +10,6 @@
 #include "screens/day_page.h"
 #include "screens/month_export.h"
 #include "screens/month_view.h"
-#include "screens/screen_state.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -114,6 +113,6 @@ void runMonthCalendar(core::DayNumber start, CalendarSettings settings) {
   showCursor();
 }
 
-void showMonthCalendar(const std::string& sunFile) {
-  runMonthCalendar(calendarToday(), CalendarSettings{israelMode, calendarPlace(sunFile)});
+void showMonthCalendar(const ScreenContext& context) {
+  runMonthCalendar(calendarToday(), CalendarSettings{context.israel, calendarPlace(context.sunFile)});
 }

@@ -9,10 +9,11 @@
 #include "core/calendar_core.h"
 #include "core/place.h"
 #include "screens/month_days.h"
+#include "screens/screen_context.h"
 
 // Main menu key 0: the calendar from today by the system clock, Israel's
-// days under the "i" switch, the place from the sunset file at sunFile.
-void showMonthCalendar(const std::string& sunFile);
+// days under the "i" switch, the place from the sunset file of context.
+void showMonthCalendar(const ScreenContext& context);
 
 // The calendar with the cursor on start (brought into 1583..3239), until
 // Esc or q.

@@ -1,23 +1,15 @@
 #include "screens/report_lines.h"
 
-#include "engine/calendar_state.h"
 #include "platform/console.h"
 #include "textui/output_sink.h"
 
-void nextReportLine() {
-  ++CalendarState.cursorRow;
-  gotoXY(CalendarState.cursorColumn, CalendarState.cursorRow);
-}
+ReportColumn::ReportColumn(int column, int row) : column_(column), row_(row) { gotoXY(column, row); }
 
-void endReportPiece() {
-  if (outputIsScreen())
-    nextReportLine();
-  else
+void ReportColumn::endPiece() {
+  if (outputIsScreen()) {
+    ++row_;
+    gotoXY(column_, row_);
+  } else {
     sinkEndLine();
-}
-
-void startReportColumn(int column, int row) {
-  CalendarState.cursorColumn = static_cast<std::int16_t>(column);
-  CalendarState.cursorRow = static_cast<std::int16_t>(row);
-  gotoXY(column, row);
+  }
 }

@@ -1,11 +1,18 @@
 #pragma once
-// Placing the lines of a report column on the screen: the column and row
-// of the next line are kept in CalendarState.cursorColumn/cursorRow.
+// Placing the lines of a report column on the screen: the column keeps
+// where its next line goes.
 
-// One row down, at the report column.
-void nextReportLine();
-// Ends a line of a report column: on the screen the cursor goes to the
-// column's next row; on the printer or in a file a line end is written.
-void endReportPiece();
-// Starts a report column at (column, row) of the screen.
-void startReportColumn(int column, int row);
+class ReportColumn {
+ public:
+  // A column whose first line is at (column, row) of the screen; the
+  // cursor goes there.
+  ReportColumn(int column, int row);
+
+  // Ends a line of the column: on the screen the cursor goes to the
+  // column's next row; on the printer or in a file a line end is written.
+  void endPiece();
+
+ private:
+  int column_;
+  int row_;
+};

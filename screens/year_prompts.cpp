@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "engine/calendar_state.h"
-#include "core/year_offsets.h"
 #include "platform/console.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
@@ -29,10 +28,10 @@ const YearPrompt GregorianYearPrompt{firstAcceptedGregYear, lastAcceptedGregYear
                                      "Enter a year between ", "The year must not be less than ",
                                      "The year must not be greater than "};
 
-// Asks in the prompt box, offering entered, until the year typed is within
-// the prompt's years; each answer is copied to year. Leaves the full
-// screen as window, not cleared.
-void askYear(const YearPrompt& prompt, std::int16_t& entered, std::int16_t& year) {
+// Asks in the prompt box, offering entered, until the year typed (kept in
+// entered) is within the prompt's years. Leaves the full screen as window,
+// not cleared.
+std::int16_t askYear(const YearPrompt& prompt, std::int16_t& entered) {
   const std::string first = std::to_string(prompt.first);
   const std::string last = std::to_string(prompt.last);
   openPromptBox();
@@ -40,25 +39,23 @@ void askYear(const YearPrompt& prompt, std::int16_t& entered, std::int16_t& year
     writeText(prompt.question + first + " and " + last + ": ");
     readNumber(entered);
     writeLine();
-    year = entered;
-    if (year < prompt.first)
+    if (entered < prompt.first)
       refuseEntry(prompt.tooLow + first);
-    else if (year > prompt.last)
+    else if (entered > prompt.last)
       refuseEntry(prompt.tooHigh + last);
     else
       break;
   }
   fullScreenWindow();
+  return entered;
 }
 
 }  // namespace
 
-void promptJewishYear() {
-  askYear(JewishYearPrompt, CalendarState.enteredJewishYear, CalendarState.jewishYear);
-  CalendarState.gregYear = static_cast<std::int16_t>(CalendarState.jewishYear - tishriYearOffset);
+std::int16_t promptJewishYear() {
+  const std::int16_t year = askYear(JewishYearPrompt, CalendarState.enteredJewishYear);
   clrScr();
+  return year;
 }
 
-void promptGregorianYear() {
-  askYear(GregorianYearPrompt, CalendarState.enteredGregYear, CalendarState.gregYear);
-}
+std::int16_t promptGregorianYear() { return askYear(GregorianYearPrompt, CalendarState.enteredGregYear); }

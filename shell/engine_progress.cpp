@@ -1,21 +1,36 @@
 #include "shell/engine_progress.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
-#include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
-#include "engine/engine_hooks.h"
+#include "core/anchor_table.h"
 #include "platform/console.h"
 #include "platform/orderly_stop.h"
 #include "textui/toolkit.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int progressRow = 22;
+
+// Where the cursor was when the text was shown, and when it was drawn last.
+struct ProgressState {
+  int column = 1;
+  int row = 1;
+  std::optional<Clock::time_point> drawn;
+};
+ProgressState progressState;
 
 int windowWidth() {
   const WindowRect area = currentWindow();
   return area.right - area.left + 1;
+}
+
+bool drawingIsDue(Clock::time_point now) {
+  return !progressState.drawn ||
+         now - *progressState.drawn >= std::chrono::milliseconds(progressIntervalMilliseconds);
 }
 
 }  // namespace
@@ -27,8 +42,14 @@ void checkYearRange(std::int16_t year) {
 }
 
 void showCalculating() {
-  CalendarState.cursorColumn = static_cast<std::int16_t>(whereX());
-  CalendarState.cursorRow = static_cast<std::int16_t>(whereY());
+  progressState.column = whereX();
+  progressState.row = whereY();
+  const Clock::time_point now = Clock::now();
+  if (!drawingIsDue(now)) {
+    setNormalColour();  // as after the text
+    return;
+  }
+  progressState.drawn = now;
   gotoXY((windowWidth() - 1) / 2 - 7, progressRow);  // column 32 on the full screen
   textColor(White + Blink);                          // keeps the background
   writeText("Calculating.... ");
@@ -39,17 +60,9 @@ void showCalculating() {
 void removeCalculating() {
   gotoXY(1, progressRow);
   clrEol();
-  gotoXY(CalendarState.cursorColumn, CalendarState.cursorRow);
+  gotoXY(progressState.column, progressState.row);
 }
 
-void reportImpossibleYearGap(std::int16_t year) {
-  writeText("error in year " + std::to_string(year));
-  writeLine();
-}
+void resetProgressPace() { progressState.drawn.reset(); }
 
-void installEngineProgress() {
-  engineHooks.checkYearRange = checkYearRange;
-  engineHooks.walkStarted = showCalculating;
-  engineHooks.walkFinished = removeCalculating;
-  engineHooks.impossibleYearGap = reportImpossibleYearGap;
-}
+YearProgress ozekYearProgress() { return {checkYearRange, showCalculating, removeCalculating}; }

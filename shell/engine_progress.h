@@ -1,13 +1,23 @@
 #pragma once
-// ozek's side of the engine: the year range stops, the "Calculating.... "
-// text shown while the engine walks to a new year, and the report of an
-// impossible year length.
+// ozek's side of the year computations of the screens: the year range
+// stops and the "Calculating.... " text shown while a year is computed.
+// In a run of years the text is drawn at most a few times a second.
 #include <cstdint>
 
-void checkYearRange(std::int16_t year);
-void showCalculating();
-void removeCalculating();
-void reportImpossibleYearGap(std::int16_t year);
+#include "engine/new_year_date.h"
 
-// Fills engineHooks with the functions above; called once at start-up.
-void installEngineProgress();
+void checkYearRange(std::int16_t year);
+// Keeps the cursor; draws the text on row 22 of the current window unless
+// it was drawn less than progressInterval ago.
+void showCalculating();
+// Blanks row 22 and puts the cursor back where showCalculating found it.
+void removeCalculating();
+
+inline constexpr int progressIntervalMilliseconds = 250;
+
+// Forgets when the text was drawn last, so that the next year computed
+// draws it: at the start of a run of the program.
+void resetProgressPace();
+
+// The functions above as the screens take them.
+YearProgress ozekYearProgress();

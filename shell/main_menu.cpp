@@ -10,7 +10,6 @@
 #include "screens/jewish_to_gregorian.h"
 #include "screens/jewish_year.h"
 #include "screens/month_calendar.h"
-#include "shell/program_settings.h"
 #include "textui/documentation.h"
 #include "textui/notes_editor.h"
 #include "textui/toolkit.h"
@@ -45,18 +44,18 @@ constexpr std::string_view MenuLines[] = {
     "            0) Month calendar",
 };
 
-using MenuOperation = void (*)();
+using MenuOperation = void (*)(const ScreenContext&);
 
 // Items 1 to 8, in the order of the menu.
 constexpr MenuOperation MenuItems[] = {
-    showGregorianYear,  // 1
-    showJewishYear,     // 2
-    jewishToGregorian,  // 3
-    [] { gregorianToJewish(sunFilePath); },  // 4
-    [] { showAnniversaries(sunFilePath); },  // 5
-    editNotes,          // 6
-    viewDocumentation,  // 7
-    printDocumentation, // 8
+    showGregorianYear,                             // 1
+    showJewishYear,                                // 2
+    jewishToGregorian,                             // 3
+    gregorianToJewish,                             // 4
+    showAnniversaries,                             // 5
+    [](const ScreenContext&) { editNotes(); },           // 6
+    [](const ScreenContext&) { viewDocumentation(); },   // 7
+    [](const ScreenContext&) { printDocumentation(); },  // 8
 };
 
 constexpr char QuitKey = '9';
@@ -88,9 +87,9 @@ char readSelection() {
 
 // One menu item; Esc at one of its prompts comes back here, and the menu
 // is drawn again.
-void runItem(MenuOperation operation) {
+void runItem(MenuOperation operation, const ScreenContext& context) {
   try {
-    operation();
+    operation(context);
   } catch (const BackToMenu&) {
     showCursor();
   }
@@ -109,14 +108,14 @@ void showDayBeginsNote() {
   writeText("The Jewish day begins at sundown of the day prior to the Gregorian equivalent.");
 }
 
-void mainMenu() {
+void mainMenu(const ScreenContext& context) {
   for (;;) {
     drawMenu();
     const char selection = readSelection();
     if (selection == QuitKey) quitProgram();
     if (selection == MonthCalendarKey)
-      runItem([] { showMonthCalendar(sunFilePath); });
+      runItem(showMonthCalendar, context);
     else
-      runItem(MenuItems[selection - '1']);
+      runItem(MenuItems[selection - '1'], context);
   }
 }

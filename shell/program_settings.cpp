@@ -2,3 +2,4 @@
 
 bool skipTitle = false;
 std::string sunFilePath;
+bool israelSwitch = false;

@@ -3,5 +3,6 @@
 
 #include <string>
 
-extern bool skipTitle;  // the "n" switch
+extern bool skipTitle;           // the "n" switch
+extern bool israelSwitch;        // the "i" switch: the calendar as kept in Israel
 extern std::string sunFilePath;  // the ozek.sun found or made at start-up

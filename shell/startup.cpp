@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "engine/calendar_state.h"
 #include "core/year_offsets.h"
 #include "platform/console.h"
@@ -13,7 +13,6 @@
 #include "platform/orderly_stop.h"
 #include "platform/program_end.h"
 #include "platform/system_date.h"
-#include "screens/screen_state.h"
 #include "shell/engine_progress.h"
 #include "shell/main_menu.h"
 #include "shell/program_settings.h"
@@ -60,14 +59,13 @@ void fillSearchPath() {
 
 void initialiseDefaults() {
   setNormalColour();
-  CalendarState.headingFlag = false;
   const SystemDate today = readSystemDate();
   setYearDefaults(today.year);
   CalendarState.enteredGregMonth = today.month;
   CalendarState.enteredGregDay = today.day;
   CalendarState.enteredJewishMonth = 1;
   CalendarState.enteredJewishDay = 1;
-  CalendarState.yearCount = 1;
+  CalendarState.enteredYearCount = 1;
   fullScreenWindow();
 }
 
@@ -76,7 +74,7 @@ void readSwitches(int argc, char** argv) {
     const std::string_view parameter = argv[index];
     if (parameter == "m" || parameter == "M") monochromeMode = true;
     if (parameter == "n" || parameter == "N") skipTitle = true;
-    if (parameter == "i" || parameter == "I") israelMode = true;
+    if (parameter == "i" || parameter == "I") israelSwitch = true;
   }
   // The monochrome schemes keep the terminal's own colours.
   setMonochromeDisplay(monochromeMode);
@@ -86,8 +84,8 @@ int runOzek(int argc, char** argv) {
   try {
     takeColourPreference();
     skipTitle = false;  // until the switches are read
-    israelMode = false;
-    installEngineProgress();
+    israelSwitch = false;
+    resetProgressPace();
     fullScreenWindow();
     fillSearchPath();
     sunFilePath = findOrCreateSunFile();
@@ -95,7 +93,7 @@ int runOzek(int argc, char** argv) {
     initialiseDefaults();
     readSwitches(argc, argv);
     if (!skipTitle) showTitleScreen();
-    mainMenu();
+    mainMenu(ScreenContext{israelSwitch, ozekYearProgress(), sunFilePath});
   } catch (const ProgramEnd& end) {
     keepStopMessage(end.message);
     return end.status;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "platform/console.h"
 #include "platform/program_version.h"
 #include "textui/toolkit.h"

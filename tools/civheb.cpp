@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "core/calendar_core.h"
-#include "engine/date_arithmetic.h"
+#include "core/gregorian_months.h"
 #include "core/hebrew_date_text.h"
+#include "core/month_numbers.h"
 #include "core/month_tables.h"
 #include "core/name_tables.h"
 #include "platform/system_date.h"
@@ -22,11 +23,6 @@ namespace {
 enum class Form { numeric, longForm, hebrew, hebrewLong };
 
 using core::GregorianDate;
-
-// The month numbers of the numeric form by month slot: Adar II is 13 and
-// the months after it move down one.
-//                                          slot:  0  1  2  3  4  5  6   7  8  9 10 11 12 13
-constexpr std::array<std::int16_t, 14> monthNumberOfSlot = {0, 1, 2, 3, 4, 5, 6, 13, 7, 8, 9, 10, 11, 12};
 
 bool isTodayWord(std::string_view word) { return word == "t" || word == "T"; }
 
@@ -65,7 +61,7 @@ void appendDateLine(std::string& out, core::DayNumber dayNumber, Form form) {
       out += hebrewDateTextWithWeekday(date, weekday);
       break;
     case Form::numeric:
-      appendSlashedDate(out, monthNumberOfSlot[date.slot], date.day, date.year);
+      appendSlashedDate(out, converterMonthOfSlot(date.slot), date.day, date.year);
       break;
   }
   out += '\n';

@@ -1,6 +1,6 @@
 #include "tools/converter_help.h"
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "platform/file_search.h"
 
 namespace {

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "core/calendar_core.h"
 #include "core/iso_date.h"
+#include "core/month_numbers.h"
 #include "core/month_tables.h"
 #include "platform/program_version.h"
 #include "tools/converter_arguments.h"
@@ -14,14 +15,6 @@
 const std::string_view hebcivBanner = "** HEBCIV Version " HEBCIV_VERSION " - Jewish to Gregorian date converter";
 
 namespace {
-
-constexpr std::int16_t noSlot = 0;
-
-// Month number -> month slot; month 13 is Adar II in a leap year and Adar
-// in a common one.
-//                                month:  0  1  2  3  4  5  6  7  8  9 10 11 12 13
-constexpr std::array<std::int16_t, 14> commonSlotOfMonth = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 6};
-constexpr std::array<std::int16_t, 14> leapSlotOfMonth   = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
 
 struct Request {
   std::int16_t month;
@@ -35,11 +28,6 @@ struct SlotDay {
   std::int16_t slot;
   std::int16_t day;
 };
-
-std::int16_t slotOfMonth(std::int16_t month, bool leap) {
-  if (month < 1 || month > 13) return noSlot;
-  return leap ? leapSlotOfMonth[month] : commonSlotOfMonth[month];
-}
 
 // Returns: false, for the run that the message ends.
 bool fail(ConverterAnswer& answer, std::string message, bool bell) {
@@ -78,8 +66,8 @@ bool convertYear(const Request& request, std::int16_t year, ConverterAnswer& ans
   if (year > lastAcceptedJewishYear)
     return fail(answer, "Year must not be greater than " + std::to_string(lastAcceptedJewishYear), true);
   const core::YearFacts facts = core::yearFacts(year);
-  SlotDay date{slotOfMonth(request.month, facts.leap), request.day};
-  if (date.slot == noSlot)
+  SlotDay date{slotOfConverterMonth(request.month, facts.leap), request.day};
+  if (date.slot == noMonthSlot)
     return fail(answer, std::string("Month must be between 1 and ") + (facts.leap ? "13" : "12"), false);
   const std::int16_t length = MonthLengthTable[facts.yearType][date.slot];
   if (date.day < 1) return fail(answer, "Input date must not be less than 1.", true);

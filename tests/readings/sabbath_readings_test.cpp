@@ -8,11 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anchor_table.h"
-#include "engine/calendar_state.h"
-#include "engine/date_arithmetic.h"
+#include "core/anchor_table.h"
+#include "core/gregorian_months.h"
 #include "core/month_tables.h"
-#include "engine/new_year_date.h"
+#include "core/calendar_core.h"
 #include "core/year_offsets.h"
 #include "readings/israel_cycle.h"
 #include "readings/reading_names.h"
@@ -335,14 +334,13 @@ TEST_P(ReadingCycle, FitEveryYearOfTheRange) {
   const bool israel = GetParam();
   for (std::int16_t year = 5344; year <= 6999; ++year) {
     SCOPED_TRACE("year " + std::to_string(year));
-    findNewYearDate(static_cast<std::int16_t>(year + 1), CalendarState.newYearDay, CalendarState.newYearMonth);
-    std::int16_t nextWeekday = CalendarState.newYearWeekday;
-    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
-    std::int16_t weekday = CalendarState.newYearWeekday;
-    std::uint8_t schedule = readingSchedule(weekday, CalendarState.yearType);
+    const std::int16_t nextWeekday = core::yearFacts(static_cast<std::int16_t>(year + 1)).newYearWeekday;
+    const core::YearFacts facts = core::yearFacts(year);
+    const std::int16_t weekday = facts.newYearWeekday;
+    std::uint8_t schedule = readingSchedule(weekday, facts.yearType);
     ASSERT_LT(schedule, fallbackSchedule);
 
-    std::int16_t lastOffset = static_cast<std::int16_t>(jewishYearLength(CalendarState.yearType) - 1);
+    std::int16_t lastOffset = static_cast<std::int16_t>(jewishYearLength(facts.yearType) - 1);
     std::int16_t lastWeek = readingWeek(lastOffset, weekday);
     ASSERT_EQ(lastWeek, lastWeekOfSchedule[schedule]);
     EXPECT_EQ(torahTables(israel)[schedule][lastWeek - 1], firstSabbathCode(nextWeekday));
@@ -414,17 +412,17 @@ std::int16_t firstDayOffset(std::int16_t yearType, std::int16_t slot) {
 std::vector<Sabbath> collectSabbaths(bool israel) {
   std::vector<Sabbath> sabbaths;
   for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
-    CalendarState.jewishYear = year;
-    CalendarState.gregYear = static_cast<std::int16_t>(year - tishriYearOffset);
-    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
-    const std::int16_t type = CalendarState.yearType;
-    const std::int16_t weekday = CalendarState.newYearWeekday;
+    const core::YearFacts facts = core::yearFacts(year);
+    const std::int16_t type = facts.yearType;
+    const std::int16_t weekday = facts.newYearWeekday;
     const bool leap = type >= 4;
     for (std::int16_t offset = static_cast<std::int16_t>(6 - weekday); offset < jewishYearLength(type);
          offset += 7) {
       Sabbath s{};
-      std::int16_t shownWeekday = 0;
-      dayToGregorian(offset, s.gregYear, s.gregMonth, s.gregDay, shownWeekday);
+      const core::GregorianDate date = core::gregorianDateOf(facts.newYear + offset);
+      s.gregYear = date.year;
+      s.gregMonth = date.month;
+      s.gregDay = date.day;
       if (s.gregYear < firstAcceptedGregYear || s.gregYear > lastAcceptedGregYear) continue;
       s.jewishYear = year;
       s.yearType = type;
@@ -507,16 +505,15 @@ TEST_P(ReadingCycle, EveryDayShowsTheReadingsOfItsSaturday) {
   };
   std::vector<Day> days;  // every day of the supported years, in order
   for (std::int16_t year = firstSupportedYear; year <= lastSupportedYear; ++year) {
-    findNewYearDate(year, CalendarState.newYearDay, CalendarState.newYearMonth);
-    const std::uint8_t schedule = readingSchedule(CalendarState.newYearWeekday, CalendarState.yearType);
-    for (std::int16_t offset = 0; offset < jewishYearLength(CalendarState.yearType); ++offset) {
-      const std::int16_t week = readingWeek(offset, CalendarState.newYearWeekday);
+    const core::YearFacts facts = core::yearFacts(year);
+    const std::uint8_t schedule = readingSchedule(facts.newYearWeekday, facts.yearType);
+    for (std::int16_t offset = 0; offset < jewishYearLength(facts.yearType); ++offset) {
+      const std::int16_t week = readingWeek(offset, facts.newYearWeekday);
       days.push_back({year, offset, torahTables(israel)[schedule][week - 1], prophetsTables(israel)[schedule][week - 1]});
     }
   }
   // The first Saturday, from the weekday of the first Tishri 1.
-  findNewYearDate(firstSupportedYear, CalendarState.newYearDay, CalendarState.newYearMonth);
-  std::size_t saturday = static_cast<std::size_t>(6 - CalendarState.newYearWeekday);
+  std::size_t saturday = static_cast<std::size_t>(6 - core::yearFacts(firstSupportedYear).newYearWeekday);
   for (; saturday < days.size(); saturday += 7) {
     for (std::size_t day = saturday >= 6 ? saturday - 6 : 0; day < saturday; ++day) {
       ASSERT_EQ(days[day].torah, days[saturday].torah)

@@ -23,8 +23,15 @@ class AnniversariesTest : public ReportTest {
   // its key wait), 4 years, the screen as destination, the list's key wait.
   void listFourYears(const std::string& heading) {
     queueKeys(heading + "\r" + "2024\r3\r15\r" + "x" + "4\r" + "\r" + "x");
-    showAnniversaries(sunFile);
+    showAnniversaries(context);
     EXPECT_EQ(queuedKeyCount(), 0u);
+  }
+
+  // The same list to the file headed.sav; returns its first line.
+  std::string headingWritten(const std::string& heading) {
+    queueKeys(heading + "\r" + "2024\r3\r15\r" + "x" + "4\r" + toFile("headed") + "x");
+    showAnniversaries(context);
+    return splitLines(readFileBytes("headed.sav")).at(0);
   }
 };
 
@@ -60,32 +67,26 @@ void expectList(const std::string& heading) {
 TEST_F(AnniversariesTest, ListsTheEventDateOverFourYearsUnderTheHeading) {
   listFourYears("Yahrzeit of the family's elder");
   expectList("Yahrzeit of the family's elder");
-  EXPECT_EQ(headingText, "Yahrzeit of the family's elder");
-  EXPECT_FALSE(CalendarState.headingFlag);
   // The first listed date is the entered one, so item 4 offers it again.
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
   EXPECT_EQ(CalendarState.enteredGregMonth, 3);
   EXPECT_EQ(CalendarState.enteredGregDay, 15);
-  EXPECT_EQ(CalendarState.yearCount, 4);
+  EXPECT_EQ(CalendarState.enteredYearCount, 4);
 }
 
 TEST_F(AnniversariesTest, EnterAloneLeavesAnEmptyHeadingLine) {
   listFourYears("");
   expectList("");
-  EXPECT_EQ(headingText, "");
-  EXPECT_FALSE(CalendarState.headingFlag);
 }
 
 TEST_F(AnniversariesTest, KeepsTheFirst80CharactersOfALongHeading) {
   std::string typed;
   for (int i = 0; i < 100; ++i) typed += static_cast<char>('a' + i % 26);
-  listFourYears(typed);
-  EXPECT_EQ(headingText, typed.substr(0, 80));
+  EXPECT_EQ(headingWritten(typed), typed.substr(0, 80));
 }
 
 TEST_F(AnniversariesTest, BackspaceEditsTheHeading) {
-  listFourYears("Yahrzeit\b\b\b\b\b\b\b\bMemorial");
-  EXPECT_EQ(headingText, "Memorial");
+  EXPECT_EQ(headingWritten("Yahrzeit\b\b\b\b\b\b\b\bMemorial"), "Memorial");
 }
 
 // After the anniversaries, the same list of menu item 3 has no heading.
@@ -93,7 +94,7 @@ TEST_F(AnniversariesTest, MenuItem3AfterwardsHasNoHeading) {
   listFourYears("Yahrzeit of the family's elder");
   resetConsoleForTest();
   queueKeys("5784\r7\r5\r1\r\rx");
-  jewishToGregorian();
+  jewishToGregorian(context);
   std::vector<std::string> rows = listRows();
   EXPECT_EQ(rows[0], "");
   EXPECT_EQ(rows[1], "The date corresponding to AdarII 5, 5784 is:") << screenDump();

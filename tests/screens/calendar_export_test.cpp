@@ -28,7 +28,7 @@ namespace {
 
 struct ExportCase {
   const char* name;
-  std::function<void()> item;
+  std::function<void(const ScreenContext&)> item;
   std::string keys;    // up to the destination question
   std::string after;   // the keys after the report
   // What some events say (summary, description), in the file's order.
@@ -59,7 +59,7 @@ const std::vector<ExportCase> exportCases = {
     {"JewishDateAdarII14", jewishToGregorian, "5784\r7\r14\r3\r", "x",
      {{"Adar II 14, 5784", "Adar II 14, 5784 begins at sunset on Sat, Mar 23, 2024."},
       {"Adar 14, 5785", "Adar 14, 5785 begins at sunset on Thu, Mar 13, 2025."}}},
-    {"Anniversaries", [] { showAnniversaries("ozek.sun"); }, "Mother, of blessed memory\r2024\r3\r15\rx4\r", "x",
+    {"Anniversaries", showAnniversaries, "Mother, of blessed memory\r2024\r3\r15\rx4\r", "x",
      {{"Mother, of blessed memory: Adar II 5, 5784",
        "Adar II 5, 5784 begins at sunset on Thu, Mar 14, 2024."},
       {"Mother, of blessed memory: Adar 5, 5786",
@@ -77,7 +77,7 @@ class CalendarExportTest : public ReportTest, public ::testing::WithParamInterfa
 
   void runTo(const std::string& name) {
     queueKeys(GetParam().keys + toFile(name) + GetParam().after);
-    GetParam().item();
+    GetParam().item(context);
     EXPECT_EQ(queuedKeyCount(), 0u) << name;
   }
 };

@@ -30,7 +30,7 @@ namespace {
 struct ReportCase {
   const char* name;
   std::string answers;  // the keys up to the destination question
-  std::function<void()> run;
+  std::function<void(const ScreenContext&)> run;
   bool framed;  // the screen holds the full-width frame
 };
 
@@ -98,7 +98,7 @@ TEST_P(FailedReportTest, LeavesNoPartialFileAndShowsTheReasonInsideTheFrame) {
   const std::set<std::string> before = entries();
   queueKeys(report.answers + "fout/rep\r" + (withEarlier ? "Y" : "") + "x");
 
-  report.run();
+  report.run(context);
   limit.lift();
 
   EXPECT_EQ(entries(), before) << "a partial or temporary file was left";

@@ -27,7 +27,7 @@ class GregorianToJewishTest : public ReportTest {
   // The whole of menu item 4 for the date, with a key for its last prompt.
   void enterDate(int year, int month, int day) {
     queueKeys(std::to_string(year) + "\r" + std::to_string(month) + "\r" + std::to_string(day) + "\r" + "x");
-    gregorianToJewish(sunFile);
+    gregorianToJewish(context);
     EXPECT_EQ(queuedKeyCount(), 0u);
   }
 };
@@ -82,12 +82,9 @@ TEST_F(GregorianToJewishTest, ResultBoxForAnAdarIIDate) {
   EXPECT_TRUE(cellsHaveAttribute(40, 7, 19, highlight));
   EXPECT_TRUE(cellsHaveAttribute(10, 6, 61, normal));  // the frame
 
-  EXPECT_EQ(CalendarState.jewishYear, 5784);
   EXPECT_EQ(CalendarState.enteredJewishYear, 5785);  // the year that begins in the autumn
-  EXPECT_EQ(CalendarState.gregYear, 2023);  // the year of Tishri 1, 5784
   EXPECT_EQ(CalendarState.enteredJewishMonth, 7);
   EXPECT_EQ(CalendarState.enteredJewishDay, 5);
-  EXPECT_EQ(CalendarState.dayOffset, 181);
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
   EXPECT_EQ(CalendarState.enteredGregMonth, 3);
   EXPECT_EQ(CalendarState.enteredGregDay, 15);
@@ -103,8 +100,7 @@ TEST_F(GregorianToJewishTest, ResultBoxForANewYearOnASaturday) {
       "Sunset in New York is at:  6:04pm EST",
   }));
   EXPECT_EQ(CalendarState.enteredJewishMonth, 1);
-  EXPECT_EQ(CalendarState.dayOffset, 0);
-  EXPECT_EQ(CalendarState.gregYear, 2023);  // on its Tishri 1 the year is the entered one
+  EXPECT_EQ(CalendarState.enteredJewishDay, 1);
 }
 
 // The day's observances on the row below the date, in the highlight
@@ -126,7 +122,7 @@ TEST_F(GregorianToJewishTest, TheDaysObservancesStandBelowTheDate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[1]);
     resetConsoleForTest();
-    israelMode = c.israel;
+    context.israel = c.israel;
     enterDate(2027, c.month, c.day);
     expectScreen(resultScreen(c.lines));
     EXPECT_TRUE(cellsHaveAttribute(11, 8, static_cast<int>(c.lines[1].size()), colourAttribute(LightGreen, Blue)));
@@ -168,7 +164,7 @@ TEST_F(GregorianToJewishTest, EachScreenOfTheQuestionsRowByRow) {
   auto keys = std::make_shared<RecordedKeys>();
   keys->keys = "2024\r3\r15\rx";
   feedRecordedKeys(keys);
-  gregorianToJewish(sunFile);
+  gregorianToJewish(context);
   ASSERT_EQ(keys->screens.size(), keys->keys.size());
 
   SCOPED_TRACE("the year prompt");
@@ -248,7 +244,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
   for (const Case& c : cases) {
     resetConsoleForTest();
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + c.zone + "\n");
-    sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    context.sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2025, 12, 20);
     expectScreen(resultScreen(plus(tallestReadings, {c.line}), 1));
   }
@@ -257,7 +253,7 @@ TEST_F(GregorianToJewishTest, ALineAboutTheSunsetFileTooLongForTheRowIsCut) {
 struct DateCase {
   int year, month, day;
   std::string jewishDate;  // the highlighted part of the date line
-  std::int16_t jewishYear, enteredJewishMonth, dayOffset;
+  std::int16_t enteredJewishMonth;  // its number in the year's month list
 };
 
 void PrintTo(const DateCase& c, std::ostream* os) { *os << c.year << "-" << c.month << "-" << c.day; }
@@ -269,31 +265,27 @@ TEST_P(GregorianToJewishDates, FindsTheJewishDate) {
   enterDate(c.year, c.month, c.day);
   std::string line = trimmedRow(7);
   EXPECT_EQ(line.substr(line.find(" corresponds to: ") + 17, c.jewishDate.size() + 1), c.jewishDate + " ");
-  EXPECT_EQ(CalendarState.jewishYear, c.jewishYear);
   EXPECT_EQ(CalendarState.enteredJewishYear, c.year + 3761);
   EXPECT_EQ(CalendarState.enteredJewishMonth, c.enteredJewishMonth);
-  EXPECT_EQ(CalendarState.dayOffset, c.dayOffset);
-  EXPECT_EQ(CalendarState.gregYear, c.jewishYear - 3761);  // the year of its Tishri 1
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeDates, GregorianToJewishDates,
     ::testing::Values(
-        //       date            Jewish date                 year  month offset
-        DateCase{2024, 2, 29, "Thu, Adar 20, 5784",         5784,  6,  166},
-        DateCase{2023, 9, 15, "Fri, Elul 29, 5783",         5783, 12,  354},
-        DateCase{2024, 10, 2, "Wed, Elul 29, 5784",         5784, 13,  382},
-        DateCase{2024, 10, 3, "Thu, Tishri 1, 5785",        5785,  1,    0},
-        DateCase{2000, 2, 29, "Tue, Adar 23, 5760",         5760,  6,  171},
-        DateCase{1583, 1, 1,  "Sat, Tevet 7, 5343",         5343,  4,   96},
-        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",       7000,  4,  102}),
+        //       date            Jewish date                 month
+        DateCase{2024, 2, 29, "Thu, Adar 20, 5784",          6},
+        DateCase{2023, 9, 15, "Fri, Elul 29, 5783",         12},
+        DateCase{2024, 10, 2, "Wed, Elul 29, 5784",         13},
+        DateCase{2024, 10, 3, "Thu, Tishri 1, 5785",         1},
+        DateCase{2000, 2, 29, "Tue, Adar 23, 5760",          6},
+        DateCase{1583, 1, 1,  "Sat, Tevet 7, 5343",          4},
+        DateCase{3239, 12, 31, "Sat, Tevet 14, 7000",        4}),
     [](const auto& info) { return dateTestName(info.param.year, info.param.month, info.param.day); });
 
 // The month list and the day prompt, in the window of the month list.
 class GregorianPromptsTest : public ReportTest {
  protected:
-  void openMonthWindow(std::int16_t year) {
-    CalendarState.gregYear = year;
+  void openMonthWindow() {
     drawFrame(1, 18, 5, 61, 23);
     window(20, 6, 60, 22);
   }
@@ -304,9 +296,9 @@ std::string monthLine(const char* number, const char* name, int days) {
 }
 
 TEST_F(GregorianPromptsTest, MonthListOfALeapYear) {
-  openMonthWindow(2024);
+  openMonthWindow();
   queueKeys("2\r");
-  selectGregorianMonth();
+  EXPECT_EQ(selectGregorianMonth(2024), 2);
   EXPECT_EQ(CalendarState.enteredGregMonth, 2);
   const std::vector<std::string> list = {
       "          2024 is a leap year.", "",
@@ -323,17 +315,17 @@ TEST_F(GregorianPromptsTest, MonthListOfALeapYear) {
 }
 
 TEST_F(GregorianPromptsTest, CenturyYearNotDivisibleBy400IsNotLeap) {
-  openMonthWindow(1900);
+  openMonthWindow();
   queueKeys("2\r");
-  selectGregorianMonth();
+  selectGregorianMonth(1900);
   EXPECT_EQ(textAt(30, 6, 24), "1900 is not a leap year.");
   EXPECT_EQ(textAt(20, 9, 29), monthLine(" 2", "Feb", 28));
 }
 
 TEST_F(GregorianPromptsTest, AMonthOutsideTheListGetsTheBellAndThePromptAgain) {
-  openMonthWindow(2023);
+  openMonthWindow();
   queueKeys("13\r0\r7\r");
-  selectGregorianMonth();
+  EXPECT_EQ(selectGregorianMonth(2023), 7);
   EXPECT_EQ(CalendarState.enteredGregMonth, 7);
   EXPECT_EQ(bellCount(), 2);
   EXPECT_EQ(textAt(20, 19, 29), monthLine("12", "Dec", 31));  // the list stays
@@ -355,10 +347,9 @@ class GregorianDayPrompt : public GregorianPromptsTest, public ::testing::WithPa
 
 TEST_P(GregorianDayPrompt, AcceptsOnlyADayOfTheMonth) {
   const DayCase& c = GetParam();
-  openMonthWindow(c.year);
-  CalendarState.enteredGregMonth = c.month;
+  openMonthWindow();
   queueKeys(c.keys);
-  promptGregorianDay();
+  EXPECT_EQ(promptGregorianDay(c.year, c.month), c.day);
   EXPECT_EQ(CalendarState.enteredGregDay, c.day);
   EXPECT_EQ(bellCount(), c.bells);
   EXPECT_EQ(textAt(20, 21, 31), "   Enter the day of the month: ");
@@ -445,7 +436,7 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
     SCOPED_TRACE(c.parameters);
     resetConsoleForTest();
     writeFileBytes(scratch->file("ozek.sun"), c.parameters);
-    sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
+    context.sunFile = c.filePath.empty() ? "ozek.sun" : c.filePath;
     enterDate(2024, 6, 21);
     std::vector<std::string> lines = readings;
     if (!c.line.empty()) lines.push_back(c.line);
@@ -456,7 +447,7 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
 // With the Israel switch item 4 shows the Israeli cycle: on Nisan 22,
 // 5779, the Diaspora's Pesach 8, Israel reads Aharei Mot.
 TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {
-  israelMode = true;
+  context.israel = true;
   enterDate(2019, 4, 27);
   expectScreen(resultScreen({
       "Apr 27, 2019 corresponds to: Sat, Nisan 22, 5779",

@@ -139,7 +139,7 @@ TEST_P(GregorianYearReportTest, FileHoldsTheReportLineByLine) {
   const std::string year = std::to_string(report.year);
   queueKeys(year + "\r" + toFile("g" + year) + "x");
 
-  showGregorianYear();
+  showGregorianYear(context);
 
   const std::string bytes = readFileBytes("g" + year + ".sav");
   EXPECT_EQ(splitLines(bytes), report.lines);
@@ -180,7 +180,7 @@ TEST_F(GregorianYearTest, ScreenReportListsTheHolidaysInsideTheFrameWithTheHintB
   };
   queueKeys("2024\rsx");
 
-  showGregorianYear();
+  showGregorianYear(context);
 
   EXPECT_EQ(screenRow(1), frameTopRow()) << screenDump();
   for (int row = 2; row <= 23; ++row)
@@ -194,7 +194,7 @@ TEST_F(GregorianYearTest, ScreenReportListsTheHolidaysInsideTheFrameWithTheHintB
 TEST_F(GregorianYearTest, AYearWithTwoHanukkahsKeepsTheHintInsideTheFrame) {
   queueKeys("3032\rsx");
 
-  showGregorianYear();
+  showGregorianYear(context);
 
   EXPECT_EQ(screenRow(7), framedRow("                 Hanukkah       Kis 25, 6792  Sun, Jan  1, 3032")) << screenDump();
   EXPECT_EQ(screenRow(21), framedRow("                 Hanukkah       Kis 25, 6793  Wed, Dec 19, 3032")) << screenDump();
@@ -207,7 +207,7 @@ TEST_F(GregorianYearTest, AYearWithTwoHanukkahsKeepsTheHintInsideTheFrame) {
 TEST_F(GregorianYearTest, WithAFileTheScreenShowsTheHintOnRowNine) {
   queueKeys("1948\r" + toFile("g1948") + "x");
 
-  showGregorianYear();
+  showGregorianYear(context);
 
   EXPECT_EQ(screenRow(1), frameTopRow());
   for (int row = 2; row <= 23; ++row) {
@@ -218,17 +218,13 @@ TEST_F(GregorianYearTest, WithAFileTheScreenShowsTheHintOnRowNine) {
   EXPECT_EQ(screenRow(24), frameBottomRow());
 }
 
-TEST_F(GregorianYearTest, LeavesBothYearsAsDefaultsAndDescribesTheSecondJewishYear) {
+TEST_F(GregorianYearTest, LeavesBothYearsAsDefaults) {
   queueKeys("2024\rsx");
 
-  showGregorianYear();
+  showGregorianYear(context);
 
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
   EXPECT_EQ(CalendarState.enteredJewishYear, 5784);
-  EXPECT_EQ(CalendarState.jewishYear, 5785);
-  EXPECT_EQ(CalendarState.gregYear, 2024);
-  EXPECT_EQ(CalendarState.newYearMonth, 10);
-  EXPECT_EQ(CalendarState.newYearDay, 3);
 }
 
 TEST_F(GregorianYearTest, LeapSentenceFollowsTheGregorianRule) {
@@ -243,15 +239,14 @@ TEST_F(GregorianYearTest, LeapSentenceFollowsTheGregorianRule) {
   };
   for (const Case& c : cases) {
     queueKeys(std::string(c.year) + "\r" + toFile(c.year) + "x");
-    showGregorianYear();
+    showGregorianYear(context);
     EXPECT_EQ(splitLines(readFileBytes(std::string(c.year) + ".sav")).at(1), c.sentence) << c.year;
   }
 }
 
 TEST_F(GregorianYearTest, PromptRefusesYearsOutsideItsRangeAndAcceptsItsEnds) {
   queueKeys("1582\r3240\r1583\r");
-  promptGregorianYear();
-  EXPECT_EQ(CalendarState.gregYear, 1583);
+  EXPECT_EQ(promptGregorianYear(), 1583);
   EXPECT_EQ(CalendarState.enteredGregYear, 1583);
   EXPECT_EQ(bellCount(), 2);
   // The box, rows 9 to 12 from column 12: the last four of its lines,
@@ -262,17 +257,16 @@ TEST_F(GregorianYearTest, PromptRefusesYearsOutsideItsRangeAndAcceptsItsEnds) {
   EXPECT_EQ(textAt(12, 12, 58), std::string(58, ' '));
 
   queueKeys("3239\r");
-  promptGregorianYear();
-  EXPECT_EQ(CalendarState.gregYear, 3239);
+  EXPECT_EQ(promptGregorianYear(), 3239);
   EXPECT_EQ(currentWindow().left, 1);
   EXPECT_EQ(currentWindow().bottom, 25);
 }
 
 TEST_F(GregorianYearTest, EndsOfTheRangeSpanTheFirstAndLastJewishYears) {
   queueKeys("1583\r" + toFile("first") + "x");
-  showGregorianYear();
+  showGregorianYear(context);
   queueKeys(std::string("3239\r") + toFile("last") + "x");
-  showGregorianYear();
+  showGregorianYear(context);
   EXPECT_EQ(splitLines(readFileBytes("first.sav")).at(0), "1583 begins in 5343 and ends in 5344.");
   EXPECT_EQ(splitLines(readFileBytes("last.sav")).at(0), "3239 begins in 6999 and ends in 7000.");
 }

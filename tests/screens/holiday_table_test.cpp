@@ -8,6 +8,7 @@
 
 #include "core/calendar_core.h"
 #include "core/name_tables.h"
+#include "screens/date_text.h"
 #include "screens/holiday_table.h"
 
 namespace {
@@ -37,13 +38,13 @@ TEST(YearHolidaysTest, EveryHolidayOfEveryYearFallsOnTheDayItsLabelNames) {
       EXPECT_EQ(holiday.date.year, date.year);
       EXPECT_EQ(holiday.date.month, date.month);
       EXPECT_EQ(holiday.date.day, date.day);
-      EXPECT_EQ(holiday.date.weekday, core::weekdayOf(day));
+      EXPECT_EQ(core::weekdayOf(holiday.dayNumber), core::weekdayOf(day));
       if (holiday.row == yomHaatzmautRow) {
-        EXPECT_NE(holiday.date.weekday, friday);
-        EXPECT_NE(holiday.date.weekday, saturday);
+        EXPECT_NE(core::weekdayOf(holiday.dayNumber), friday);
+        EXPECT_NE(core::weekdayOf(holiday.dayNumber), saturday);
       }
       if (holiday.row == tishaBavRow) {
-        EXPECT_NE(holiday.date.weekday, saturday);
+        EXPECT_NE(core::weekdayOf(holiday.dayNumber), saturday);
       }
     }
   }
@@ -86,7 +87,7 @@ TEST(YearHolidaysTest, YomHaatzmautMovesByTheLawOfItsYear) {
     }
   }
   for (std::int16_t year = 5764; year <= lastJewishYear; ++year)
-    EXPECT_NE(yearHolidays(year, false).at(yomHaatzmautRow).date.weekday, 1) << year;
+    EXPECT_NE(core::weekdayOf(yearHolidays(year, false).at(yomHaatzmautRow).dayNumber), 1) << year;
 }
 
 TEST(YearHolidaysTest, PurimIsNamedByTheAdarItFallsIn) {
@@ -182,8 +183,8 @@ TEST(IsraeliHolidaysTest, EveryYearDiffersOnlyWhereTheIsraeliRulesSay) {
         EXPECT_EQ(israel[i].jewishDate.day, 22);
       } else {
         if (israel[i].row == yomHashoahRow) {
-          EXPECT_NE(israel[i].date.weekday, friday);
-          EXPECT_NE(israel[i].date.weekday, 0);
+          EXPECT_NE(core::weekdayOf(israel[i].dayNumber), friday);
+          EXPECT_NE(core::weekdayOf(israel[i].dayNumber), 0);
           EXPECT_LE(std::abs(israel[i].jewishDate.day - 27), 1);
         }
         EXPECT_EQ(lineOf(israel[i]), lineOf(diaspora[i]));

@@ -84,7 +84,7 @@ TEST_P(RunReportTest, FileHoldsTheListLineByLine) {
   const RunCase& run = GetParam();
   queueKeys(run.keys + toFile("run") + "x");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   const std::string bytes = readFileBytes("run.sav");
   EXPECT_EQ(splitLines(bytes), run.lines);
@@ -114,7 +114,7 @@ TEST_F(JewishToGregorianTest, CommonYearListsTwelveMonthsWithNisanAsSeven) {
   keys->keys = "5783\r2\r30\r1\rsx";
   feedRecordedKeys(keys);
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   const std::vector<std::string> expected = {
       "      5783 is not a leap year.",
@@ -148,7 +148,7 @@ TEST_F(JewishToGregorianTest, LeapYearListsThirteenMonthsAndScrollsTheYearLineAw
   keys->keys = "5784\r7\r14\r1\rsx";
   feedRecordedKeys(keys);
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   const std::vector<std::string> expected = {
       "      The year type is \"Deficient-Leap\"",  // fills the 39 columns and wraps
@@ -172,17 +172,15 @@ TEST_F(JewishToGregorianTest, LeapYearListsThirteenMonthsAndScrollsTheYearLineAw
       "       Select a month by number: 1",
   };
   EXPECT_EQ(monthListRows(keys->screens[5]), expected);
-  EXPECT_EQ(monthSlot, 7);
 }
 
 TEST_F(JewishToGregorianTest, MonthNumberOutsideTheListRingsAndShowsTheListAgain) {
   queueKeys("5783\r13\r0\r7\r1\r1\r" + toFile("nisan") + "x");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   EXPECT_EQ(bellCount(), 2);
   EXPECT_EQ(CalendarState.enteredJewishMonth, 7);
-  EXPECT_EQ(monthSlot, 8);  // Nisan
   EXPECT_EQ(splitLines(readFileBytes("nisan.sav")).at(0),
             "The date corresponding to Nisan 1, 5783 is:");
 }
@@ -192,7 +190,7 @@ TEST_F(JewishToGregorianTest, DayPromptRefusesDaysOutsideTheMonth) {
   keys->keys = "5784\r2\r30\r0\r29\r1\rsx";
   feedRecordedKeys(keys);
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   // The box when the third day answer began: its last four lines.
   const std::vector<std::string>& screen = keys->screens[12];
@@ -209,7 +207,7 @@ TEST_F(JewishToGregorianTest, FortyDatesOnTheScreenPauseAfterTheEighteenthAndThi
   keys->keys = "5784\r1\r1\r40\rsabx";
   feedRecordedKeys(keys);
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   ASSERT_EQ(keys->next, keys->keys.size());  // every key was asked for: two pauses and the end
   const std::size_t firstPause = keys->keys.size() - 3;
@@ -235,7 +233,7 @@ TEST_F(JewishToGregorianTest, FortyDatesInAFileDoNotPause) {
   // Only the final key is given: a pause would run out of keys.
   queueKeys("5784\r1\r1\r40\r" + toFile("forty") + "x");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   const std::vector<std::string> lines = splitLines(readFileBytes("forty.sav"));
   ASSERT_EQ(lines.size(), 2u + 40u + 1u);
@@ -248,7 +246,7 @@ TEST_F(JewishToGregorianTest, FortyDatesInAFileDoNotPause) {
 TEST_F(JewishToGregorianTest, ShortListOnTheScreenStandsInItsFrame) {
   queueKeys("5783\r2\r30\r4\rsx");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   EXPECT_EQ(screenRow(1).substr(14, 51),
             std::string(1, frameTopLeft) + std::string(49, frameHorizontal) + frameTopRight);
@@ -262,29 +260,21 @@ TEST_F(JewishToGregorianTest, ShortListOnTheScreenStandsInItsFrame) {
 TEST_F(JewishToGregorianTest, LeavesTheEntriesAndTheFirstDateAsDefaults) {
   queueKeys("5783\r2\r30\r4\r" + toFile("defaults") + "x");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   EXPECT_EQ(CalendarState.enteredJewishYear, 5783);
   EXPECT_EQ(CalendarState.enteredJewishMonth, 2);
   EXPECT_EQ(CalendarState.enteredJewishDay, 30);
-  EXPECT_EQ(CalendarState.yearCount, 4);
+  EXPECT_EQ(CalendarState.enteredYearCount, 4);
   EXPECT_EQ(CalendarState.enteredGregYear, 2022);
   EXPECT_EQ(CalendarState.enteredGregMonth, 11);
   EXPECT_EQ(CalendarState.enteredGregDay, 24);
-  EXPECT_EQ(CalendarState.jewishYear, 5787);  // one past the last year listed
-  EXPECT_EQ(CalendarState.gregYear, 2026);
 }
 
 TEST_F(JewishToGregorianTest, AnniversaryListBeginsWithItsHeading) {
-  CalendarState.jewishYear = 5784;
-  CalendarState.gregYear = 2023;
-  CalendarState.enteredJewishDay = 5;
-  CalendarState.headingFlag = true;
-  monthSlot = 7;
-  headingText = "In memory of a friend";
   queueKeys("4\r" + toFile("yahrzeit") + "x");
 
-  listAnniversaryDates();
+  listAnniversaryDates({{5784, adarIISlot, 5}, "In memory of a friend"}, context);
 
   EXPECT_EQ(splitLines(readFileBytes("yahrzeit.sav")),
             (std::vector<std::string>{
@@ -300,14 +290,9 @@ TEST_F(JewishToGregorianTest, AnniversaryListBeginsWithItsHeading) {
 }
 
 TEST_F(JewishToGregorianTest, EmptyHeadingOnTheScreenLeavesAnEmptyLine) {
-  CalendarState.jewishYear = 5784;
-  CalendarState.gregYear = 2023;
-  CalendarState.enteredJewishDay = 5;
-  CalendarState.headingFlag = true;
-  monthSlot = 7;
   queueKeys("1\rsx");
 
-  listAnniversaryDates();
+  listAnniversaryDates({{5784, adarIISlot, 5}, ""}, context);
 
   EXPECT_EQ(textAt(16, 2, 49), std::string(49, ' '));
   EXPECT_EQ(textAt(16, 3, 49), std::string(49, ' '));
@@ -322,7 +307,7 @@ TEST_F(JewishToGregorianTest, CountPromptRefusesARunPastTheYear7000) {
   keys->keys = "6990\r1\r1\r20\r11\r" + toFile("tail") + "x";
   feedRecordedKeys(keys);
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   // The box when the second count began: its last three lines.
   const std::vector<std::string>& screen = keys->screens[12];
@@ -330,19 +315,18 @@ TEST_F(JewishToGregorianTest, CountPromptRefusesARunPastTheYear7000) {
   EXPECT_EQ(promptBoxText(screen, 11), "Count must not be more than 11: the last year is 7000.");
   EXPECT_EQ(promptBoxText(screen, 12), "For how many successive years ? 20");
   EXPECT_EQ(bellCount(), 1);
-  EXPECT_EQ(CalendarState.yearCount, 11);
+  EXPECT_EQ(CalendarState.enteredYearCount, 11);
 
   const std::vector<std::string> lines = splitLines(readFileBytes("tail.sav"));
   ASSERT_EQ(lines.size(), 2u + 11u + 1u);
   EXPECT_EQ(lines[0], "The dates corresponding to Tishri 1, 6990 are:");
   EXPECT_EQ(lines[12].substr(lines[12].size() - 4), "3239");  // Tishri 1, 7000
-  EXPECT_EQ(CalendarState.jewishYear, 7001);
 }
 
 TEST_F(JewishToGregorianTest, CountPromptAtTheYear7000TakesOneYearAtMost) {
   queueKeys("7000\r1\r1\r2\r1\r" + toFile("last") + "x");
 
-  jewishToGregorian();
+  jewishToGregorian(context);
 
   EXPECT_EQ(bellCount(), 1);
   EXPECT_EQ(splitLines(readFileBytes("last.sav")).size(), 2u + 1u + 1u);
@@ -354,13 +338,13 @@ TEST_F(JewishToGregorianTest, CountPromptAtTheYear7000TakesOneYearAtMost) {
 // temporary file is left.
 TEST_F(JewishToGregorianTest, RangeStopInTheMiddleOfAReportLeavesTheEarlierFile) {
   writeFileBytes("old.sav", "the earlier report\n");
-  engineHooks.checkYearRange = [](std::int16_t year) {
+  context.progress.checkYearRange = [](std::int16_t year) {
     if (year > 5786) stopProgram("Year out of range..");
   };
   queueKeys("5784\r1\r1\r5\rfold\rYx");
 
   try {
-    jewishToGregorian();
+    jewishToGregorian(context);
     FAIL() << "the run should have ended the program";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
@@ -374,18 +358,24 @@ TEST_F(JewishToGregorianTest, RangeStopInTheMiddleOfAReportLeavesTheEarlierFile)
   EXPECT_EQ(names, std::vector<std::string>{"old.sav"});
 }
 
-TEST_F(JewishToGregorianTest, MonthNumbersBecomeSlotsForTheYearsLeapState) {
+// The month chosen by its number in the year's list is the month listed
+// under that number: in a common year 7 is Nisan, in a leap year Adar II.
+TEST_F(JewishToGregorianTest, MonthNumbersNameTheMonthsOfThatYearsList) {
   struct Case {
-    std::int16_t year, number, slot;
+    const char* year;
+    const char* number;
+    const char* title;
   };
   const Case cases[] = {
-      {5783, 6, 6}, {5783, 7, 8}, {5783, 12, 13}, {5784, 6, 6}, {5784, 7, 7}, {5784, 13, 13},
+      {"5783", "6", "Adar 1, 5783"},   {"5783", "7", "Nisan 1, 5783"},  {"5783", "12", "Elul 1, 5783"},
+      {"5784", "6", "Adar 1, 5784"},   {"5784", "7", "AdarII 1, 5784"}, {"5784", "13", "Elul 1, 5784"},
   };
   for (const Case& c : cases) {
-    CalendarState.jewishYear = c.year;
-    CalendarState.enteredJewishMonth = c.number;
-    monthNumberToSlot();
-    EXPECT_EQ(monthSlot, c.slot) << c.year << " number " << c.number;
+    const std::string file = std::string("m") + c.year + "n" + c.number;
+    queueKeys(std::string(c.year) + "\r" + c.number + "\r1\r1\r" + toFile(file) + "x");
+    jewishToGregorian(context);
+    EXPECT_EQ(splitLines(readFileBytes(file + ".sav")).at(0),
+              std::string("The date corresponding to ") + c.title + " is:") << c.year << " number " << c.number;
   }
 }
 

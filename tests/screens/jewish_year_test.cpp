@@ -271,7 +271,7 @@ TEST_P(JewishYearReportTest, FileHoldsTheReportLineByLine) {
   const std::string year = std::to_string(report.year);
   queueKeys(year + "\r" + toFile("y" + year) + "x");
 
-  showJewishYear();
+  showJewishYear(context);
 
   const std::string bytes = readFileBytes("y" + year + ".sav");
   EXPECT_EQ(splitLines(bytes), report.lines);
@@ -311,7 +311,7 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
   };
   queueKeys("5784\rsx");
 
-  showJewishYear();
+  showJewishYear(context);
 
   EXPECT_EQ(screenRow(1), frameTopRow()) << screenDump();
   for (int row = 2; row <= 23; ++row)
@@ -326,7 +326,7 @@ TEST_F(JewishYearTest, ScreenReportStandsInTwoColumnsInsideTheFrame) {
 TEST_F(JewishYearTest, WithAFileTheScreenShowsTheFrameWhereTheReportWentAndTheKeyPrompt) {
   queueKeys("5772\r" + toFile("quiet") + "x");
 
-  showJewishYear();
+  showJewishYear(context);
 
   EXPECT_EQ(screenRow(1), frameTopRow());
   for (int row = 2; row <= 22; ++row) EXPECT_EQ(screenRow(row), framedRow("")) << screenDump();
@@ -339,15 +339,10 @@ TEST_F(JewishYearTest, WithAFileTheScreenShowsTheFrameWhereTheReportWentAndTheKe
 TEST_F(JewishYearTest, LeavesTheYearAndTheGregorianYearItEndsInAsDefaults) {
   queueKeys("5784\rsx");
 
-  showJewishYear();
+  showJewishYear(context);
 
-  EXPECT_EQ(CalendarState.jewishYear, 5784);
   EXPECT_EQ(CalendarState.enteredJewishYear, 5784);
-  EXPECT_EQ(CalendarState.gregYear, 2023);
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
-  EXPECT_EQ(CalendarState.newYearMonth, 9);
-  EXPECT_EQ(CalendarState.newYearDay, 16);
-  EXPECT_EQ(CalendarState.yearType, 4);
   EXPECT_FALSE(OutputSink.open);
 }
 
@@ -356,7 +351,7 @@ TEST_F(JewishYearTest, PromptRefusesYearsOutsideItsRangeAndOffersTheLastYear) {
   keys->keys = "5343\r7001\r5344\rsx";
   feedRecordedKeys(keys);
 
-  showJewishYear();
+  showJewishYear(context);
 
   // The box (columns 12 to 69, rows 9 to 12) as it stood when the third
   // answer began: the last four of its lines.
@@ -366,16 +361,15 @@ TEST_F(JewishYearTest, PromptRefusesYearsOutsideItsRangeAndOffersTheLastYear) {
   EXPECT_EQ(screen[10].substr(11, 31), "Year must not be more than 7000");
   EXPECT_EQ(screen[11].substr(11, 45), "Enter Jewish year between 5344 and 7000: 7001");
   EXPECT_EQ(bellCount(), 2);
-  EXPECT_EQ(CalendarState.jewishYear, 5344);
-  EXPECT_EQ(CalendarState.gregYear, 1583);
+  EXPECT_EQ(textAt(3, 2, 49), "The Jewish year 5344 begins on Sat, Sep 17, 1583.") << screenDump();
 }
 
 TEST_F(JewishYearTest, PromptAcceptsTheDefaultWithEnterAtBothEndsOfTheRange) {
   for (std::int16_t year : {std::int16_t{5344}, std::int16_t{7000}}) {
     CalendarState.enteredJewishYear = year;
     queueKeys("\rsx");
-    showJewishYear();
-    EXPECT_EQ(CalendarState.jewishYear, year);
+    showJewishYear(context);
+    EXPECT_EQ(textAt(3, 2, 20), "The Jewish year " + std::to_string(year)) << screenDump();
     EXPECT_EQ(bellCount(), 0);
   }
 }
@@ -385,10 +379,10 @@ TEST_F(JewishYearTest, PromptAcceptsTheDefaultWithEnterAtBothEndsOfTheRange) {
 // the Sunday.
 TEST_F(JewishYearTest, InIsraelSimchatTorahAndYomHashoahAsKeptThere) {
   queueKeys("5784\r" + toFile("diaspora") + "x");
-  showJewishYear();
-  israelMode = true;
+  showJewishYear(context);
+  context.israel = true;
   queueKeys("5784\r" + toFile("israel") + "x");
-  showJewishYear();
+  showJewishYear(context);
 
   std::vector<std::string> expected = splitLines(readFileBytes("diaspora.sav"));
   const auto replace = [&](const std::string& from, const std::string& to) {

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the report screens: a fresh console and CalendarState,
-// the engine hooks of ozek (progress text, range stop), a scratch folder
+// the context ozek gives the screens (its progress text and range stop,
+// the Diaspora calendar), a scratch folder
 // as current directory for report files, and helpers to read what the
 // reports left in a file or on the screen.
 #include <cstdlib>
@@ -10,9 +11,8 @@
 #include <vector>
 
 #include "engine/calendar_state.h"
-#include "engine/engine_hooks.h"
 #include "readings/sun_parameters.h"
-#include "screens/screen_state.h"
+#include "screens/screen_context.h"
 #include "shell/engine_progress.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
@@ -31,11 +31,9 @@ class ReportTest : public ScreenTest {
     CalendarState.enteredGregMonth = 3;
     CalendarState.enteredGregDay = 15;
     CalendarState.enteredJewishYear = 5784;
-    engineHooks = EngineHooks{};
-    installEngineProgress();
+    resetProgressPace();
+    context = ScreenContext{false, ozekYearProgress(), "ozek.sun"};
     OutputSink = OutputSinkRecord{};
-    headingText.clear();
-    israelMode = false;
     scratch = std::make_unique<ScratchDir>();
     ::setenv("OZEK_PRINTER", scratch->file("printer.out").c_str(), 1);
     fullScreenWindow();
@@ -43,7 +41,6 @@ class ReportTest : public ScreenTest {
   }
   void TearDown() override {
     closeOutput();
-    engineHooks = EngineHooks{};
     scratch.reset();
     ::unsetenv("OZEK_PRINTER");
   }
@@ -51,12 +48,11 @@ class ReportTest : public ScreenTest {
   // The sunset is read from the default file in the scratch folder.
   void useNewYorkSunFile() {
     writeFileBytes(scratch->file("ozek.sun"), newYorkParameters);
-    sunFile = "ozek.sun";
+    context.sunFile = "ozek.sun";
   }
 
-  std::string sunFile = "ozek.sun";  // the sunset file item 4 reads
-
   std::unique_ptr<ScratchDir> scratch;
+  ScreenContext context;  // item 4 reads the sunset from context.sunFile
 };
 
 // The lines of a text, each ended by "\n" (a last piece without one is a

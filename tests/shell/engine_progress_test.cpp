@@ -1,7 +1,8 @@
-// ozek's side of the engine: the progress text around the new-year walk,
-// its removal, the year range stops and the impossible-gap report.
+// ozek's side of the year computations: the progress text around each
+// year, its removal, its pace in a run of years, and the year range stops.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -15,10 +16,7 @@ namespace {
 
 class EngineProgressTest : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    installEngineProgress();
-  }
+  const YearProgress progress = ozekYearProgress();
 };
 
 TEST_F(EngineProgressTest, ShowsBlinkingCalculatingAtColumn32Row22AndKeepsTheBackground) {
@@ -27,13 +25,15 @@ TEST_F(EngineProgressTest, ShowsBlinkingCalculatingAtColumn32Row22AndKeepsTheBac
     setNormalColour();
     clrScr();
     gotoXY(10, 5);
+    resetProgressPace();
     showCalculating();
     const unsigned char background = monochrome ? 0x00 : 0x10;
     EXPECT_EQ(textAt(32, 22, 16), "Calculating.... ") << screenDump();
     EXPECT_TRUE(cellsHaveAttribute(32, 22, 16, 0x80 | background | 0x0F));
     EXPECT_EQ(textAttribute(), monochrome ? 0x07 : 0x1F) << "normal colours afterwards";
-    EXPECT_EQ(CalendarState.cursorColumn, 10);
-    EXPECT_EQ(CalendarState.cursorRow, 5);
+    removeCalculating();
+    EXPECT_EQ(whereX(), 10);
+    EXPECT_EQ(whereY(), 5);
   }
 }
 
@@ -43,11 +43,12 @@ TEST_F(EngineProgressTest, PlacesTheTextByTheCurrentWindow) {
   gotoXY(4, 2);
   showCalculating();
   EXPECT_EQ(textAt(32, 24, 16), "Calculating.... ") << screenDump();
-  EXPECT_EQ(CalendarState.cursorColumn, 4);
-  EXPECT_EQ(CalendarState.cursorRow, 2);
+  removeCalculating();
+  EXPECT_EQ(whereX(), 4);
+  EXPECT_EQ(whereY(), 2);
 }
 
-TEST_F(EngineProgressTest, TheWalkLeavesRow22BlankAndTheCursorWhereItWas) {
+TEST_F(EngineProgressTest, AYearLeavesRow22BlankAndTheCursorWhereItWas) {
   setNormalColour();
   clrScr();
   gotoXY(1, 22);
@@ -56,17 +57,37 @@ TEST_F(EngineProgressTest, TheWalkLeavesRow22BlankAndTheCursorWhereItWas) {
   std::string shownDuringTheWalk;
   setPresenter([&] { shownDuringTheWalk = textAt(32, 22, 16); });
 
-  findNewYearDate(5748, CalendarState.newYearDay, CalendarState.newYearMonth);
+  const core::YearFacts facts = findNewYearDate(5748, progress);
 
   EXPECT_EQ(shownDuringTheWalk, "Calculating.... ");
-  EXPECT_EQ(CalendarState.newYearDay, 24);
-  EXPECT_EQ(CalendarState.newYearMonth, 9);
+  EXPECT_EQ(facts.newYearDate, (core::GregorianDate{1987, 9, 24}));
   EXPECT_EQ(screenRow(22), std::string(80, ' '));
   EXPECT_TRUE(cellsHaveAttribute(1, 22, 80, 0x1F));
   EXPECT_EQ(whereX(), 17);
   EXPECT_EQ(whereY(), 9);
-  EXPECT_EQ(CalendarState.cursorColumn, 17);
-  EXPECT_EQ(CalendarState.cursorRow, 9);
+  EXPECT_EQ(textAttribute(), 0x1F);
+}
+
+// A run of years, as a long list of anniversaries makes, draws the text
+// at most once in each interval; each year still leaves row 22 blank and
+// the cursor where it was.
+TEST_F(EngineProgressTest, ARunOfYearsDrawsTheTextAFewTimesASecond) {
+  setNormalColour();
+  clrScr();
+  gotoXY(5, 7);
+  int presented = 0;
+  setPresenter([&] { ++presented; });
+  const auto start = std::chrono::steady_clock::now();
+  for (std::int16_t year = 5343; year <= 7000; ++year) {
+    findNewYearDate(year, progress);
+    ASSERT_EQ(screenRow(22), std::string(80, ' ')) << year;
+    ASSERT_EQ(whereX(), 5) << year;
+    ASSERT_EQ(whereY(), 7) << year;
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto intervals = elapsed / std::chrono::milliseconds(progressIntervalMilliseconds);
+  EXPECT_GE(presented, 1);
+  EXPECT_LE(presented, 1 + intervals);
   EXPECT_EQ(textAttribute(), 0x1F);
 }
 
@@ -86,7 +107,7 @@ TEST_P(YearRangeTest, StopsOutsideTheSupportedYearsWithStatus1) {
   gotoXY(1, 3);
   std::optional<ProgramEnd> ended;
   try {
-    findNewYearDate(given.year, CalendarState.newYearDay, CalendarState.newYearMonth);
+    findNewYearDate(given.year, progress);
   } catch (const ProgramEnd& end) {
     ended = end;
   }
@@ -114,14 +135,5 @@ INSTANTIATE_TEST_SUITE_P(
       const int year = info.param.year;
       return (year < 0 ? "Minus" + std::to_string(-year) : std::to_string(year));
     });
-
-TEST_F(EngineProgressTest, AnImpossibleGapIsReportedAsALineAtTheCursor) {
-  clrScr();
-  gotoXY(5, 3);
-  reportImpossibleYearGap(5800);
-  EXPECT_EQ(textAt(5, 3, 19), "error in year 5800 ");
-  EXPECT_EQ(whereX(), 1);
-  EXPECT_EQ(whereY(), 4);
-}
 
 }  // namespace

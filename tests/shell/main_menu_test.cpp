@@ -60,7 +60,7 @@ void PrintTo(const Scheme& s, std::ostream* os) { *os << (s.monochrome ? "monoch
 int runMenu(const std::string& keys) {
   queueKeys(keys);
   try {
-    mainMenu();
+    mainMenu(ScreenContext{false, ozekYearProgress(), sunFilePath});
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const KeysExhausted&) {
@@ -145,8 +145,8 @@ void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 class MenuEscapeTest : public ShellTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 // Esc at a prompt of items 1 to 5 and 8: the menu again, drawn whole, no
-// report written and none left open, no heading left for item 3, and the
-// entry at that prompt not taken.
+// report written and none left open, and the entry at that prompt not
+// taken.
 TEST_P(MenuEscapeTest, EscAtAPromptGoesBackToTheMenu) {
   writeManual(30);
   writeFileBytes(scratch_.file("old.sav"), "earlier\n");
@@ -156,7 +156,7 @@ TEST_P(MenuEscapeTest, EscAtAPromptGoesBackToTheMenu) {
   CalendarState.enteredGregYear = 2024;
   CalendarState.enteredGregMonth = 3;
   CalendarState.enteredGregDay = 15;
-  CalendarState.enteredJewishMonth = CalendarState.enteredJewishDay = CalendarState.yearCount = 1;
+  CalendarState.enteredJewishMonth = CalendarState.enteredJewishDay = CalendarState.enteredYearCount = 1;
 
   EXPECT_EQ(runMenu(GetParam().keys + "\x1b"), -1);
 
@@ -165,11 +165,10 @@ TEST_P(MenuEscapeTest, EscAtAPromptGoesBackToTheMenu) {
   EXPECT_EQ(bellCount(), 0);
   EXPECT_TRUE(cursorVisible());
   EXPECT_FALSE(OutputSink.open);
-  EXPECT_FALSE(CalendarState.headingFlag);
   EXPECT_EQ(readFileBytes(scratch_.file("old.sav")), "earlier\n");
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("new.sav")));
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("printer.out")));
-  EXPECT_EQ(CalendarState.yearCount, 1);
+  EXPECT_EQ(CalendarState.enteredYearCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

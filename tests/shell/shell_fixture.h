@@ -1,8 +1,8 @@
 #pragma once
 // A fresh program for each test of the shell: the test console, the
 // program settings as at a plain start, a scratch current directory with
-// a sunset file (so that start-up asks nothing about it), the engine's
-// record and hooks as at program start, and PATH and NO_COLOR restored
+// a sunset file (so that start-up asks nothing about it), the record of
+// entries as at program start, and PATH and NO_COLOR restored
 // afterwards.
 #include <cstdlib>
 #include <optional>
@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "engine/calendar_state.h"
-#include "engine/engine_hooks.h"
 #include "platform/orderly_stop.h"
+#include "shell/engine_progress.h"
 #include "shell/program_settings.h"
 #include "shell/startup.h"
-#include "screens/screen_state.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 
@@ -23,19 +22,18 @@ class ShellTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     skipTitle = false;
-    israelMode = false;
+    israelSwitch = false;
+    resetProgressPace();
     savedPath_ = readVariable("PATH");
     savedNoColor_ = readVariable("NO_COLOR");
     unsetenv("NO_COLOR");
     CalendarState = CalendarStateRecord{};
-    engineHooks = EngineHooks{};
     takeStopMessage();
     writeFileBytes(scratch_.file("ozek.sun"), "New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n");
   }
   void TearDown() override {
     restoreVariable("PATH", savedPath_);
     restoreVariable("NO_COLOR", savedNoColor_);
-    engineHooks = EngineHooks{};
   }
 
   // A manual of count lines "Line 1", "Line 2", ... in the scratch folder.

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "engine/calendar_state.h"
-#include "engine/engine_hooks.h"
 #include "platform/file_search.h"
 #include "platform/system_date.h"
 #include "shell/engine_progress.h"
-#include "screens/screen_state.h"
 #include "shell/program_settings.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
@@ -52,7 +50,7 @@ TEST_P(SwitchesTest, AreEachParameterComparedWhole) {
   // The monochrome schemes are shown in the terminal's own colours.
   EXPECT_EQ(monochromeDisplay(), GetParam().monochrome);
   EXPECT_EQ(skipTitle, GetParam().noTitle);
-  EXPECT_EQ(israelMode, GetParam().israel);
+  EXPECT_EQ(israelSwitch, GetParam().israel);
   EXPECT_EQ(bellCount(), GetParam().noTitle ? 1 : 0);
 }
 
@@ -126,10 +124,9 @@ TEST_F(StartupTest, ShowsTheTitleScreenFirstInTheSchemeTheSwitchesChose) {
 
 TEST_F(StartupTest, SetsTheEntryDefaultsFromTodaysDate) {
   writeManual(30);
-  CalendarState.headingFlag = true;
   CalendarState.enteredJewishMonth = 7;
   CalendarState.enteredJewishDay = 12;
-  CalendarState.yearCount = 40;
+  CalendarState.enteredYearCount = 40;
   queueKeys("9");
   const SystemDate today = readSystemDate();
   EXPECT_EQ(runWithParameters({"n"}), 0);
@@ -139,18 +136,7 @@ TEST_F(StartupTest, SetsTheEntryDefaultsFromTodaysDate) {
   EXPECT_EQ(CalendarState.enteredJewishYear, today.year + 3760);
   EXPECT_EQ(CalendarState.enteredJewishMonth, 1);
   EXPECT_EQ(CalendarState.enteredJewishDay, 1);
-  EXPECT_EQ(CalendarState.yearCount, 1);
-  EXPECT_FALSE(CalendarState.headingFlag);
-}
-
-TEST_F(StartupTest, InstallsTheEngineProgress) {
-  writeManual(30);
-  queueKeys("9");
-  EXPECT_EQ(runWithParameters({"n"}), 0);
-  EXPECT_EQ(engineHooks.checkYearRange, &checkYearRange);
-  EXPECT_EQ(engineHooks.walkStarted, &showCalculating);
-  EXPECT_EQ(engineHooks.walkFinished, &removeCalculating);
-  EXPECT_EQ(engineHooks.impossibleYearGap, &reportImpossibleYearGap);
+  EXPECT_EQ(CalendarState.enteredYearCount, 1);
 }
 
 TEST_F(StartupTest, WithoutAManualStopsWithStatus1AndKeepsTheMessage) {

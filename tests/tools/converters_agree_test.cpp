@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/date_arithmetic.h"
+#include "core/gregorian_months.h"
 #include "core/month_tables.h"
 #include "tools/civheb.h"
 #include "tools/hebciv.h"

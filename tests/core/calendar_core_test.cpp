@@ -10,15 +10,8 @@
 #include "core/calendar_core.h"
 #include "core/molad_time.h"
 #include "core/month_tables.h"
-#include "engine_fixture.h"
+#include "core_printers.h"
 #include "reference_calendar.h"
-
-namespace core {
-
-void PrintTo(const GregorianDate& d, std::ostream* os) { *os << d.year << "-" << d.month << "-" << d.day; }
-void PrintTo(const JewishDate& d, std::ostream* os) { *os << d.year << " slot " << d.slot << " day " << d.day; }
-
-}  // namespace core
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "anchor_walk.h"
 
-#include "engine/anchor_table.h"
+#include "core/anchor_table.h"
 #include "core/leap_cycle.h"
 #include "core/molad_time.h"
 #include "core/month_tables.h"

@@ -59,5 +59,9 @@ inline constexpr std::int16_t lastAcceptedJewishYear = lastSupportedYear;       
 static_assert(firstAcceptedGregYear == 1583 && lastAcceptedGregYear == 3239);
 static_assert(firstAcceptedJewishYear == 5344 && lastAcceptedJewishYear == 7000);
 
-// Returns: the row whose range holds year, or nullptr outside 5343..7000.
-const AnchorRow* findAnchor(std::int16_t year);
+constexpr bool anchorRangesAreContiguous() {
+  for (std::size_t i = 1; i < AnchorTable.size(); ++i)
+    if (AnchorTable[i].firstYear != AnchorTable[i - 1].lastYear + 1) return false;
+  return true;
+}
+static_assert(anchorRangesAreContiguous());

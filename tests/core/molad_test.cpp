@@ -1,24 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "engine/leap_state.h"
-#include "core/molad_time.h"
-#include "engine/new_year_weekday.h"
 #include "anchor_walk.h"
-#include "engine_fixture.h"
+#include "core/calendar_core.h"
+#include "core/leap_cycle.h"
+#include "core/molad_time.h"
+#include "core_printers.h"
 #include "reference_calendar.h"
 
 namespace {
 
-using MoladTest = EngineTest;
+std::int16_t newYearWeekday(std::int16_t year) { return core::weekdayOf(core::newYearDay(year)); }
 
 // Every year the 16-bit type holds, the supported ones and far beyond: the
 // count of months in parts must not overflow or round anywhere.
-TEST_F(MoladTest, MoladAndNewYearWeekdayOfEveryYearEqualTheChunkByChunkSums) {
+TEST(MoladTest, MoladAndNewYearWeekdayOfEveryYearEqualTheChunkByChunkSums) {
   for (int year = 1; year <= 32767; ++year) {
     const ChunkByChunkNewYear expected = chunkByChunkNewYear(year);
-    computeNewYearWeekday(static_cast<std::int16_t>(year));
-    ASSERT_EQ(CalendarState.moladOfTishri, expected.molad) << "year " << year;
-    ASSERT_EQ(CalendarState.newYearWeekday, expected.weekday) << "year " << year;
+    ASSERT_EQ(core::moladOf(static_cast<std::int16_t>(year)), expected.molad) << "year " << year;
+    ASSERT_EQ(newYearWeekday(static_cast<std::int16_t>(year)), expected.weekday) << "year " << year;
   }
 }
 
@@ -35,7 +34,7 @@ TEST(MonthCountTest, SteppingAYearGivesTheCountOfTheNextYear) {
   }
 }
 
-TEST_F(MoladTest, AddMoladTimeCarriesEveryFieldIntoTheNext) {
+TEST(MoladTest, AddMoladTimeCarriesEveryFieldIntoTheNext) {
   struct Case {
     MoladTime a, b, sum;
   };
@@ -55,7 +54,7 @@ TEST_F(MoladTest, AddMoladTimeCarriesEveryFieldIntoTheNext) {
   }
 }
 
-TEST_F(MoladTest, AddMoladTimeMayStoreIntoEitherOperand) {
+TEST(MoladTest, AddMoladTimeMayStoreIntoEitherOperand) {
   MoladTime a{3, 20, 50, 10};
   const MoladTime b{5, 5, 15, 10};
   const MoladTime expected = addMoladTime(a, b);
@@ -66,7 +65,7 @@ TEST_F(MoladTest, AddMoladTimeMayStoreIntoEitherOperand) {
   EXPECT_EQ(a, expected);
 }
 
-TEST_F(MoladTest, NewYearWeekdayOfTheKnownYears) {
+TEST(MoladTest, NewYearWeekdayOfTheKnownYears) {
   struct Case {
     std::int16_t year;
     MoladTime molad;
@@ -84,45 +83,40 @@ TEST_F(MoladTest, NewYearWeekdayOfTheKnownYears) {
       {5766, {1, 10, 48, 12}, 2, "Monday rule after a leap year"},
   };
   for (const Case& c : cases) {
-    computeNewYearWeekday(c.year);
-    EXPECT_EQ(CalendarState.moladOfTishri, c.molad) << c.year;
-    EXPECT_EQ(CalendarState.newYearWeekday, c.weekday) << c.year << ": " << c.why;
+    EXPECT_EQ(core::moladOf(c.year), c.molad) << c.year;
+    EXPECT_EQ(newYearWeekday(c.year), c.weekday) << c.year << ": " << c.why;
   }
 }
 
 // The thresholds of the Tuesday and Monday rules, one part on each side.
-TEST_F(MoladTest, PostponementThresholdsAreExact) {
+TEST(MoladTest, PostponementThresholdsAreExact) {
   // Find common years with a Tuesday molad and years after a leap year
   // with a Monday molad, and compare the rule with the clock time.
   int tuesdays = 0, mondays = 0;
   for (std::int16_t year = 2; year <= 7001; ++year) {
-    computeNewYearWeekday(year);
-    const MoladTime m = CalendarState.moladOfTishri;
+    const MoladTime m = core::moladOf(year);
     const int partOfDay = (m.hour * 60 + m.minute) * 18 + m.part;
-    const bool leap = isJewishLeap(year);
-    const bool afterLeap = isJewishLeap(year - 1);
+    const bool leap = core::isLeapYear(year);
+    const bool afterLeap = core::isLeapYear(year - 1);
     if (m.weekday == 2 && !leap && m.hour < 12) {
       ++tuesdays;
       const bool late = partOfDay >= (3 * 60 + 11) * 18 + 6;  // 3:11 and 6 parts
-      computeNewYearWeekday(year);
-      EXPECT_EQ(CalendarState.newYearWeekday, late ? 4 : 2) << year;
+      EXPECT_EQ(newYearWeekday(year), late ? 4 : 2) << year;
     }
     if (m.weekday == 1 && afterLeap && m.hour < 12) {
       ++mondays;
       const bool late = partOfDay >= (9 * 60 + 32) * 18 + 13;  // 9:32 and 13 parts
-      computeNewYearWeekday(year);
-      EXPECT_EQ(CalendarState.newYearWeekday, late ? 2 : 1) << year;
+      EXPECT_EQ(newYearWeekday(year), late ? 2 : 1) << year;
     }
   }
   EXPECT_GT(tuesdays, 0);
   EXPECT_GT(mondays, 0);
 }
 
-TEST_F(MoladTest, MoladOfEveryYearIsTheCountOfLunarMonthsFromYearOne) {
+TEST(MoladTest, MoladOfEveryYearIsTheCountOfLunarMonthsFromYearOne) {
   for (std::int16_t year = 1; year <= 7001; ++year) {
-    computeNewYearWeekday(year);
     const ReferenceMolad expected = moladOfYear(year);
-    const MoladTime& m = CalendarState.moladOfTishri;
+    const MoladTime m = core::moladOf(year);
     ASSERT_EQ(m, (MoladTime{static_cast<std::int16_t>(expected.weekday),
                             static_cast<std::int16_t>(expected.hour),
                             static_cast<std::int16_t>(expected.minute),
@@ -131,35 +125,23 @@ TEST_F(MoladTest, MoladOfEveryYearIsTheCountOfLunarMonthsFromYearOne) {
   }
 }
 
-TEST_F(MoladTest, NewYearWeekdayOfEveryYearIsThatOfTheReferenceCount) {
+TEST(MoladTest, NewYearWeekdayOfEveryYearIsThatOfTheReferenceCount) {
   for (std::int16_t year = 5343; year <= 7001; ++year) {
-    computeNewYearWeekday(year);
-    ASSERT_EQ(CalendarState.newYearWeekday, weekdayOfDays(newYearDays(year))) << year;
+    ASSERT_EQ(newYearWeekday(year), weekdayOfDays(newYearDays(year))) << year;
   }
 }
 
-TEST_F(MoladTest, LeapTestSetsTheCycleYear) {
+TEST(LeapCycleTest, KnownYears) {
   struct Case {
     std::int16_t year;
     bool leap;
-    std::int16_t cycleYear;
   };
   const Case cases[] = {
-      {5748, false, 10}, {5749, true, 11}, {5760, true, 3},
-      {5757, true, 0},  // the 19th year of a cycle
-      {5758, false, 1},
+      {5748, false}, {5749, true}, {5760, true},
+      {5757, true},  // the 19th year of a cycle
+      {5758, false}, {5784, true}, {5785, false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(isJewishLeap(c.year), c.leap) << c.year;
-    EXPECT_EQ(CalendarState.cycleYear, c.cycleYear) << c.year;
-  }
-}
-
-TEST_F(MoladTest, NewYearWeekdayLeavesTheCycleYearOfTheYearBefore) {
-  for (std::int16_t year : {5748, 5757, 5758, 7001}) {
-    computeNewYearWeekday(year);
-    EXPECT_EQ(CalendarState.cycleYear, (year - 1) % 19) << year;
-  }
+  for (const Case& c : cases) EXPECT_EQ(core::isLeapYear(c.year), c.leap) << c.year;
 }
 
 }  // namespace
