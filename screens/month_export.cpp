@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "core/month_grid.h"
+#include "core/observances.h"
+#include "readings/sabbath_times.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "textui/output_sink.h"
@@ -41,6 +43,17 @@ Span spanOf(core::DayNumber cursor, bool wholeYear) {
   return {grid.first, grid.first + grid.length - 1};
 }
 
+// "Candle lighting: 4:35pm EST."
+std::string eveningWords(const SabbathTimeLine& evening) { return std::string(evening.label) + evening.time + "."; }
+
+// A day that is no observance, but whose evening has candles or Havdalah
+// (a Friday, a Sabbath's end): the time is its summary.
+DatedEntry eveningEntry(core::DayNumber day, const SabbathTimeLine& evening) {
+  const core::GregorianDate date = core::gregorianDateOf(day);
+  DatedEntry entry{date, core::jewishDateOf(day), std::string(evening.label) + evening.time, {}};
+  return entry;
+}
+
 void writeList(const std::vector<DatedEntry>& entries) {
   for (const DatedEntry& entry : entries) {
     sinkWriteLine(gregorianDateWords(entry.gregorian) + "  " + entry.summary);
@@ -53,8 +66,21 @@ void writeList(const std::vector<DatedEntry>& entries) {
 std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
                                           const CalendarSettings& settings) {
   std::vector<DatedEntry> entries;
-  for (const MonthObservance& observance : monthObservances(first, last, settings.israel))
-    entries.push_back(namedDayEntry(core::gregorianDateOf(observance.day), observance.name));
+  const std::vector<core::Observance> observances = core::observancesBetween(first, last, {settings.israel, false});
+  auto next = observances.begin();
+  for (core::DayNumber day = first; day <= last; ++day) {
+    const std::optional<SabbathTimeLine> evening =
+        settings.place ? sabbathTimeLineOf(*settings.place, core::gregorianDateOf(day), settings.israel)
+                       : std::nullopt;
+    bool observed = false;
+    for (; next != observances.end() && next->day == day; ++next) {
+      DatedEntry entry = observanceEntry(*next);
+      if (evening) entry.description += " " + eveningWords(*evening);
+      entries.push_back(std::move(entry));
+      observed = true;
+    }
+    if (evening && !observed) entries.push_back(eveningEntry(day, *evening));
+  }
   return entries;
 }
 

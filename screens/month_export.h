@@ -8,7 +8,10 @@
 #include "screens/month_days.h"
 #include "textui/dated_entry.h"
 
-// Returns: the entries of the observances of the days first to last.
+// Returns: the entries of the observances of the days first to last; where
+// the place names a zone, the candle-lighting or Havdalah time of each
+// evening that has one, in the description of that day's observances or
+// as an entry of its own on a day without one.
 std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
                                           const CalendarSettings& settings);
 

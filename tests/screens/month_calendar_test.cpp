@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -443,6 +444,27 @@ TEST_F(MonthExportTest, TheYearAsCsv) {
     return row.back().starts_with("Pesach I (");
   }));
   EXPECT_EQ(pesach, 1u);
+}
+
+// Where the place names a zone, the evenings' times go with the days:
+// in the description of a day's observances, or as the summary of a day
+// that has none.
+TEST_F(MonthExportTest, TimesOfTheEveningsWhereThePlaceHasAZone) {
+  const std::string missing = calendarReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + "America/New_York\ncandle-lighting 18 minutes\n" +
+                                                "havdalah 50 minutes\n");
+  CalendarSettings settings;
+  settings.place = calendarPlace("ozek.sun");
+  EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("times.ics") + "x", settings));
+  std::map<std::string, std::string> byDay;  // date and summary -> description
+  for (const std::vector<std::string>& event : readCalendarFile("ics", scratch->file("times.ics")))
+    if (event.size() > 4) byDay[event[0] + " " + event[3]] = event[4];
+  EXPECT_TRUE(byDay.contains("2024-03-01 Candle lighting: 5:30pm EST")) << ::testing::PrintToString(byDay);
+  EXPECT_TRUE(byDay.contains("2024-03-02 Havdalah: 6:39pm EST"));
+  EXPECT_TRUE(byDay.contains("2024-03-15 Candle lighting: 6:45pm EDT"));  // summer time from the 10th
+  EXPECT_TRUE(byDay["2024-03-09 Shabbat Shekalim (Adar I 29, 5784)"].ends_with(" Havdalah: 6:47pm EST."))
+      << byDay["2024-03-09 Shabbat Shekalim (Adar I 29, 5784)"];
 }
 
 TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
