@@ -36,6 +36,14 @@ DayTimes dayTimesOf(double latitude, double longitude, DayNumber day) {
   return times;
 }
 
+FastKind fastKindOf(const Observance& observance) {
+  const bool yomKippur = observance.category == ObservanceCategory::Holiday &&
+                         observance.jewish.slot == tishriSlot && observance.jewish.day == 10;
+  if (yomKippur) return FastKind::sunsetToNightfall;
+  if (observance.category != ObservanceCategory::Fast) return FastKind::none;
+  return observance.jewish.slot == avSlot ? FastKind::sunsetToNightfall : FastKind::dawnToNightfall;
+}
+
 FastTimes fastTimesOf(double latitude, double longitude, DayNumber day, FastKind kind) {
   if (kind == FastKind::none) return {};
   const DayTimeDefinition& nightfall = definitionOf(DayTime::nightfall);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/calendar_core.h"
+#include "core/observances.h"
 #include "core/solar.h"
 
 namespace core {
@@ -104,6 +105,10 @@ enum class FastKind : std::uint8_t {
   dawnToNightfall,    // the minor fasts
   sunsetToNightfall,  // Yom Kippur and Tisha B'Av begin at the sunset before
 };
+
+// Returns: how an observance is kept as a fast: Yom Kippur and Tisha B'Av
+// from the sunset before, the other fasts from dawn; none for any other.
+FastKind fastKindOf(const Observance& observance);
 
 struct FastTimes {
   std::optional<UniversalMinutes> begins;

@@ -17,6 +17,7 @@ inline constexpr std::int16_t adarIISlot = 7;
 inline constexpr std::int16_t nisanSlot = 8;
 inline constexpr std::int16_t sivanSlot = 10;
 inline constexpr std::int16_t tammuzSlot = 11;
+inline constexpr std::int16_t avSlot = 12;
 
 using MonthLengthRow = std::array<std::int16_t, 14>;  // index 0 unused
 

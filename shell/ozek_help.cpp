@@ -11,6 +11,7 @@ constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 constexpr const char* usageText =
     "Usage: ozek [m] [n] [i]\n"
     "       ozek --list YEAR [--israel] [--omer] [--sedra] [--format FORMAT]\n"
+    "       ozek --day [DATE] [--israel] [--format text|json]\n"
     "The Hebrew calendar for the terminal, run from a menu: Gregorian and\n"
     "Jewish years with their holidays, dates converted both ways, the Sabbath\n"
     "readings and the sunset of a day, Yahrzeit dates, a notes page and the\n"
@@ -26,6 +27,10 @@ constexpr const char* usageText =
     "    --israel   the calendar as kept in Israel\n"
     "    --omer     the 49 days of the Omer;  --sedra: the weekly portions\n"
     "    --format FORMAT  text (the default), csv, ics (iCalendar) or json\n"
+    "  --day [DATE] one day without the terminal: its dates, observances,\n"
+    "               Sabbath readings and times from dawn to nightfall at the\n"
+    "               place of ozek.sun; DATE is YYYY-MM-DD (default today)\n"
+    "    --format text|json  as text (the default) or as JSON\n"
     "Any other word on the command line is ignored. Esc and a digit act as\n"
     "F1 to F10 (Esc 0 is F10).\n"
     "\n"

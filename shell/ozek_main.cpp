@@ -13,6 +13,7 @@
 #include "platform/broken_pipe.h"
 #include "platform/orderly_stop.h"
 #include "platform/terminal.h"
+#include "shell/day_command.h"
 #include "shell/list_command.h"
 #include "shell/ozek_help.h"
 #include "shell/startup.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   if (const std::optional<std::string> answer = flagAnswer(argc, argv)) return printAnswer(*answer);
   const std::vector<std::string_view> parameters(argv + 1, argv + argc);
   if (asksForList(parameters)) return runListCommand(parameters);
+  if (asksForDay(parameters)) return runDayCommand(parameters);
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {
     printLine(terminalStartMessage(start));

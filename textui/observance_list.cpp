@@ -10,6 +10,7 @@
 #include "textui/csv_text.h"
 #include "textui/dated_entry.h"
 #include "textui/icalendar_text.h"
+#include "textui/json_text.h"
 
 namespace {
 
@@ -55,24 +56,6 @@ std::string listUid(const ListedDay& day) {
   char hex[20];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(day.name)));
   return icalendarDate(day.date) + "-" + hex + "@ozek";
-}
-
-std::string jsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    const auto octet = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (octet < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", octet);
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
 }
 
 std::string sentence(std::string_view text) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "core/calendar_core.h"
 #include "core/day_times.h"
+#include "core/observances.h"
 
 namespace {
 
@@ -97,6 +99,22 @@ TEST(FastTimes, BeginAtDawnOrAtTheSunsetBeforeAndEndAtNightfall) {
 
   const core::FastTimes none = core::fastTimesOf(newYork.latitude, newYork.longitude, tishaBav2027, core::FastKind::none);
   EXPECT_FALSE(none.begins || none.ends);
+}
+
+// The fasts of a year, each kept as it is; no other day is a fast.
+TEST(FastTimes, EachFastOfTheYearIsKeptFromDawnOrFromTheSunsetBefore) {
+  std::map<std::string, core::FastKind> kinds;
+  for (const core::Observance& observance : core::jewishYearObservances(5787, {.israel = false, .omer = true}))
+    if (core::FastKind kind = core::fastKindOf(observance); kind != core::FastKind::none)
+      kinds[std::string(observance.name)] = kind;
+  using enum core::FastKind;
+  EXPECT_EQ(kinds, (std::map<std::string, core::FastKind>{{"Fast of Gedaliah", dawnToNightfall},
+                                                          {"Yom Kippur", sunsetToNightfall},
+                                                          {"Fast of Tevet 10", dawnToNightfall},
+                                                          {"Fast of Esther", dawnToNightfall},
+                                                          {"Fast of the Firstborn", dawnToNightfall},
+                                                          {"Fast of Tammuz 17", dawnToNightfall},
+                                                          {"Tisha B'Av", sunsetToNightfall}}));
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
   read_calendar.py json FILE  per object of the array: date, name, category,
                               and the year, month and day of "jewish"; an
                               object with other keys is a fault
+  read_calendar.py day-json FILE
+                              ozek --day's object: its keys in order, the
+                              date, the Jewish year, month and day, each
+                              observance's name and category, the Sabbath
+                              and its readings, then per time its key, the
+                              ISO text, its POSIX seconds and its offset in
+                              seconds ("null" for none); "times null" when
+                              there are no times
   read_calendar.py check      exits 0 when the readers can be imported
 
 Records end with 0x1E and fields are separated by 0x1F, which no value
@@ -65,6 +73,31 @@ def read_json(path):
              str(jewish["year"]), jewish["month"], str(jewish["day"])])
 
 
+def read_day_json(path):
+    import datetime
+    import json
+    with open(path, encoding="utf-8") as stream:
+        day = json.load(stream)
+    put(list(day))
+    jewish = day["jewish"]
+    put([day["date"], str(jewish["year"]), jewish["month"], str(jewish["day"])])
+    for observance in day["observances"]:
+        assert set(observance) == {"name", "category"}, observance
+        put([observance["name"], observance["category"]])
+    readings = day["readings"]
+    put([readings["sabbath"]] + readings["torah"] + ["|"] + readings["prophets"])
+    if day["times"] is None:
+        put(["times", "null"])
+        return
+    for key, text in day["times"].items():
+        if text is None:
+            put([key, "null"])
+            continue
+        moment = datetime.datetime.fromisoformat(text)
+        assert moment.tzinfo is not None, text
+        put([key, text, str(int(moment.timestamp())), str(int(moment.utcoffset().total_seconds()))])
+
+
 def read_csv(path):
     with open(path, newline="", encoding="utf-8") as stream:
         for row in csv.reader(stream, strict=True):
@@ -79,5 +112,7 @@ elif sys.argv[1] == "list-ics":
     read_list_ics(sys.argv[2])
 elif sys.argv[1] == "json":
     read_json(sys.argv[2])
+elif sys.argv[1] == "day-json":
+    read_day_json(sys.argv[2])
 else:
     read_csv(sys.argv[2])

@@ -1,0 +1,145 @@
+#include "shell/day_command.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "core/observances.h"
+#include "core/sun_file.h"
+#include "platform/file_search.h"
+#include "platform/regular_file.h"
+#include "platform/system_date.h"
+#include "readings/day_report.h"
+#include "readings/sun_parameters.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr std::string_view dayFlag = "--day";
+constexpr std::string_view formatFlag = "--format";
+constexpr std::string_view dateForm = "YYYY-MM-DD, a date of 1583-3239";
+
+bool isDigits(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int numberOf(std::string_view digits) {
+  int value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysIn(int year, int month) {
+  constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeap(year) ? 29 : lengths[month - 1];
+}
+
+bool inRange(int year) {
+  return year >= core::firstObservanceGregorianYear && year <= core::lastObservanceGregorianYear;
+}
+
+// Sets the date from YYYY-MM-DD; returns the error, or empty.
+std::string takeDate(std::string_view word, DayRequest& request) {
+  const bool shaped = word.size() == 10 && word[4] == '-' && word[7] == '-' && isDigits(word.substr(0, 4)) &&
+                      isDigits(word.substr(5, 2)) && isDigits(word.substr(8, 2));
+  if (!shaped) return "--day: not a date: " + std::string(word) + " (" + std::string(dateForm) + ")";
+  const int year = numberOf(word.substr(0, 4)), month = numberOf(word.substr(5, 2)), day = numberOf(word.substr(8, 2));
+  if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month))
+    return "--day: no such date: " + std::string(word);
+  if (!inRange(year)) return "--day: date out of range: " + std::string(word) + " (" + std::string(dateForm) + ")";
+  request.date = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), static_cast<std::int16_t>(day)};
+  return {};
+}
+
+std::string takeFormat(std::string_view word, DayRequest& request) {
+  if (word == "text") request.format = DayFormat::Text;
+  else if (word == "json") request.format = DayFormat::Json;
+  else return "--day: unknown format: " + std::string(word) + " (text or json)";
+  return {};
+}
+
+void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
+
+// The place of ozek.sun, found as ozek finds it (but never created), or
+// nothing, having said on standard error why not.
+std::optional<core::Place> placeOfSunFile() {
+  fillSearchPath();
+  const std::string path = findDataFile(core::sunFileName, searchPath);
+  if (path.empty()) {
+    warn(std::string(core::sunFileName) +
+         ": not found in the current folder, the user's folder or along PATH; no times of the day");
+    return std::nullopt;
+  }
+  const SunFileRead sun = readSunFile(path);
+  if (sun.error != 0) {
+    warn(path + ": " + fileErrorReason(sun.error) + "; no times of the day");
+    return std::nullopt;
+  }
+  if (sun.reading.problem) {
+    warn(*sun.reading.problem + "; no times of the day");
+    return std::nullopt;
+  }
+  if (std::optional<std::string> problem = timesProblemOf(sun.reading.place)) {
+    warn(*problem + "; no times of the day");
+    return std::nullopt;
+  }
+  return sun.reading.place;
+}
+
+bool writeAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+bool asksForDay(std::span<const std::string_view> parameters) {
+  return std::find(parameters.begin(), parameters.end(), dayFlag) != parameters.end();
+}
+
+DayParse parseDayRequest(std::span<const std::string_view> parameters) {
+  DayParse parse;
+  DayRequest& request = parse.request;
+  bool haveDate = false;
+  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
+    const std::string_view word = parameters[i];
+    if (word == dayFlag) continue;
+    if (word == "--israel") request.israel = true;
+    else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
+    else if (word == formatFlag) parse.error = "--day: --format needs a format (text or json)";
+    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
+    else if (word.starts_with("-")) parse.error = "--day: unknown option: " + std::string(word);
+    else if (haveDate) parse.error = "--day: one date only: " + std::string(word);
+    else {
+      parse.error = takeDate(word, request);
+      haveDate = true;
+    }
+  }
+  return parse;
+}
+
+int runDayCommand(std::span<const std::string_view> parameters) {
+  DayParse parse = parseDayRequest(parameters);
+  if (parse.error.empty() && parse.request.date.year == 0) {
+    const SystemDate today = readSystemDate();
+    if (inRange(today.year))
+      parse.request.date = {today.year, today.month, today.day};
+    else
+      parse.error = "--day: today is outside 1583-3239; give a date (" + std::string(dateForm) + ")";
+  }
+  if (!parse.error.empty()) {
+    warn(parse.error);
+    return 1;
+  }
+  const std::optional<core::Place> place = placeOfSunFile();
+  const DayReport report = dayReportOf(parse.request.date, parse.request.israel, place ? &*place : nullptr);
+  const std::string text =
+      parse.request.format == DayFormat::Json ? dayReportJson(report) : dayReportText(report);
+  if (writeAll(stdout, text)) return 0;
+  warn(std::string("cannot write the day: ") + std::strerror(errno));
+  return 1;
+}

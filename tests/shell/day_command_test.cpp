@@ -1,0 +1,189 @@
+// ozek --day: the real program run without a terminal, its JSON read back
+// by Python's json and datetime and compared with reference times taken
+// once from an independent calculator (@hebcal/core); its text row by
+// row; bad words refused with one line and nothing on standard output;
+// a missing ozek.sun named, the dates and readings still given.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/calendar_core.h"
+#include "support/calendar_reader.h"
+#include "support/paths.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+const std::string newYork = "New York\n40.7128N\n74.0060W\n5\nEST\nAmerica/New_York\n";
+const std::string tromso = "Tromso\n69.6492N\n18.9553E\n-1\nCET\nEurope/Oslo\n";
+
+class DayCommandTest : public ::testing::Test {
+ protected:
+  ScratchDir scratch;  // the current folder and the user's folder, both empty
+
+  ProgramRun runDay(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--day"};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(programPath("ozek"), all, {.environment = {{"PATH", "/usr/bin:/bin"}}});
+  }
+
+  CalendarRecords readJson(const std::vector<std::string>& args) {
+    const ProgramRun run = runDay(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    writeFileBytes(scratch.file("day.json"), run.out);
+    return readCalendarFile("day-json", scratch.file("day.json"));
+  }
+};
+
+// Seconds from 1970 of "2027-04-21T08:40:12", universal time.
+long long posixSeconds(const char* text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  EXPECT_EQ(std::sscanf(text, "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6) << text;
+  const core::DayNumber days = core::dayNumberOf(core::GregorianDate{static_cast<std::int16_t>(year),
+                                                                     static_cast<std::int16_t>(month),
+                                                                     static_cast<std::int16_t>(day)}) -
+                               core::dayNumberOf(core::GregorianDate{1970, 1, 1});
+  return days * 86400LL + hour * 3600 + minute * 60 + second;
+}
+
+TEST_F(DayCommandTest, JsonHasTheDateTheObservancesTheReadingsAndEveryTimeOnTheClock) {
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch.file("ozek.sun"), newYork);
+  const CalendarRecords records = readJson({"2027-04-21", "--format", "json"});
+  ASSERT_GE(records.size(), 5u);
+  EXPECT_EQ(records[0], (std::vector<std::string>{"date", "jewish", "observances", "readings", "times"}));
+  EXPECT_EQ(records[1], (std::vector<std::string>{"2027-04-21", "5787", "Nisan", "14"}));
+  EXPECT_EQ(records[2], (std::vector<std::string>{"Erev Pesach", "erev"}));
+  EXPECT_EQ(records[3], (std::vector<std::string>{"Fast of the Firstborn", "fast"}));
+  EXPECT_EQ(records[4][0], "2027-04-24");  // the Sabbath of the week
+
+  // Universal times from the reference, to the second; the program gives
+  // them to the minute. Candles 18 minutes before sunset (no setting in
+  // the file); the fast from dawn to nightfall.
+  struct Expected {
+    const char* key;
+    const char* universal;
+  };
+  const Expected expected[] = {
+      {"dawn", "2027-04-21T08:40:12"},          {"misheyakir", "2027-04-21T09:08:02"},
+      {"sunrise", "2027-04-21T10:08:35"},       {"shema_gra", "2027-04-21T13:31:50"},
+      {"shema_mga", "2027-04-21T12:55:49"},     {"tefila_gra", "2027-04-21T14:39:35"},
+      {"tefila_mga", "2027-04-21T14:15:34"},    {"midday", "2027-04-21T16:55:05"},
+      {"mincha_gedola", "2027-04-21T17:28:57"}, {"mincha_ketana", "2027-04-21T20:52:12"},
+      {"plag", "2027-04-21T22:16:53"},          {"sunset", "2027-04-21T23:41:34"},
+      {"nightfall", "2027-04-22T00:24:47"},     {"candle_lighting", "2027-04-21T23:23:34"},
+      {"fast_begins", "2027-04-21T08:40:12"},   {"fast_ends", "2027-04-22T00:24:47"},
+  };
+  ASSERT_EQ(records.size(), 5 + std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const std::vector<std::string>& time = records[5 + i];
+    ASSERT_EQ(time.size(), 4u) << expected[i].key;
+    EXPECT_EQ(time[0], expected[i].key);
+    EXPECT_EQ(time[1].substr(16), ":00-04:00") << time[1];  // to the minute, summer time
+    EXPECT_EQ(time[3], "-14400");
+    EXPECT_LE(std::llabs(std::stoll(time[2]) - posixSeconds(expected[i].universal)), 31) << time[1];
+  }
+  EXPECT_EQ(records[5][1], "2027-04-21T04:40:00-04:00");
+}
+
+TEST_F(DayCommandTest, InTheMidnightSunEveryTimeIsNull) {
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch.file("ozek.sun"), tromso);
+  const CalendarRecords records = readJson({"2027-06-21", "--format=json"});
+  ASSERT_EQ(records.size(), 3u + 13u);  // a Monday without observances
+  for (std::size_t i = 3; i < records.size(); ++i) EXPECT_EQ(records[i][1], "null") << records[i][0];
+}
+
+TEST_F(DayCommandTest, TextShowsTheDayRowByRowAndAFastFromTheEveningBefore) {
+  writeFileBytes(scratch.file("ozek.sun"), newYork + "\nhavdalah 50 minutes\n");
+  const ProgramRun run = runDay({"2027-08-12"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // Every time within the minute of the reference (@hebcal/core gives
+  // dawn 4:31:02, sunrise 6:03:14, sunset 7:58:16, nightfall 8:42:36 and
+  // the sunset before 7:59:35).
+  EXPECT_EQ(run.out,
+            "Date:                   Thu, Aug 12, 2027\n"
+            "Jewish date:            Av 9, 5787\n"
+            "Observances:            Tisha B'Av\n"
+            "Sabbath readings of:    Sat, Aug 14, 2027\n"
+            "  Torah:                Va-Ethannan, Deut 3:23-7:11\n"
+            "  Prophets:             Isa 40:1-26, Nahamu\n"
+            "Times at New York:\n"
+            "  Dawn                  4:31am EDT\n"
+            "  Misheyakir            5:00am EDT\n"
+            "  Sunrise               6:03am EDT\n"
+            "  Latest Shema (GRA)    9:32am EDT\n"
+            "  Latest Shema (MGA)    8:56am EDT\n"
+            "  Latest Tefila (GRA)   10:42am EDT\n"
+            "  Latest Tefila (MGA)   10:18am EDT\n"
+            "  Midday                1:01pm EDT\n"
+            "  Mincha gedola         1:36pm EDT\n"
+            "  Mincha ketana         5:04pm EDT\n"
+            "  Plag hamincha         6:31pm EDT\n"
+            "  Sunset                7:58pm EDT\n"
+            "  Nightfall             8:43pm EDT\n"
+            "  Fast begins           8:00pm EDT (Wed, Aug 11, 2027)\n"
+            "  Fast ends             8:43pm EDT\n");
+}
+
+TEST_F(DayCommandTest, BadWordsGiveOneLineOnStandardErrorAndNothingElse) {
+  writeFileBytes(scratch.file("ozek.sun"), newYork);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"2027-02-29"}, "ozek: --day: no such date: 2027-02-29\n"},
+      {{"2027-13-01"}, "ozek: --day: no such date: 2027-13-01\n"},
+      {{"1582-12-31"}, "ozek: --day: date out of range: 1582-12-31 (YYYY-MM-DD, a date of 1583-3239)\n"},
+      {{"3240-01-01"}, "ozek: --day: date out of range: 3240-01-01 (YYYY-MM-DD, a date of 1583-3239)\n"},
+      {{"2027-4-21"}, "ozek: --day: not a date: 2027-4-21 (YYYY-MM-DD, a date of 1583-3239)\n"},
+      {{"tomorrow"}, "ozek: --day: not a date: tomorrow (YYYY-MM-DD, a date of 1583-3239)\n"},
+      {{"2027-04-21", "2027-04-22"}, "ozek: --day: one date only: 2027-04-22\n"},
+      {{"--format", "xml"}, "ozek: --day: unknown format: xml (text or json)\n"},
+      {{"--format"}, "ozek: --day: --format needs a format (text or json)\n"},
+      {{"--omer"}, "ozek: --day: unknown option: --omer\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = runDay(c.args);
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST_F(DayCommandTest, WithoutOzekSunTheDayComesWithoutItsTimes) {
+  const std::string program = programPath("ozek");
+  if (::access((program.substr(0, program.rfind('/')) + "/ozek.sun").c_str(), F_OK) == 0)
+    GTEST_SKIP() << "an ozek.sun lies beside the program";
+  const ProgramRun run = runDay({"2027-04-24"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "ozek: ozek.sun: not found in the current folder, the user's folder or along PATH; "
+            "no times of the day\n");
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Date:                   Sat, Apr 24, 2027");
+  EXPECT_NE(run.out.find("  Torah:"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Times at"), std::string::npos) << run.out;
+}
+
+TEST_F(DayCommandTest, AnOzekSunThatCannotBeMeantIsNamedAndGivesNoTimes) {
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch.file("ozek.sun"), "Nowhere\n40.45\n73.59\n5\nEST\nMars/Olympus_Mons\n");
+  const ProgramRun run = runDay({"2027-04-24", "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "ozek: ozek.sun line 6: no time zone Mars/Olympus_Mons in the time zone database; "
+                     "no times of the day\n");
+  writeFileBytes(scratch.file("day.json"), run.out);
+  const CalendarRecords records = readCalendarFile("day-json", scratch.file("day.json"));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back(), (std::vector<std::string>{"times", "null"}));
+}
+
+}  // namespace
