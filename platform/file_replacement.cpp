@@ -75,10 +75,56 @@ void closeAndRemove(FileReplacement& replacement) {
   replacement.temporary.clear();
 }
 
+// A link in this folder may be followed only when it is the user's or
+// the folder owner's, if the folder is sticky and everyone may write it.
+bool linkMayBeFollowed(const std::string& link, const struct stat& linkStatus) {
+  struct stat folder {};
+  if (::stat(folderOf(link).c_str(), &folder) != 0) return true;  // the open will say why
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The path a link leads to: its target, taken from the link's folder when
+// it is relative.
+std::string pathALinkLeadsTo(const std::string& link) {
+  char target[PATH_MAX];
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+  if (length <= 0) return "";
+  const std::string text(target, static_cast<std::size_t>(length));
+  return text.front() == '/' ? text : folderOf(link) + "/" + text;
+}
+
+// The links of the chain that starts at path, each checked.
+int chainRefusal(std::string path) {
+  constexpr int mostLinks = 40;  // as the kernel follows at most
+  for (int step = 0; step < mostLinks; ++step) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return 0;
+    if (!linkMayBeFollowed(path, status)) return EACCES;
+    path = pathALinkLeadsTo(path);
+    if (path.empty()) return 0;
+  }
+  return 0;  // the open says ELOOP
+}
+
 }  // namespace
+
+int linkRefusal(const std::string& path) {
+  // Each folder named on the way, then the file's own name.
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+    if (int error = chainRefusal(path.substr(0, slash))) return error;
+  return chainRefusal(path);
+}
+
+std::string fileALinkNames(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return "";
+  return fullPathOf(path);
+}
 
 int beginReplacement(FileReplacement& replacement, const std::string& target) {
   abandonReplacement(replacement);
+  if (int error = linkRefusal(target)) return error;
   replacement.target = fullPathOf(target);  // a link stays, the file it names is replaced
   if (int error = mayReplace(replacement.target)) return error;
   std::string name = folderOf(replacement.target) + "/." + temporaryStem(baseNameOf(replacement.target)) + ".XXXXXX";

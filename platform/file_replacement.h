@@ -12,8 +12,20 @@ struct FileReplacement {
   int descriptor = -1;    // open for writing on the temporary file
 };
 
+// Whether writing to path would follow a link that a shared folder's
+// other users could have planted: as the kernel's protected_symlinks
+// does, a link in a folder that is sticky and that everyone may write is
+// followed only when the user owns it or the folder's owner does. Each
+// folder named on the way and each link of the chain is looked at.
+// Returns: 0, or EACCES for a link that is not followed.
+int linkRefusal(const std::string& path);
+
+// Returns: the file path names once its links are followed, when that is
+// another file than the name typed (path is a link); empty otherwise.
+std::string fileALinkNames(const std::string& path);
+
 // Creates the temporary file beside target (through a link, beside the
-// file the link names). An existing target must be a regular file the
+// file the link names; a link linkRefusal refuses gives EACCES). An existing target must be a regular file the
 // user may write (EACCES, say, otherwise; nothing is made). The temporary
 // file gets the permissions of the file it replaces (and its owner, where
 // that is allowed), or those of a new file.

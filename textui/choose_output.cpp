@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/file_replacement.h"
 #include "platform/file_search.h"
 #include "platform/key_codes.h"
 #include "platform/printer.h"
@@ -86,9 +87,13 @@ std::string askFileName() {
 }
 
 // Y or N, not echoed; every other key sounds the alert.
-bool askOverwrite() {
+// A name that is a link first names the file the link leads to, which is
+// the one that would be replaced.
+bool askOverwrite(const std::string& path) {
   gotoXY(1, promptBoxRow);
   writeLine();
+  if (const std::string linked = fileALinkNames(path); !linked.empty())
+    writeMessage("That name is a link to " + utf8ToCp437(linked) + ".");
   writeText("File already exists. Overwrite it (Y/N)? ");
   for (;;) {
     int key = readUpperKey();
@@ -171,7 +176,11 @@ bool tryDestination() {
   std::string name = askFileName();
   std::string path = reportPath(name);
   Existing existing = existingFile(path);
-  if (existing == Existing::RegularFile && !askOverwrite()) return false;
+  if (linkRefusal(path) != 0) {
+    writeMessage("Can't open that file: another user's link");
+    return false;
+  }
+  if (existing == Existing::RegularFile && !askOverwrite(path)) return false;
   if (existing != Existing::Other && openFileSink(name, path)) return true;
   writeMessage("Can't open that file");  // on a line of its own, after the Y too
   return false;

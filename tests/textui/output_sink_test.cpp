@@ -21,6 +21,7 @@
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 #include "platform/cp437.h"
+#include "platform/file_replacement.h"
 #include "platform/sound.h"
 
 namespace {
@@ -374,6 +375,51 @@ TEST_F(OutputSinkTest, ANewReportHasTheUsualPermissionsAndALinkIsWrittenThrough)
   closeOutput();
   EXPECT_TRUE(std::filesystem::is_symlink("link.sav"));
   EXPECT_EQ(readFileBytes("kept/real.sav"), "through the link\n");
+}
+
+// In a folder that is sticky and that everyone may write (as /tmp), a
+// link another user made is not followed, whether it names the report
+// or a folder on its way: the user's own file it points at stays as it
+// was. The user's own link there is followed, and so is another user's
+// in a folder of the user's own; the overwrite question then names the
+// file that would be replaced.
+TEST_F(OutputSinkTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  std::filesystem::create_directory("shared");
+  std::filesystem::create_directory("mine");
+  ASSERT_EQ(::chmod("shared", 01777), 0);
+  writeFileBytes("mine/private.csv", "private\n");
+  const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+  std::filesystem::create_symlink(std::filesystem::absolute("mine/private.csv"), "shared/x.csv");
+  std::filesystem::create_symlink(std::filesystem::absolute("mine"), "shared/folder");
+  std::filesystem::create_symlink(std::filesystem::absolute("mine/private.csv"), "shared/own.csv");
+  std::filesystem::create_symlink(std::filesystem::absolute("mine/private.csv"), "mine/y.csv");
+  for (const char* link : {"shared/x.csv", "shared/folder", "mine/y.csv"})
+    if (::lchown(link, other, static_cast<gid_t>(-1)) != 0) GTEST_SKIP() << "links of another user need the superuser";
+
+  for (const char* name : {"shared/x.csv", "shared/folder/private.csv"}) {
+    auto keys = recordKeys(std::string("f") + name + "\rs");
+    chooseOutput();
+    const std::vector<std::string> box = boxRows(keys->screens.back());
+    EXPECT_EQ(box[1], "Can't open that file: another user's link") << name;
+    EXPECT_EQ(box[3], question + "S") << name;
+    EXPECT_EQ(OutputSink.name, "con");
+    FileReplacement replacement;
+    EXPECT_EQ(beginReplacement(replacement, name), EACCES) << name;
+  }
+  EXPECT_EQ(readFileBytes("mine/private.csv"), "private\n");
+
+  const std::string target = std::filesystem::canonical("mine/private.csv").string();
+  for (const char* name : {"shared/own.csv", "mine/y.csv"}) {
+    auto keys = recordKeys(std::string("f") + name + "\rY");
+    chooseOutput();
+    std::string shown;
+    for (const std::string& row : boxRows(keys->screens.back())) shown += row + " ";
+    EXPECT_NE(shown.find("That name is a link to " + utf8ToCp437(target) + ". File already exists. Overwrite it (Y/N)?"),
+              std::string::npos) << shown;
+    closeOutput();
+    EXPECT_EQ(readFileBytes("mine/private.csv"), "Date,Weekday,Jewish day,Jewish month,Jewish year,Event\r\n") << name;
+    writeFileBytes("mine/private.csv", "private\n");
+  }
 }
 
 TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAgain) {
