@@ -261,6 +261,20 @@ class YearList {
   std::vector<Observance>& out_;
 };
 
+// Sorts list[start..] by day, keeping the order of the table on one day.
+// The table runs in order of date but for a few rows (the Sabbaths found
+// from a date, Rosh Hodesh Tevet inside Hanukkah, the Omer), so an
+// insertion sort moves only those.
+void sortByDay(std::vector<Observance>& list, std::size_t start) {
+  for (std::size_t i = start + 1; i < list.size(); ++i) {
+    if (list[i - 1].day <= list[i].day) continue;
+    Observance moved = list[i];
+    std::size_t j = i;
+    for (; j > start && list[j - 1].day > moved.day; --j) list[j] = list[j - 1];
+    list[j] = moved;
+  }
+}
+
 // The observances of the year, appended to out in order of day.
 void appendYear(std::int16_t year, ObservanceOptions options, std::vector<Observance>& out) {
   const YearFacts facts = yearFacts(year);
@@ -268,8 +282,7 @@ void appendYear(std::int16_t year, ObservanceOptions options, std::vector<Observ
   YearList list(facts, out);
   for (const ObservanceRow& row : observanceTable)
     if (keptIn(row, facts, options)) list.addRow(row);
-  std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                   [](const Observance& a, const Observance& b) { return a.day < b.day; });
+  sortByDay(out, start);
 }
 
 }  // namespace

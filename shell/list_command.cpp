@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "core/calendar_core.h"
 #include "core/observances.h"
@@ -101,14 +102,21 @@ std::vector<ListedDay> listedDays(const ListRequest& request) {
   const core::DayNumber last = request.jewishYear
                                    ? core::newYearDay(static_cast<std::int16_t>(request.year + 1)) - 1
                                    : core::dayNumberOf(core::GregorianDate{request.year, 12, 31});
+  const std::vector<core::Observance> observances = core::observancesBetween(first, last, options);
   std::vector<ListedDay> days;
-  if (request.sedra) days = weeklyPortions(first, last, request.israel);
-  for (const core::Observance& observance : core::observancesBetween(first, last, options))
-    days.push_back(listedDay(observance));
-  std::stable_sort(days.begin(), days.end(), [](const ListedDay& a, const ListedDay& b) {
-    return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
-  });
-  return days;
+  days.reserve(observances.size());
+  for (const core::Observance& observance : observances) days.push_back(listedDay(observance));
+  if (!request.sedra) return days;
+  // The portions, in order of day too, go before a Sabbath's observances.
+  std::vector<ListedDay> portions = weeklyPortions(first, last, request.israel);
+  std::vector<ListedDay> merged;
+  merged.reserve(portions.size() + days.size());
+  std::merge(std::make_move_iterator(portions.begin()), std::make_move_iterator(portions.end()),
+             std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()), std::back_inserter(merged),
+             [](const ListedDay& a, const ListedDay& b) {
+               return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
+             });
+  return merged;
 }
 
 std::string listCalendarName(const ListRequest& request) {

@@ -16,13 +16,38 @@ namespace {
 
 constexpr std::size_t jewishDateWidth = 16;  // "Heshvan 30, 5787", "Adar II 14, 5787"
 
-std::string weekdayOf(const core::GregorianDate& date) {
-  return std::string(WeekdayNames[static_cast<std::size_t>(core::weekdayOf(core::dayNumberOf(date)))]);
+void appendNumber(std::string& text, int value, int width = 1) {
+  char digits[12];
+  int count = 0;
+  auto rest = static_cast<unsigned>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0 && count < 12);
+  while (count < width && count < 12) digits[count++] = '0';
+  while (count > 0) text += digits[--count];
 }
 
-std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
+// The same as isoDate and jewishDateWords give, appended in place: the
+// text list writes them for every line.
+void appendIsoDate(std::string& text, const core::GregorianDate& date) {
+  appendNumber(text, date.year, 4);
+  text += '-';
+  appendNumber(text, date.month, 2);
+  text += '-';
+  appendNumber(text, date.day, 2);
+}
+
+void appendJewishDate(std::string& text, const core::JewishDate& date) {
+  text += jewishMonthWords(date);
+  text += ' ';
+  appendNumber(text, date.day);
+  text += ", ";
+  appendNumber(text, date.year);
+}
+
+std::string_view weekdayOf(const core::GregorianDate& date) {
+  return WeekdayNames[static_cast<std::size_t>(core::weekdayOf(core::dayNumberOf(date)))];
 }
 
 std::string usDate(const core::GregorianDate& date) {
@@ -92,9 +117,19 @@ std::string listedDayDescription(const ListedDay& day) {
 
 std::string listText(std::span<const ListedDay> days) {
   std::string text;
-  for (const ListedDay& day : days)
-    text += isoDate(day.date) + "  " + weekdayOf(day.date) + "  " +
-            padded(jewishDateWords(day.jewish), jewishDateWidth) + "  " + day.name + "\n";
+  text.reserve(days.size() * 64);
+  for (const ListedDay& day : days) {
+    appendIsoDate(text, day.date);
+    text += "  ";
+    text += weekdayOf(day.date);
+    text += "  ";
+    const std::size_t jewishStart = text.size();
+    appendJewishDate(text, day.jewish);
+    if (text.size() - jewishStart < jewishDateWidth) text.append(jewishDateWidth - (text.size() - jewishStart), ' ');
+    text += "  ";
+    text += day.name;
+    text += '\n';
+  }
   return text;
 }
 
