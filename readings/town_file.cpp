@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
@@ -64,4 +65,44 @@ core::Place placeOf(const core::Town& town, long long universalSeconds) {
     if (!clock->summerTime) break;
   }
   return place;
+}
+
+namespace {
+
+constexpr std::size_t othersNamed = 3;
+
+std::string noticeOf(const core::TownList& list, const std::vector<std::size_t>& found, std::string_view query) {
+  std::vector<std::size_t> namesakes;
+  for (std::size_t position : found)
+    if (position != found.front() && core::namesExactly(list, position, query)) namesakes.push_back(position);
+  if (namesakes.empty()) return {};
+  std::string notice = "\"" + std::string(query) + "\" is " + core::townTitle(list.towns[found.front()]) + " here; also ";
+  for (std::size_t i = 0; i < namesakes.size() && i < othersNamed; ++i)
+    notice += (i == 0 ? "" : "; ") + core::townTitle(list.towns[namesakes[i]]);
+  if (namesakes.size() > othersNamed) notice += "; ...";
+  const core::Town& other = list.towns[namesakes.front()];
+  return notice + " (name the region or country: \"" + other.name + ", " +
+         (other.region.empty() ? other.country : other.region) + "\")";
+}
+
+}  // namespace
+
+PlaceByName placeByName(std::string_view query, long long universalSeconds, const std::string& placesFile) {
+  PlaceByName result;
+  const TownFile file = readTownFile(placesFile);
+  if (file.error != 0) {
+    result.error = "cannot read the list of places " + file.path + ": " + fileErrorReason(file.error);
+    return result;
+  }
+  const std::vector<std::size_t> found = core::searchTowns(file.list, query, 20);
+  if (found.empty()) {
+    result.error = "no place named \"" + std::string(query) + "\" (ozek --places NAME lists the places of a name)";
+    return result;
+  }
+  const core::Town& town = file.list.towns[found.front()];
+  result.place = placeOf(town, universalSeconds);
+  result.title = core::townTitle(town);
+  if (core::namesExactly(file.list, found.front(), query)) result.notice = noticeOf(file.list, found, query);
+  else if (found.size() > 1) result.notice = "\"" + std::string(query) + "\" is taken as " + result.title + " here";
+  return result;
 }

@@ -16,6 +16,8 @@
 #include "shell/day_command.h"
 #include "shell/list_command.h"
 #include "shell/ozek_help.h"
+#include "shell/places_command.h"
+#include "shell/set_place_command.h"
 #include "shell/startup.h"
 
 namespace {
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> parameters(argv + 1, argv + argc);
   if (asksForList(parameters)) return runListCommand(parameters);
   if (asksForDay(parameters)) return runDayCommand(parameters);
+  if (asksForPlaces(parameters)) return runPlacesCommand(parameters);
+  if (asksToSetPlace(parameters)) return runSetPlaceCommand(parameters);
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {
     printLine(terminalStartMessage(start));

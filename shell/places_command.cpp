@@ -1,0 +1,153 @@
+#include "shell/places_command.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/regular_file.h"
+#include "readings/town_file.h"
+
+namespace {
+
+constexpr std::string_view placesFlag = "--places";
+constexpr std::string_view formatFlag = "--format";
+
+std::string takeFormat(std::string_view word, PlacesRequest& request) {
+  if (word == "text") request.format = PlacesFormat::Text;
+  else if (word == "json") request.format = PlacesFormat::Json;
+  else return "--places: unknown format: " + std::string(word) + " (text or json)";
+  return {};
+}
+
+// The characters of a UTF-8 text (its bytes less those that continue one).
+std::size_t charactersOf(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+  const std::size_t length = charactersOf(text);
+  return text + std::string(width > length ? width - length : 0, ' ');
+}
+
+std::string degrees(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+// A JSON string: the text's UTF-8 as it is, quotes, backslashes and
+// control characters escaped.
+std::string jsonString(std::string_view text) {
+  std::string json = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      (json += '\\') += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      json += escape;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string textTable(const std::vector<const core::Town*>& towns) {
+  const std::vector<std::string> heading = {"name", "region", "country", "latitude", "longitude", "zone", "population"};
+  std::vector<std::vector<std::string>> rows{heading};
+  for (const core::Town* town : towns)
+    rows.push_back({town->name, town->region, town->country, degrees(town->latitude), degrees(town->longitude),
+                    town->zone, std::to_string(town->population)});
+  std::vector<std::size_t> widths(heading.size(), 0);
+  for (const auto& row : rows)
+    for (std::size_t column = 0; column < row.size(); ++column)
+      widths[column] = std::max(widths[column], charactersOf(row[column]));
+  // Numbers right-aligned, words left-aligned; two blanks between columns.
+  const std::vector<bool> numeric = {false, false, false, true, true, false, true};
+  std::string text;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      const std::string& cell = row[column];
+      const std::size_t gap = widths[column] - charactersOf(cell);
+      if (column > 0) line += "  ";
+      line += numeric[column] ? std::string(gap, ' ') + cell : padded(cell, widths[column]);
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
+std::string jsonArray(const std::vector<const core::Town*>& towns) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < towns.size(); ++i) {
+    const core::Town& town = *towns[i];
+    json += i == 0 ? "\n  {" : ",\n  {";
+    json += "\"name\": " + jsonString(town.name) + ", \"region\": " + jsonString(town.region) +
+            ", \"country\": " + jsonString(town.country) + ", \"latitude\": " + degrees(town.latitude) +
+            ", \"longitude\": " + degrees(town.longitude) + ", \"zone\": " + jsonString(town.zone) +
+            ", \"population\": " + std::to_string(town.population) + "}";
+  }
+  return json + (towns.empty() ? "]\n" : "\n]\n");
+}
+
+bool writeAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+bool asksForPlaces(std::span<const std::string_view> parameters) {
+  return std::find(parameters.begin(), parameters.end(), placesFlag) != parameters.end();
+}
+
+PlacesParse parsePlacesRequest(std::span<const std::string_view> parameters) {
+  PlacesParse parse;
+  PlacesRequest& request = parse.request;
+  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
+    const std::string_view word = parameters[i];
+    if (word == placesFlag) continue;
+    if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
+    else if (word == formatFlag) parse.error = "--places: --format needs a format (text or json)";
+    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
+    else if (word.starts_with("-") && word.size() > 1) parse.error = "--places: unknown option: " + std::string(word);
+    else request.query += (request.query.empty() ? "" : " ") + std::string(word);
+  }
+  if (parse.error.empty() && request.query.find_first_not_of(" \t") == std::string::npos)
+    parse.error = "--places needs the name of a place (\"ozek --places Jerusalem\")";
+  return parse;
+}
+
+std::string placesText(const std::vector<const core::Town*>& towns, PlacesFormat format) {
+  return format == PlacesFormat::Json ? jsonArray(towns) : textTable(towns);
+}
+
+int runPlacesCommand(std::span<const std::string_view> parameters) {
+  const PlacesParse parse = parsePlacesRequest(parameters);
+  if (!parse.error.empty()) {
+    std::fprintf(stderr, "ozek: %s\n", parse.error.c_str());
+    return 1;
+  }
+  const TownFile file = readTownFile();
+  if (file.error != 0) {
+    std::fprintf(stderr, "ozek: cannot read the list of places %s: %s\n", file.path.c_str(),
+                 fileErrorReason(file.error).c_str());
+    return 1;
+  }
+  std::vector<const core::Town*> towns;
+  for (std::size_t position : core::searchTowns(file.list, parse.request.query, mostPlacesShown))
+    towns.push_back(&file.list.towns[position]);
+  if (towns.empty()) {
+    std::fprintf(stderr, "ozek: no place named \"%s\"\n", parse.request.query.c_str());
+    return 1;
+  }
+  if (writeAll(stdout, placesText(towns, parse.request.format))) return 0;
+  std::fprintf(stderr, "ozek: cannot write the places: %s\n", std::strerror(errno));
+  return 1;
+}

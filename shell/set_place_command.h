@@ -1,0 +1,25 @@
+#pragma once
+// "ozek --set-place NAME": the user's sunset file rewritten for a town of
+// the list of places, without the terminal.
+#include <span>
+#include <string>
+#include <string_view>
+
+// Returns: whether the program's parameters ask to set the place (one of
+// them is --set-place).
+bool asksToSetPlace(std::span<const std::string_view> parameters);
+
+// Returns: the ozek.sun that --set-place writes: the one ozek reads when
+// it is in the current folder or the user's folder, else the user's
+// folder's (a file along PATH or installed with the program belongs to
+// no one user); empty when there is no user's folder.
+std::string sunFileToSet();
+
+// Runs the command: writes the file (the town's five lines in the file's
+// own form, its zone line, and the setting lines of the file it
+// replaces), by a temporary file renamed into place, and says on
+// standard output what it wrote and where; status 0. A name of no place,
+// or a file that cannot be written, one line on standard error and
+// status 1, the old file as it was. The name taken when others share it
+// is said on standard error.
+int runSetPlaceCommand(std::span<const std::string_view> parameters);
