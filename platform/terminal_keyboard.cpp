@@ -212,8 +212,6 @@ void defineKeypadKeys() {
     define_key(BoundSequences[i].sequence, firstBoundSequenceCode + static_cast<int>(i));
 }
 
-int firstKeypadKeyCode() { return firstBoundSequenceCode; }
-
 int readTerminalKey() {
   while (pendingCodes.empty())
     for (int code : codesOfNextKey()) pendingCodes.push_back(code);

@@ -3,10 +3,9 @@
 // and then uses the screen renderer and the keyboard.
 void setTerminalUnicode(bool unicode);  // before curses starts: UTF-8 or ASCII only
 void setUpTerminalColours();   // after curses has started
-void defineKeypadKeys();       // after curses has started
-// The first of the key codes defineKeypadKeys gives its sequences, past
-// every code the terminal's description binds.
-int firstKeypadKeyCode();
+// After curses has started: our keypad sequences, numbered from the
+// first code past every code the terminal's description binds.
+void defineKeypadKeys();
 void presentTerminalScreen();  // copies the console's cells and cursor
 void redrawTerminalScreen();   // the whole screen anew, after a resize
 int readTerminalKey();         // the console's key source

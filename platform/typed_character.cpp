@@ -21,6 +21,5 @@ TypedByteResult addTypedByte(TypedCharacterDecoder& decoder, unsigned char byte)
   return {TypedByteResult::Character, static_cast<char32_t>(wide)};
 }
 
-bool characterBegun(const TypedCharacterDecoder& decoder) { return decoder.bytesTaken > 0; }
 
 void forgetCharacterBegun(TypedCharacterDecoder& decoder) { decoder = TypedCharacterDecoder{}; }

@@ -26,9 +26,6 @@ struct TypedByteResult {
 // between characters again.
 TypedByteResult addTypedByte(TypedCharacterDecoder& decoder, unsigned char byte);
 
-// Whether a character has been begun and not finished.
-bool characterBegun(const TypedCharacterDecoder& decoder);
-
 // Gives up the character begun (its bytes were cut short by a key or by
 // the end of the wait for them).
 void forgetCharacterBegun(TypedCharacterDecoder& decoder);

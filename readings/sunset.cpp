@@ -61,7 +61,7 @@ double rightAscensionOf(double trueLongitude) {
 
 }  // namespace
 
-double dayOfYear(double year, double month, double day) {
+double sunDayOfYear(double year, double month, double day) {
   double n1 = std::trunc(275 * month / 9);
   double n2 = std::trunc((month + 9) / 12);
   double quarter = year / 4;
@@ -92,7 +92,7 @@ double zoneOffsetRadians(const core::Place& place) { return -place.standardOffse
 // zenith whose cosine is cosZenith; nothing when it does not that day.
 std::optional<double> eveningUniversalTime(const core::Place& place, std::int16_t year,
                                            std::int16_t month, std::int16_t day, double cosZenith) {
-  double dayNumber = dayOfYear(year, month, day);
+  double dayNumber = sunDayOfYear(year, month, day);
   double approxTime = dayNumber + (eveningStart + westLongitudeRadians(place)) / fullTurn;
   double trueLongitude = trueLongitudeAt(approxTime);
   double rightAscension = rightAscensionOf(trueLongitude);
@@ -118,13 +118,6 @@ std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t
 
 double localHours(double universalTime, double zoneOffset) {
   return normaliseAngle(universalTime - zoneOffset) * hoursPerRadian;
-}
-
-std::optional<double> sunsetHours(const core::Place& place, std::int16_t year,
-                                  std::int16_t month, std::int16_t day) {
-  std::optional<double> universalTime = sunsetUniversalTime(place, year, month, day);
-  if (!universalTime) return std::nullopt;
-  return localHours(*universalTime, zoneOffsetRadians(place));
 }
 
 ClockTime toClockTime(double hours) {

@@ -13,9 +13,10 @@
 #include "core/place.h"
 #include "readings/sun_parameters.h"
 
-// Returns: the day of the year, 1 for January 1. Only divisibility by 4
-// makes a leap year here, so 1 March 2100 is day 61.
-double dayOfYear(double year, double month, double day);
+// Returns: the day of the Gregorian year as the sunset reckons it, 1 for
+// January 1 (core::dayOfYear counts the days of a Jewish year). Only
+// divisibility by 4 makes a leap year here, so 1 March 2100 is day 61.
+double sunDayOfYear(double year, double month, double day);
 
 // Returns: x brought into 0 up to 6.28319 by whole turns, also when x is
 // so large that a damaged parameter file must have given it.
@@ -30,11 +31,6 @@ std::optional<double> sunsetUniversalTime(const core::Place& place, std::int16_t
 // Returns: the hours (0 up to 24) on the clock of a zone zoneOffset
 // radians behind Greenwich at the universal time given as an angle.
 double localHours(double universalTime, double zoneOffset);
-
-// Returns: the local time of sunset in hours (0 up to 24) for the file's
-// fixed zone, or nothing when the sun does not set that day.
-std::optional<double> sunsetHours(const core::Place& place, std::int16_t year,
-                                  std::int16_t month, std::int16_t day);
 
 // A time of day on the 12-hour clock.
 struct ClockTime {

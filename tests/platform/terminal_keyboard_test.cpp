@@ -94,7 +94,8 @@ TEST_F(CursesKeyboard, OurSequencesAreNumberedJustPastTheDescriptionsKeys) {
     start(type);
     const int last = lastCodeTheDescriptionBinds();
     defineKeypadKeys();
-    EXPECT_EQ(firstKeypadKeyCode(), (last == 0 ? KEY_MAX : last) + 1) << type;
+    // The first of them is the keypad's Enter.
+    EXPECT_EQ(key_defined("\033OM"), (last == 0 ? KEY_MAX : last) + 1) << type;
     stop();
   }
 }

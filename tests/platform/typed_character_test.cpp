@@ -25,7 +25,7 @@ std::u32string decode(const std::string& bytes) {
       case TypedByteResult::BrokenBefore: out += U'!'; break;  // the same byte again
     }
   }
-  if (characterBegun(decoder)) out += U'…';  // cut short at the end
+  if (decoder.bytesTaken > 0) out += U'…';  // a character begun, cut short at the end
   return out;
 }
 

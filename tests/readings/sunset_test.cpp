@@ -203,7 +203,7 @@ TEST(ClockText, HourInTwoColumnsMinutesInTwoDigits) {
   for (const Case& c : cases) EXPECT_EQ(clockText({c.clock, c.zone}), c.text);
 }
 
-TEST(DayOfYear, CountsFebruary29InEveryFourthYear) {
+TEST(SunDayOfYear, CountsFebruary29InEveryFourthYear) {
   struct Case {
     double year, month, day, dayNumber;
   };
@@ -212,7 +212,7 @@ TEST(DayOfYear, CountsFebruary29InEveryFourthYear) {
       {2024, 12, 31, 366}, {2100, 3, 1, 61},  {1900, 3, 1, 61},   {2000, 2, 29, 60},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(dayOfYear(c.year, c.month, c.day), c.dayNumber) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(sunDayOfYear(c.year, c.month, c.day), c.dayNumber) << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(NormaliseAngle, BringsIntoOneTurn) {
@@ -229,20 +229,24 @@ TEST(NormaliseAngle, BringsIntoOneTurn) {
   }
 }
 
-// Every day of a leap year at New York: a sunset between 4 and 8 in the
-// evening, moving by less than two minutes from one day to the next.
+// Every day of a leap year at New York, as the result box shows it: a
+// sunset between 4 and 8 in the evening, on standard time, moving by at
+// most two minutes from one day to the next.
 TEST(SunsetHours, FollowTheYearSmoothlyAtNewYork) {
   const core::Place place{"New York", core::dmsToDegrees(40.45), -core::dmsToDegrees(73.59), "", -5, "EST", {}};
   constexpr std::int16_t monthLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   double previous = -1;
   for (std::int16_t month = 1; month <= 12; ++month) {
     for (std::int16_t day = 1; day <= monthLengths[month - 1]; ++day) {
-      std::optional<double> hours = sunsetHours(place, 2024, month, day);
-      ASSERT_TRUE(hours.has_value()) << month << "/" << day;
+      const Sunset sunset = sunsetOf(place, {2024, month, day});
+      ASSERT_EQ(sunset.outcome, Sunset::Outcome::time) << month << "/" << day;
+      ASSERT_STREQ(sunset.time.clock.suffix, "pm") << month << "/" << day;
+      EXPECT_EQ(sunset.time.zoneName, "EST");
+      const std::optional<double> hours = 12 + sunset.time.clock.hour % 12 + sunset.time.clock.minutes / 60.0;
       EXPECT_GT(*hours, 16.0) << month << "/" << day;
       EXPECT_LT(*hours, 20.0) << month << "/" << day;
       if (previous >= 0) {
-        EXPECT_LT(std::fabs(*hours - previous), 2.0 / 60) << month << "/" << day;
+        EXPECT_LE(std::fabs(*hours - previous), 2.0 / 60 + 1e-9) << month << "/" << day;
       }
       previous = *hours;
     }
