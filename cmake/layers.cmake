@@ -85,3 +85,26 @@ function(ozek_relative_include_check)  # folders...
     COMMENT "Checking that no include steps out of its folder")
   add_custom_target(relative_includes ALL DEPENDS "${stamp}")
 endfunction()
+
+# curses_includes: part of the normal build, fails on a curses include in
+# any source or header of the folders given other than the terminal files
+# (terminal*.cpp, terminal*.h, and the tests named after them).
+function(ozek_curses_include_check)  # folders...
+  set(files "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND files ${found})
+  endforeach()
+  set(list_file "${CMAKE_BINARY_DIR}/curses_includes/files.txt")
+  set(stamp "${CMAKE_BINARY_DIR}/curses_includes/checked.stamp")
+  list(JOIN files "\n" listed)
+  file(CONFIGURE OUTPUT "${list_file}" CONTENT "${listed}\n")
+  set(script "${CMAKE_CURRENT_SOURCE_DIR}/cmake/curses_includes.cmake")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DFILE_LIST=${list_file} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
+            -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${files} "${list_file}" "${script}"
+    COMMENT "Checking that only the terminal files include curses")
+  add_custom_target(curses_includes ALL DEPENDS "${stamp}")
+endfunction()

@@ -9,7 +9,7 @@ set -u
 export LC_ALL=C.UTF-8
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
-command -v calcurse >/dev/null || { echo "SKIP: calcurse is not installed (scripts/install-deps)"; exit 0; }
+command -v calcurse >/dev/null || { echo "SKIP: calcurse is not installed (scripts/install-deps)"; exit 77; }
 
 e2e_work_folder
 session=ozek-export-$$

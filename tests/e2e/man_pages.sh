@@ -6,6 +6,7 @@
 # would be dropped from its sentence, and groff warns of it.
 set -u
 build_dir=$1
+command -v man >/dev/null || { echo "SKIP: man is missing (scripts/install-deps)"; exit 77; }
 sections=(NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES "SEE ALSO")
 failed=0
 for page in ozek civheb hebciv; do

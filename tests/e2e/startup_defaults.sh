@@ -13,8 +13,8 @@ source "$(dirname "$0")/tmux_helpers.sh"
 # AddressSanitizer must be told to accept a library preloaded ahead of it.
 faketime_library=${OZEK_FAKETIME_LIBRARY:-}
 [ -n "$faketime_library" ] && [ -r "$faketime_library" ] || {
-  echo "libfaketime.so.1 was not found when the tests were configured (Debian package faketime)" >&2
-  exit 1
+  echo "SKIP: libfaketime.so.1 was not found when the tests were configured (Debian package faketime)"
+  exit 77
 }
 
 e2e_work_folder

@@ -8,7 +8,7 @@ build_dir=$1
 checker="$(dirname "$0")/terminal_cells.py"
 # Debian's python3-pyte is there for the system's own python3.
 python=/usr/bin/python3
-"$python" -c 'import pyte' || { echo "FAIL: python3-pyte is not installed" >&2; exit 1; }
+"$python" -c 'import pyte' 2>/dev/null || { echo "SKIP: python3-pyte is not installed (scripts/install-deps)"; exit 77; }
 for rows in 25 24; do
   for mode in text framed; do
     "$python" "$checker" "$build_dir/tests/render_probe" "$mode" "$rows" || exit 1

@@ -35,6 +35,9 @@
 # Every wait is bounded, so a script never hangs. tmux_start registers a
 # trap that stops the session when the script exits.
 
+# A script whose tool is missing is skipped (status 77), never passed.
+command -v tmux >/dev/null || { echo "SKIP: tmux is missing (scripts/install-deps)"; exit 77; }
+
 TMUX_E2E_SESSIONS=()
 TMUX_E2E_WORK=
 # The programs started get an empty home folder of their own, so that no
