@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "core/observances.h"
@@ -14,12 +15,14 @@
 #include "platform/system_date.h"
 #include "readings/day_report.h"
 #include "readings/sun_parameters.h"
+#include "readings/town_file.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr std::string_view dayFlag = "--day";
 constexpr std::string_view formatFlag = "--format";
+constexpr std::string_view placeFlag = "--place";
 constexpr std::string_view dateForm = "YYYY-MM-DD, a date of 1583-3239";
 
 bool isDigits(std::string_view word) {
@@ -91,6 +94,15 @@ std::optional<core::Place> placeOfSunFile() {
   return sun.reading.place;
 }
 
+// The settings of ozek.sun, when there is one to read.
+core::SunSettings sunFileSettings() {
+  fillSearchPath();
+  const std::string path = findDataFile(core::sunFileName, searchPath);
+  if (path.empty()) return {};
+  const SunFileRead sun = readSunFile(path);
+  return sun.error == 0 ? sun.reading.place.settings : core::SunSettings{};
+}
+
 bool writeAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
@@ -112,6 +124,9 @@ DayParse parseDayRequest(std::span<const std::string_view> parameters) {
     else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
     else if (word == formatFlag) parse.error = "--day: --format needs a format (text or json)";
     else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
+    else if (word == placeFlag && i + 1 < parameters.size()) request.placeName = parameters[++i];
+    else if (word == placeFlag) parse.error = "--day: --place needs the name of a place";
+    else if (word.starts_with("--place=")) request.placeName = word.substr(placeFlag.size() + 1);
     else if (word.starts_with("-")) parse.error = "--day: unknown option: " + std::string(word);
     else if (haveDate) parse.error = "--day: one date only: " + std::string(word);
     else {
@@ -135,7 +150,19 @@ int runDayCommand(std::span<const std::string_view> parameters) {
     warn(parse.error);
     return 1;
   }
-  const std::optional<core::Place> place = placeOfSunFile();
+  std::optional<core::Place> place;
+  if (parse.request.placeName.empty()) {
+    place = placeOfSunFile();
+  } else {
+    const PlaceByName chosen = placeByName(parse.request.placeName, static_cast<long long>(std::time(nullptr)));
+    if (!chosen.place) {
+      warn(chosen.error);
+      return 1;
+    }
+    if (!chosen.notice.empty()) warn(chosen.notice);
+    place = chosen.place;
+    place->settings = sunFileSettings();
+  }
   const DayReport report = dayReportOf(parse.request.date, parse.request.israel, place ? &*place : nullptr);
   const std::string text =
       parse.request.format == DayFormat::Json ? dayReportJson(report) : dayReportText(report);

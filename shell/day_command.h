@@ -1,5 +1,5 @@
 #pragma once
-// "ozek --day [DATE] [--israel] [--format text|json]": one day without the
+// "ozek --day [DATE] [--israel] [--place NAME] [--format text|json]": one day without the
 // terminal: its Gregorian and Jewish dates, observances, the readings of
 // its week's Sabbath and the times of the day at the place of ozek.sun.
 #include <span>
@@ -14,6 +14,7 @@ struct DayRequest {
   core::GregorianDate date;  // {0, 0, 0}: today by the system clock
   bool israel = false;
   DayFormat format = DayFormat::Text;
+  std::string placeName;  // --place NAME: a town of the list of places, in place of ozek.sun's
 };
 
 struct DayParse {
@@ -33,5 +34,8 @@ DayParse parseDayRequest(std::span<const std::string_view> parameters);
 // on standard error and status 1 with nothing on standard output. When
 // ozek.sun is missing, unreadable or names no place the times can be
 // worked out for, standard error says why and the day is given without
-// its times (still status 0).
+// its times (still status 0). With --place, the times are those of the
+// best match for the name (the one taken said on standard error when
+// other towns share it; no match: one line and status 1), with the
+// candle-lighting and Havdalah settings of ozek.sun when there is one.
 int runDayCommand(std::span<const std::string_view> parameters);

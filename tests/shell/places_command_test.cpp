@@ -167,3 +167,24 @@ TEST_F(SetPlaceTest, AFileInTheStartFolderIsTheOneReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// The day's times at a town by its name are those of the ozek.sun that
+// --set-place writes for it; a name of no place is refused.
+TEST_F(SetPlaceTest, TheDayAtAPlaceByNameIsTheDayOfItsSunFile) {
+  const ProgramRun byName = runOzek({"--day", "2027-01-01", "--place", "Bnei Brak"});
+  ASSERT_EQ(byName.status, 0) << byName.err;
+  EXPECT_EQ(byName.err, "");
+  EXPECT_NE(byName.out.find("Times at Bnei Brak:\n"), std::string::npos) << byName.out;
+  ASSERT_EQ(runOzek({"--set-place", "Bnei Brak"}).status, 0);
+  const ProgramRun byFile = runOzek({"--day", "2027-01-01"});
+  EXPECT_EQ(byFile.out, byName.out);
+
+  const ProgramRun none = runOzek({"--day", "2027-01-01", "--place", "Nowhere At All"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "ozek: no place named \"Nowhere At All\" (ozek --places NAME lists the places of a name)\n");
+}
+
+}  // namespace
