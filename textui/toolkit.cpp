@@ -230,15 +230,7 @@ void writeMessage(std::string_view message) {
   }
 }
 
-void alertTone() {
-  sound(1000);
-  delayMs(150);
-  noSound();
-  delayMs(50);
-  sound(800);
-  delayMs(150);
-  noSound();
-}
+void alertTone() { soundAlert(); }
 
 void showCursor() { setCursorVisible(true); }
 void hideCursor() { setCursorVisible(false); }

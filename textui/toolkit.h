@@ -94,7 +94,7 @@ void refuseEntry(std::string_view complaint);
 // next row when the cursor is not at column 1.
 void writeMessage(std::string_view message);
 // The two-note tone that some prompts sound for a refused key in place of
-// the bell.
+// the bell (soundAlert): it never holds up the next key.
 void alertTone();
 void showCursor();
 void hideCursor();

@@ -9,6 +9,7 @@ void resetConsoleForTest() {
   setToneHandler({});
   resetConsole();
   resetSound(false);
+  setSoundClock({});
 }
 
 std::string screenRow(int row) { return rowText(row); }

@@ -3,6 +3,7 @@
 // 21 and 100 lines; the frame, the key help and the colours.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "documentation_fixture.h"
@@ -109,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
         ViewerCase{"Hundred_OrdinaryKeys", 100, "a\r\x08 ", 1, 4},
         ViewerCase{"Hundred_OtherExtendedKey", 100, F1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Sixty Up presses held on the first page: one alert, not sixty in a
+// row, and the Esc after them is answered at once. A key after the alert
+// has ended alerts again.
+TEST_F(DocumentationTest, HeldKeysThatOnlyAlertMakeOneAlert) {
+  using namespace std::chrono_literals;
+  auto now = std::chrono::steady_clock::time_point{} + 1h;
+  setSoundClock([&] { now += 1ms; return now; });  // each key a millisecond after the last
+  resetSound(true);
+  loadManual(numberedManual(100));
+  std::string held;
+  for (int i = 0; i < 60; ++i) held += Up;
+  queueKeys(held + "\x1b");
+  const auto start = std::chrono::steady_clock::now();
+  viewDocumentation();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, alertLength);
+  EXPECT_EQ(queuedKeyCount(), 0u);
+  EXPECT_EQ(alertCount(), 1);
+
+  now += alertLength;
+  queueKeys(Up + "\x1b");
+  viewDocumentation();
+  EXPECT_EQ(alertCount(), 2);
+}
 
 // q, Q and Esc leave the viewer as F10 does, from any page, without a
 // sound, and hand back the state F10 hands back.
