@@ -24,6 +24,7 @@ enum class Rule : std::uint8_t {
   YomHashoah,             // off Friday to Thursday, off Sunday to Monday
   YomHaatzmaut,           // off Friday and the Sabbath to Thursday; since 5764 off Monday to Tuesday
   YomHazikaron,           // the day before Yom Haatzmaut
+  DiasporaDayAfter,       // the date in Israel, the day after it in the Diaspora
   RoshHodesh,             // the first of the month, and the thirtieth before it when there is one
   Omer,                   // the 49 days from the date
 };
@@ -71,8 +72,7 @@ constexpr std::array observanceTable = std::to_array<ObservanceRow>({
     {"Succoth VI (Hol Hamoed)",          "Succoth VI",  C::Holiday,     R::OnDate,             Tis, 20},
     {"Succoth VII (Hoshana Rabbah)",     "Hosh. Rab.",  C::Holiday,     R::OnDate,             Tis, 21},
     {"Sh'mini Atzeret",                  "Sh'mini A.",  C::Holiday,     R::OnDate,             Tis, 22},
-    {"Simchat Torah",                    "Simch. T.",   C::Holiday,     R::OnDate,             Tis, 22, Every, Israel},
-    {"Simchat Torah",                    "Simch. T.",   C::Holiday,     R::OnDate,             Tis, 23, Every, Diaspora},
+    {"Simchat Torah",                    "Simch. T.",   C::Holiday,     R::DiasporaDayAfter,   Tis, 22},
     {"Rosh Hodesh Heshvan",              "RH Heshvan",  C::RoshChodesh, R::RoshHodesh,         Hes,  1},
     {"Yom HaAliyah",                     "Y. Aliyah",   C::Modern,      R::OnDate,             Hes,  7, Every, Everywhere, 5777},
     {"Sigd",                             "Sigd",        C::Modern,      R::OnDate,             Hes, 29, Every, Everywhere, 5769},
@@ -216,7 +216,8 @@ bool keptIn(const ObservanceRow& row, const YearFacts& year, ObservanceOptions o
 
 class YearList {
  public:
-  YearList(const YearFacts& year, std::vector<Observance>& out) : year_(year), out_(out) {}
+  YearList(const YearFacts& year, bool israel, std::vector<Observance>& out)
+      : year_(year), israel_(israel), out_(out) {}
 
   DayNumber dateOf(const ObservanceRow& row) const {
     return year_.newYear + dayOfYear(year_.yearType, row.slot, row.day);
@@ -242,6 +243,7 @@ class YearList {
       case Rule::YomHashoah: add(row, yomHashoah(date)); break;
       case Rule::YomHaatzmaut: add(row, yomHaatzmaut(date, year_.year)); break;
       case Rule::YomHazikaron: add(row, yomHaatzmaut(date, year_.year) - 1); break;
+      case Rule::DiasporaDayAfter: add(row, israel_ ? date : date + 1); break;
       case Rule::RoshHodesh:
         if (dateInYear(year_.yearType, static_cast<std::int16_t>(date - 1 - year_.newYear)).day == 30)
           add(row, date - 1);
@@ -258,6 +260,7 @@ class YearList {
 
  private:
   const YearFacts& year_;
+  bool israel_;
   std::vector<Observance>& out_;
 };
 
@@ -279,7 +282,7 @@ void sortByDay(std::vector<Observance>& list, std::size_t start) {
 void appendYear(std::int16_t year, ObservanceOptions options, std::vector<Observance>& out) {
   const YearFacts facts = yearFacts(year);
   const std::size_t start = out.size();
-  YearList list(facts, out);
+  YearList list(facts, options.israel, out);
   for (const ObservanceRow& row : observanceTable)
     if (keptIn(row, facts, options)) list.addRow(row);
   sortByDay(out, start);
