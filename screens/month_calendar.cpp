@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include "core/month_grid.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/system_date.h"
+#include "platform/file_search.h"
+#include "platform/regular_file.h"
+#include "readings/sun_file_saving.h"
 #include "readings/sun_parameters.h"
+#include "screens/place_chooser.h"
 #include "screens/day_page.h"
 #include "screens/month_export.h"
 #include "screens/month_view.h"
@@ -48,6 +54,25 @@ core::DayNumber askMonth(core::DayNumber cursor) {
   return grid.first + std::min(date.day, grid.length) - 1;
 }
 
+// p: the town chosen written into the user's ozek.sun, which then gives
+// the calendar its place (with the settings the file kept).
+void changePlace(CalendarSettings& settings) {
+  const std::optional<PlaceChoice> choice = choosePlace(settings.placesFile);
+  if (!choice) return;
+  const std::string path = sunFileToSet();
+  const int error = path.empty() ? ENOENT : saveSunFile(path, choice->place);
+  openPromptBox();
+  if (error == 0) {
+    settings.place = calendarPlace(path);
+    writeMessage("Wrote " + fullPathOf(path) + " for " + choice->title + ".");
+  } else {
+    writeMessage("Can't write " + (path.empty() ? std::string("the user's ozek.sun") : fullPathOf(path)) + ": " +
+                 fileErrorReason(error));
+  }
+  fullScreenWindow();
+  waitForKey();
+}
+
 void move(core::DayNumber& cursor, core::CursorMove moved) {
   if (!moved.moved) writeBell();
   cursor = moved.day;
@@ -78,6 +103,8 @@ KeyResult handleKey(core::DayNumber& cursor, CalendarSettings& settings, int cod
     case EnterCode: showDayPage(cursor, settings); break;
     case 'e':
     case 'E': exportObservances(cursor, settings); break;
+    case 'p':
+    case 'P': changePlace(settings); break;
     default: writeBell(); break;
   }
   return KeyResult::stay;

@@ -52,6 +52,7 @@ struct CalendarDay {
 struct CalendarSettings {
   bool israel = false;
   std::optional<core::Place> place;
+  std::string placesFile;  // the list of places p searches; the installed one when empty
 };
 
 struct MonthDays {

@@ -498,3 +498,66 @@ TEST_F(MonthCalendarTest, IsraelsDaysUnderTheSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three towns in the form of the list of places.
+const std::string placesFixture =
+    "Jerusalem\tYerushalayim\t06\tIL\t31.7690\t35.2163\tAsia/Jerusalem\t801000\n"
+    "Lakewood\t\tCO\tUS\t39.7047\t-105.0814\tAmerica/Denver\t152597\n"
+    "Lakewood\t\tNJ\tUS\t40.0979\t-74.2176\tAmerica/New_York\t135158\n";
+
+class PlaceChooserTest : public MonthCalendarTest {
+ protected:
+  void SetUp() override {
+    MonthCalendarTest::SetUp();
+    writeFileBytes(scratch->file("places.txt"), placesFixture);
+    writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + "\ncandle-lighting 18 minutes\n");
+    ::setenv("XDG_CONFIG_HOME", scratch->file("config").c_str(), 1);
+    settings.placesFile = scratch->file("places.txt");
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    MonthCalendarTest::TearDown();
+  }
+  CalendarSettings settings;
+};
+
+// The second Lakewood of the list: the user's ozek.sun names it and its
+// zone and keeps the file's setting, and the month's Fridays light
+// candles by it at once.
+TEST_F(PlaceChooserTest, ATownChosenIsWrittenAndUsed) {
+  EXPECT_FALSE(run({2027, 1, 1}, "pLakewood\r", settings));
+  EXPECT_EQ(screenRow(2), framedRow(" Places named \"Lakewood\":")) << screenDump();
+  EXPECT_EQ(screenRow(4), framedRow("  1) Lakewood, CO, US  (America/Denver)"));
+  EXPECT_EQ(screenRow(6), framedRow("  2) Lakewood, NJ, US  (America/New_York)"));
+  EXPECT_EQ(screenRow(7), framedRow(""));
+  EXPECT_EQ(screenRow(9), framedRow("  Choose a place by its number, Esc for none:"));
+
+  EXPECT_FALSE(run({2027, 1, 1}, "pLakewood\r2x", settings));
+  const std::vector<std::string> lines = splitLines(readFileBytes(scratch->file("ozek.sun")));
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "Lakewood");
+  EXPECT_EQ(lines[5], "America/New_York");
+  EXPECT_EQ(lines.back(), "candle-lighting 18 minutes");
+  EXPECT_TRUE(textAt(58, 9, 10).starts_with("C 4:")) << screenDump();
+}
+
+TEST_F(PlaceChooserTest, ANameOfNoTownIsAskedAgainAndEscKeepsThePlace) {
+  const std::string before = readFileBytes(scratch->file("ozek.sun"));
+  EXPECT_FALSE(run({2027, 1, 1}, "pNowhere\r\x1b", settings));
+  EXPECT_EQ(bellCount(), 1);
+  EXPECT_EQ(cursorDay(), 1);  // back in the month
+  EXPECT_FALSE(run({2027, 1, 1}, "pJerusalem\r\x1b", settings));
+  EXPECT_EQ(cursorDay(), 1);
+  EXPECT_EQ(readFileBytes(scratch->file("ozek.sun")), before);
+  EXPECT_EQ(textAt(58, 9, 10), std::string(10, ' '));  // still no zone: no candles
+}
+
+TEST_F(PlaceChooserTest, AListThatCannotBeReadIsSaid) {
+  settings.placesFile = scratch->file("missing.txt");
+  EXPECT_FALSE(run({2027, 1, 1}, "p", settings));
+  EXPECT_NE(screenDump().find("Can't read the list of places"), std::string::npos) << screenDump();
+}
+
+}  // namespace
