@@ -29,8 +29,11 @@ std::string sunFileToSet() {
   return user.empty() ? std::string() : user + "/" + std::string(core::sunFileName);
 }
 
-int saveSunFile(const std::string& path, const core::Place& place) {
-  const std::string text = core::sunFileText(place, keptSettingLines(path));
+std::string sunFileTextFor(const std::string& path, const core::Place& place) {
+  return core::sunFileText(place, keptSettingLines(path));
+}
+
+int writeSunFile(const std::string& path, const std::string& text) {
   if (int error = makeFolderOf(path)) return error;
   FileReplacement replacement;
   if (int error = beginReplacement(replacement, path)) return error;

@@ -12,8 +12,12 @@
 // one user); empty when there is no user's folder.
 std::string sunFileToSet();
 
-// Writes place to path by a temporary file renamed into place (the
-// user's folder made when it is missing), keeping the candle-lighting and
-// Havdalah lines of the file it replaces.
+// Returns: the text of the file at path rewritten for place: the place's
+// lines in the file's own form, its zone line, and the candle-lighting and
+// Havdalah lines of the file there now (none when there is none).
+std::string sunFileTextFor(const std::string& path, const core::Place& place);
+
+// Writes text to path by a temporary file renamed into place, the folder
+// made when it is missing.
 // Returns: 0, or the error number; the old file is then as it was.
-int saveSunFile(const std::string& path, const core::Place& place);
+int writeSunFile(const std::string& path, const std::string& text);

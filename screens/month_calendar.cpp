@@ -60,7 +60,7 @@ void changePlace(CalendarSettings& settings) {
   const std::optional<PlaceChoice> choice = choosePlace(settings.placesFile);
   if (!choice) return;
   const std::string path = sunFileToSet();
-  const int error = path.empty() ? ENOENT : saveSunFile(path, choice->place);
+  const int error = path.empty() ? ENOENT : writeSunFile(path, sunFileTextFor(path, choice->place));
   openPromptBox();
   if (error == 0) {
     settings.place = calendarPlace(path);

@@ -1,19 +1,13 @@
 #include "shell/set_place_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
-#include "core/sun_file.h"
-#include "platform/file_replacement.h"
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
-#include "platform/write_all.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
 #include "shell/startup.h"
@@ -37,24 +31,6 @@ std::string queryOf(std::span<const std::string_view> parameters, std::string& e
   return query;
 }
 
-// The lines after the sixth of the file being replaced, so that its
-// candle-lighting and Havdalah settings stay; none when there is no file.
-std::vector<std::string> keptSettingLines(const std::string& path) {
-  if (::access(path.c_str(), F_OK) != 0) return {};
-  return readSunFile(path).reading.settingLines;
-}
-
-int writeSunFile(const std::string& path, const std::string& text) {
-  if (int error = makeFolderOf(path)) return error;
-  FileReplacement replacement;
-  if (int error = beginReplacement(replacement, path)) return error;
-  if (int error = writeAll(replacement.descriptor, text)) {
-    abandonReplacement(replacement);
-    return error;
-  }
-  return finishReplacement(replacement);
-}
-
 int fail(const std::string& message) {
   std::fprintf(stderr, "ozek: %s\n", message.c_str());
   return 1;
@@ -64,14 +40,6 @@ int fail(const std::string& message) {
 
 bool asksToSetPlace(std::span<const std::string_view> parameters) {
   return std::find(parameters.begin(), parameters.end(), setPlaceFlag) != parameters.end();
-}
-
-std::string sunFileToSet() {
-  const std::string user = userFolder();
-  const std::string found = findDataFile(core::sunFileName, searchPath);
-  if (!found.empty() && found.find('/') == std::string::npos) return found;  // in the current folder
-  if (!user.empty() && !found.empty() && found.starts_with(user + "/")) return found;
-  return user.empty() ? std::string() : user + "/" + std::string(core::sunFileName);
 }
 
 int runSetPlaceCommand(std::span<const std::string_view> parameters) {
@@ -85,7 +53,7 @@ int runSetPlaceCommand(std::span<const std::string_view> parameters) {
   fillSearchPath();
   const std::string path = sunFileToSet();
   if (path.empty()) return fail("no folder for the user's settings (HOME and XDG_CONFIG_HOME are unset)");
-  const std::string text = core::sunFileText(*chosen.place, keptSettingLines(path));
+  const std::string text = sunFileTextFor(path, *chosen.place);
   if (int failure = writeSunFile(path, text))
     return fail("cannot write " + fullPathOf(path) + ": " + fileErrorReason(failure));
   const std::string said = "Wrote " + fullPathOf(path) + " for " + chosen.title + ":\n" + text;

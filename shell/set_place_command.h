@@ -5,15 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "readings/sun_file_saving.h"  // sunFileToSet: the file it writes
+
 // Returns: whether the program's parameters ask to set the place (one of
 // them is --set-place).
 bool asksToSetPlace(std::span<const std::string_view> parameters);
-
-// Returns: the ozek.sun that --set-place writes: the one ozek reads when
-// it is in the current folder or the user's folder, else the user's
-// folder's (a file along PATH or installed with the program belongs to
-// no one user); empty when there is no user's folder.
-std::string sunFileToSet();
 
 // Runs the command: writes the file (the town's five lines in the file's
 // own form, its zone line, and the setting lines of the file it
