@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <deque>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "platform/key_codes.h"
 #include "platform/program_end.h"
@@ -29,7 +31,7 @@ constexpr int FunctionKeyDelayMs = 1000;
 // "upper left"), which curses would report as End or Home; the sequence is
 // what the keypad's digit sends, so it is read as that digit. Home and End
 // as PuTTY and rxvt send them, which other descriptions leave unbound or
-// give to Find and Select.
+// give to Find and Select, and PuTTY's F1 to F4.
 struct BoundSequence {
   const char* sequence;
   TerminalInput input;
@@ -52,6 +54,9 @@ constexpr BoundSequence BoundSequences[] = {
     {"\033Ox", keypadCharacter('8')},  {"\033Oy", keypadCharacter('9')},
     {"\033[1~", namedKey(NamedKey::Home)}, {"\033[4~", namedKey(NamedKey::End)},
     {"\033[7~", namedKey(NamedKey::Home)}, {"\033[8~", namedKey(NamedKey::End)},
+    // F1 to F4 as PuTTY sends them by default, also under TERM=xterm.
+    {"\033[11~", namedKey(NamedKey::F1)}, {"\033[12~", namedKey(NamedKey::F2)},
+    {"\033[13~", namedKey(NamedKey::F3)}, {"\033[14~", namedKey(NamedKey::F4)},
 };
 // The key codes curses gives these sequences, set when they are defined:
 // past every code the terminal's description binds, its own and the ones
@@ -181,11 +186,39 @@ TerminalInput readInputWithin(int milliseconds) {
   return input;
 }
 
-// What follows an Esc: a key at once (Alt and that key), else a digit
-// within a second (a function key); a later key of another kind comes
-// after the lone Esc.
+bool isCharacter(const TerminalInput& input, char32_t low, char32_t high) {
+  return input.kind == TerminalInput::Character && input.character >= low && input.character <= high;
+}
+
+// The rest of a control sequence the terminal's description does not
+// bind, after its Esc and its "[" (CSI) or "O" (SS3), all of which came
+// at once: parameter and intermediate bytes, then one final byte. The
+// sequence is one key without a code of ours, never text. Returns
+// nothing when no byte follows the "[" or "O" at once (Alt and that key).
+std::optional<std::vector<int>> unknownSequenceCodes(char32_t introducer) {
+  const std::vector<int> unknown{ExtendedKeyLead, ScanUnknown};
+  for (bool first = true;; first = false) {
+    const TerminalInput next = readInputWithin(CharacterBytesDelayMs);
+    if (next.kind == TerminalInput::Nothing) {
+      if (first) return std::nullopt;
+      return unknown;  // cut short
+    }
+    if (isCharacter(next, 0x40, 0x7E)) return unknown;  // the final byte
+    if (introducer == '[' && isCharacter(next, 0x20, 0x3F)) continue;
+    // No byte of a sequence: the sequence ends before it.
+    std::vector<int> codes = unknown;
+    for (int code : keyCodesFor(next)) codes.push_back(code);
+    return codes;
+  }
+}
+
+// What follows an Esc: a key at once (Alt and that key, or the rest of a
+// control sequence no key of ours has), else a digit within a second (a
+// function key); a later key of another kind comes after the lone Esc.
 std::vector<int> codesAfterEscape() {
   TerminalInput next = readInputWithin(AltKeyDelayMs);
+  if (isCharacter(next, '[', '[') || isCharacter(next, 'O', 'O'))
+    if (std::optional<std::vector<int>> codes = unknownSequenceCodes(next.character)) return *codes;
   if (next.kind == TerminalInput::Nothing) {
     next = readInputWithin(FunctionKeyDelayMs);
     if (next.kind != TerminalInput::Nothing && !functionKeyAfterEscape(next)) {

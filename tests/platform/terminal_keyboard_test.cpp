@@ -55,8 +55,8 @@ class CursesKeyboard : public ::testing::Test {
   }
   // Every code the bytes give, read until the end of input ends the
   // program (which it must, with status 1).
-  std::vector<int> codesOf(const std::string& bytes) {
-    start("xterm-256color");
+  std::vector<int> codesOf(const std::string& bytes, const char* terminalType = "xterm-256color") {
+    start(terminalType);
     defineKeypadKeys();
     send(bytes);
     endInput();
@@ -117,11 +117,29 @@ const TypedCase TypedCases[] = {
   {"lone byte 0xE9, then letters",     "\xE9" "ab",        {0, ScanUnknown, 'a', 'b'}},
   {"lead byte cut short by up",        "\xC3\x1BOA",        {0, ScanUnknown, 0, ScanUp}},
   {"euro sign, outside the PC set",    "\xE2\x82\xAC" "x", {0, ScanUnknown, 'x'}},
+  // F1 to F4 as PuTTY sends them by default
+  {"F1 as PuTTY sends it",             "\x1B[11~",        {0, ScanF1}},
+  {"F2 as PuTTY sends it",             "\x1B[12~",        {0, ScanF2}},
+  {"F3 as PuTTY sends it",             "\x1B[13~",        {0, ScanF3}},
+  {"F4 as PuTTY sends it",             "\x1B[14~",        {0, ScanF4}},
+  // a sequence no key of ours has is one unknown key, never text
+  {"down in cursor mode, unbound",     "\x1B[B" "a",      {0, ScanUnknown, 'a'}},
+  {"a sequence with parameters",       "\x1B[99;5~" "a",  {0, ScanUnknown, 'a'}},
+  {"an unknown SS3 sequence",          "\x1BO~" "a",      {0, ScanUnknown, 'a'}},
+  {"a sequence cut by a letter",       "\x1B[12\x7F",     {0, ScanUnknown, BackspaceCode}},
+  {"Esc and [ with nothing after",     "\x1B[",           {EscapeCode, '['}},
 };
 
 TEST_F(CursesKeyboard, TypedBytesBecomeKeyCodesUnderXterm) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   for (const TypedCase& c : TypedCases) EXPECT_EQ(codesOf(c.bytes), c.codes) << c.name;
+}
+
+// Under TERM=vt100 the F10 of a terminal that sends ESC [ 21 ~ is a
+// sequence the description does not know: one unknown key.
+TEST_F(CursesKeyboard, AnF10TheDescriptionDoesNotKnowIsOneUnknownKey) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  EXPECT_EQ(codesOf("\x1B[21~x", "vt100"), (std::vector<int>{0, ScanUnknown, 'x'}));
 }
 
 TEST_F(CursesKeyboard, InTheCLocaleAUtf8LetterIsTwoUnknownKeysAndTheArrowStillArrives) {
