@@ -154,8 +154,10 @@ int makeFolderOf(const std::string& path) {
 }
 
 NewFilePlace placeForNewFile(std::string_view name) {
-  NewFilePlace place{newFilePath(name), ""};
-  if (place.path.find('/') != std::string::npos) place.userFolderNamed = fullFolderOf(place.path);
+  const std::string folder = userFolder();
+  if (folder.empty()) return {std::string(name), ""};
+  NewFilePlace place{pathIn(folder, std::string(name)), ""};
+  place.userFolderNamed = fullFolderOf(place.path);
   return place;
 }
 

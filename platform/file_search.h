@@ -35,9 +35,11 @@ std::string newFilePath(std::string_view name);
 // when missing (nothing for a bare name). Returns 0 or the error number.
 int makeFolderOf(const std::string& path);
 
-// A new program file's place, for the message that announces it and for
-// making it: path as newFilePath gives it, and the user's folder in full
-// when the file goes there (empty when it goes in the current directory).
+// A new settings file's place (the sunset file, the notes), for the
+// message that announces it and for making it: its path in the user's
+// folder, never the folder the program was started from, and that folder
+// in full. Only when there is no user's folder (no HOME), the bare name
+// in the current directory, and no folder named.
 struct NewFilePlace {
   std::string path;
   std::string userFolderNamed;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
 #include "textui/notes_editor.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr int MessageColumn = 10;
 constexpr int MessageRow = 8;
 
+// A path as the screen shows it: its UTF-8 letters as the PC characters
+// they are.
+std::string cp437Path(const std::string& path) { return utf8ToCp437(path); }
+
 std::string withReason(const std::string& text, int errorNumber) {
   return text + " (" + fileErrorReason(errorNumber) + ")";
 }
@@ -24,14 +29,18 @@ void reportAndWait(const std::string& text) {
   strikeAnyKey();
 }
 
-// The question, and the file made when the answer is Y: in the current
-// directory, or in the user's folder when that cannot be written (the
-// question then says where). False when there is to be no file.
+// The question, and the file made when the answer is Y: in the user's
+// folder, never the folder ozek was started from; two rows above the
+// question say which folder that is. False when there is to be no file.
 bool offerToCreate() {
   const NewFilePlace place = placeForNewFile(NotesFileName);
-  writeText("Can't find the notes file OZEK.NTS.  Create it");
-  if (!place.userFolderNamed.empty()) writeText(" in " + place.userFolderNamed);
-  writeText(" (Y/N)?... ");
+  const int row = whereY();
+  if (!place.userFolderNamed.empty()) {
+    gotoXY(MessageColumn, row - 2);
+    writeText("It goes in " + cp437Path(place.userFolderNamed) + ".");
+    gotoXY(MessageColumn, row);
+  }
+  writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");
   std::string answer = readLine();
   if (answer.empty() || (answer[0] != 'Y' && answer[0] != 'y')) return false;
   int error = prepareNewFile(place);

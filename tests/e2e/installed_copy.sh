@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # An install to a temporary prefix, moved, started from an empty folder,
 # finds its manual in <prefix>/share/ozek and shows the menu; the usage
-# texts name that manual. As an ordinary
-# user in a folder that user cannot write, the default OZEK.SUN is made in
-# ~/.config/ozek (mode 0700), the message names that folder, and the menu
-# shows.
+# texts name that manual. The default OZEK.SUN is made in ~/.config/ozek,
+# never in the folder ozek was started from; as an ordinary user in a
+# folder that user cannot write, too (mode 0700), the message names that
+# folder, and the menu shows.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -40,7 +40,8 @@ first_start() {  # session home folder [command prefix]
 }
 
 first_start ozek-installed-$$ "$work/home" "$work/empty"
-[ -f "$work/empty/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in the writable current folder"
+[ -f "$work/home/.config/ozek/ozek.sun" ] || e2e_fail "OZEK.SUN was not made in ~/.config/ozek"
+[ -e "$work/empty/ozek.sun" ] && e2e_fail "OZEK.SUN was made in the folder ozek was started from"
 
 # A folder the user cannot write: for root, one that the user nobody
 # does not own, run as nobody; for anyone else, one of mode 0555.

@@ -31,7 +31,7 @@ grep -qF "F4:Save All Changes" <<<"$screen" || e2e_fail "no key help"
 tmux_keys "$session" -l "Buy candles"
 tmux_keys "$session" Enter
 tmux_wait_for "$session" " 1  Buy candles" 5 || e2e_fail "the typed line is not shown"
-notes="$work/run/ozek.nts"
+notes="$TMUX_E2E_HOME/.config/ozek/ozek.nts"
 { printf '\013Buy candles'; head -c $((1420 - 12)) /dev/zero; } >"$work/expected.nts"
 # F4 writes the page while the editor is still open.
 tmux_keys "$session" F4

@@ -164,21 +164,29 @@ TEST_F(FileSearchTest, TheUserFolderComesBetweenTheCurrentFolderAndThePath) {
   EXPECT_EQ(findDataFile("ozek.sun", scratch_.file("first")), "ozek.sun");
 }
 
-TEST_F(FileSearchTest, ANewFileGoesInTheCurrentFolderWhenItCanBeWritten) {
+TEST_F(FileSearchTest, AReportGoesInTheCurrentFolderWhenItCanBeWritten) {
   EnvironmentSetting config("XDG_CONFIG_HOME", scratch_.file("config").c_str());
   enter("here");
-  EXPECT_EQ(newFilePath("ozek.sun"), "ozek.sun");
-  EXPECT_EQ(placeForNewFile("ozek.sun").userFolderNamed, "") << "nothing to name for the current folder";
+  EXPECT_EQ(newFilePath("report.sav"), "report.sav");
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("config")));
   if (geteuid() == 0) GTEST_SKIP() << "root writes every folder";
   chmod(scratch_.file("here").c_str(), 0555);
-  EXPECT_EQ(newFilePath("ozek.sun"), scratch_.file("config/ozek") + "/ozek.sun");
+  EXPECT_EQ(newFilePath("report.sav"), scratch_.file("config/ozek") + "/report.sav");
+  chmod(scratch_.file("here").c_str(), 0755);
+}
+
+// Settings go in the user's folder, never in the folder ozek was started
+// from, even when that one can be written; the folder is made (mode 0700)
+// only when a file goes in it.
+TEST_F(FileSearchTest, ANewSettingsFileGoesInTheUsersFolder) {
+  EnvironmentSetting config("XDG_CONFIG_HOME", scratch_.file("config").c_str());
+  enter("here");
   const NewFilePlace place = placeForNewFile("ozek.sun");
+  EXPECT_EQ(place.path, scratch_.file("config/ozek") + "/ozek.sun");
   EXPECT_EQ(place.userFolderNamed, scratch_.file("config/ozek"));
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("config"))) << "made only when a file goes in it";
   EXPECT_EQ(prepareNewFile(place), 0);
   EXPECT_EQ(std::filesystem::status(scratch_.file("config/ozek")).permissions(), std::filesystem::perms::owner_all);
-  chmod(scratch_.file("here").c_str(), 0755);
 }
 
 }  // namespace

@@ -26,20 +26,25 @@ class SunFileSetupTest : public ScreenTest {
   std::string placeNameAt(const std::string& path) { return readSunFile(path).reading.place.name; }
 };
 
-TEST_F(SunFileSetupTest, CreatesTheDefaultFileAfterTheMessage) {
+// The default file goes in the user's folder, never in the folder ozek
+// was started from, and the message says where.
+TEST_F(SunFileSetupTest, CreatesTheDefaultFileInTheUsersFolderAfterTheMessage) {
   queueKeys("x");
   std::string path = findOrCreateSunFile();
-  EXPECT_EQ(trimmedRow(1), "Can't find the Sunset Parameter file OZEK.SUN. Creating default file.");
+  const std::string folder = scratch.file("user-config/ozek");
+  EXPECT_EQ(trimmedRow(1) + " " + trimmedRow(2),
+            "Can't find the Sunset Parameter file OZEK.SUN. Creating default file in " + folder + ".");
   EXPECT_EQ(trimmedRow(25), "                      Strike any key to continue...");
   EXPECT_EQ(queuedKeyCount(), 0u);
-  EXPECT_EQ(readFileBytes(scratch.file("ozek.sun")), "New York\n40.45\n73.59\n5\nEST\n");
-  EXPECT_EQ(path, "ozek.sun");
+  EXPECT_EQ(readFileBytes(folder + "/ozek.sun"), "New York\n40.45\n73.59\n5\nEST\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch.file("ozek.sun")));
+  EXPECT_EQ(path, folder + "/ozek.sun");
 
   // The next start finds it and shows nothing.
   resetConsoleForTest();
   path = findOrCreateSunFile();
   EXPECT_EQ(trimmedRow(1), "");
-  EXPECT_EQ(path, "ozek.sun");
+  EXPECT_EQ(path, folder + "/ozek.sun");
   EXPECT_EQ(placeNameAt(path), "New York");
 }
 
@@ -66,7 +71,8 @@ TEST_F(SunFileSetupTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) {
   // default file is made only as a new file.
   for (const Case& c : {Case{"folder", "Is a directory"}, Case{"fifo", "Not a regular file"},
                         Case{"device", "Not a regular file"}, Case{"dangling link", "File exists"}}) {
-    const std::string name = scratch.file("ozek.sun");
+    std::filesystem::create_directories(scratch.file("user-config/ozek"));
+    const std::string name = scratch.file("user-config/ozek/ozek.sun");
     std::filesystem::remove_all(name);
     const std::string kind = c.kind;
     if (kind == "folder") std::filesystem::create_directory(name);
@@ -84,7 +90,7 @@ TEST_F(SunFileSetupTest, ADefaultFileThatCannotBeCreatedEndsWithStatusOne) {
       EXPECT_EQ(end.status, 1) << c.kind;
     }
     const std::string screen = screenDump();
-    EXPECT_NE(screen.find(std::string("|ozek.sun: ") + c.reason + "\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("ozek.sun: " + std::string(c.reason) + "\n"), std::string::npos) << screen;
     const auto status = std::filesystem::symlink_status(name).type();
     EXPECT_EQ(status, kind == "folder"   ? std::filesystem::file_type::directory
                       : kind == "fifo" ? std::filesystem::file_type::fifo

@@ -171,21 +171,24 @@ TEST_F(NotesFailure, SaveOnAFullDiskLeavesTheFileAsItWasAndKeepsThePage) {
 }
 
 TEST_F(NotesFailure, NameTakenByADirectoryIsReportedWhenCreating) {
-  fs::create_directory(notesPath());
+  newNotesFolder();
+  fs::create_directory(newNotesPath());
   runEditor("Y" + EnterKey + "x");
   EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS", 10)) << rowText(10);
   EXPECT_TRUE(rowHas(25, StrikeAnyKeyRow));
-  EXPECT_TRUE(fs::is_directory(notesPath()));
-  EXPECT_EQ(entriesIn(notesPath()), 0u);
+  EXPECT_TRUE(fs::is_directory(newNotesPath()));
+  EXPECT_EQ(entriesIn(newNotesPath()), 0u);
 }
 
 TEST_F(NotesFailure, AFifoOrADeviceIsNeverOpenedAsTheNotesFile) {
   // Not found by the search, so the editor offers to create the file,
   // which the name refuses; nothing waits for the FIFO's other end.
-  ASSERT_EQ(::mkfifo(notesPath().c_str(), 0600), 0);
+  newNotesFolder();
+  ASSERT_EQ(::mkfifo(newNotesPath().c_str(), 0600), 0);
   runEditor("Y" + EnterKey + "x");
   EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS (File exists)", 10)) << rowText(10);
-  EXPECT_TRUE(fs::is_fifo(notesPath()));
+  EXPECT_TRUE(fs::is_fifo(newNotesPath()));
+  ASSERT_EQ(::mkfifo(notesPath().c_str(), 0600), 0);
 
   // Named directly, as when the file was replaced after it was found.
   NotesPage page;
@@ -319,11 +322,12 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
   EXPECT_TRUE(inUnprivilegedProcess([&config] {
     std::string question;  // as shown when the answer is read
     setPresenter([&question] {
-      if (question.empty()) question = rowText(8) + rowText(9);
+      if (question.empty()) question = rowText(6) + rowText(7) + rowText(8);
     });
     queueKeys("y" + EnterKey + F10Key);
     editNotes();
-    return question.find("Create it in " + config + "/ozek (Y/N)?...") != std::string::npos;
+    return question.find("It goes in " + config + "/ozek.") != std::string::npos &&
+           question.find("Create it (Y/N)?...") != std::string::npos;
   }));
   if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
   openScratchTo(scratch, fs::perms::owner_all);

@@ -23,11 +23,11 @@ TEST_F(NotesFileSeams, AFailedCloseOfTheNewFileIsReportedAndTheFileRemoved) {
   EXPECT_EQ(createNotesFile(notesPath()), EIO);
   EXPECT_FALSE(fs::exists(notesPath()));
 
-  failCloseOf(notesPath(), EIO);
+  failCloseOf(newNotesPath(), EIO);
   runEditor("Y" + EnterKey + "x");
   EXPECT_EQ(trimmedRow(10),
             std::string(9, ' ') + "Can't create the notes file OZEK.NTS (" + fileErrorReason(EIO) + ")");
-  EXPECT_FALSE(fs::exists(notesPath()));
+  EXPECT_FALSE(fs::exists(newNotesPath()));
 }
 
 // The file opened is no longer the one the name gives when its lock is

@@ -16,9 +16,10 @@ const std::string CreateQuestion = "Can't find the notes file OZEK.NTS.  Create 
 TEST_F(NotesFile, YesCreatesTwentyEmptyRecordsOfZeroBytes) {
   for (const std::string answer : {"Y", "y", "yes"}) {
     SCOPED_TRACE(answer);
-    fs::remove(notesPath());
+    fs::remove(newNotesPath());
     runEditor(answer + EnterKey + F10Key);
-    EXPECT_EQ(readFileBytes(notesPath()), std::string(1420, '\0'));
+    EXPECT_EQ(readFileBytes(newNotesPath()), std::string(1420, '\0'));
+    EXPECT_FALSE(fs::exists(notesPath())) << "never in the folder ozek was started from";
     EXPECT_EQ(rowText(1).substr(0, 43), "                                 N O T E S ");
   }
 }
@@ -29,6 +30,7 @@ TEST_F(NotesFile, AnyOtherAnswerCreatesNothing) {
     resetConsole();
     runEditor(answer + EnterKey);
     EXPECT_FALSE(fs::exists(notesPath()));
+    EXPECT_FALSE(fs::exists(newNotesPath()));
     EXPECT_EQ(rowText(8).substr(9, CreateQuestion.size()), CreateQuestion);
   }
 }

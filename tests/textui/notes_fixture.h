@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,13 @@ class NotesTest : public ScreenTest {
   }
 
   std::string notesPath() const { return scratch.file("ozek.nts"); }
+  // Where a new notes file is made: the user's folder (XDG_CONFIG_HOME is
+  // the scratch folder's user-config), made for it.
+  std::string newNotesPath() const { return scratch.file("user-config/ozek/ozek.nts"); }
+  std::string newNotesFolder() const {
+    std::filesystem::create_directories(scratch.file("user-config/ozek"));
+    return scratch.file("user-config/ozek");
+  }
 
   ScratchDir scratch;
 };
