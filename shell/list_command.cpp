@@ -10,6 +10,7 @@
 
 #include "core/calendar_core.h"
 #include "core/observances.h"
+#include "platform/broken_pipe.h"
 #include "readings/weekly_portion.h"
 
 namespace {
@@ -132,6 +133,7 @@ int runListCommand(std::span<const std::string_view> parameters) {
   const std::vector<ListedDay> days = listedDays(parse.request);
   const std::string text = listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp());
   if (writeAll(stdout, text)) return 0;
+  if (errno == EPIPE) endForBrokenPipe();  // the reader has gone: quietly, as by SIGPIPE
   std::fprintf(stderr, "ozek: cannot write the list: %s\n", std::strerror(errno));
   return 1;
 }

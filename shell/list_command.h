@@ -41,6 +41,7 @@ std::vector<ListedDay> listedDays(const ListRequest& request);
 std::string listCalendarName(const ListRequest& request);
 
 // Runs the command: the list on standard output and status 0, or one line
-// on standard error and status 1 with nothing on standard output. The
+// on standard error and status 1 with nothing on standard output; into a
+// pipe whose reader has gone it ends quietly with 141, as by SIGPIPE. The
 // iCalendar stamp is SOURCE_DATE_EPOCH when it is set, else now.
 int runListCommand(std::span<const std::string_view> parameters);

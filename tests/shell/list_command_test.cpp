@@ -160,6 +160,14 @@ TEST(ListRefused, OneLineOnStandardErrorNothingOnStandardOutput) {
   }
 }
 
+// A reader that has gone before the list is written ends it quietly,
+// with the status of a death by SIGPIPE (141 in the shell).
+TEST(ListRefused, APipeWhoseReaderHasGoneEndsQuietly) {
+  const ProgramRun run = runProgram("/bin/sh", {"-c", "\"$0\" --list 2027; echo \"status $?\" >&2", programPath("ozek")},
+                                    {.environment = {}, .fakeTime = {}, .outputReaderGone = true});
+  EXPECT_EQ(run.err, "status 141\n");
+}
+
 TEST(ListRanges, YearsAtBothEndsOfTheRange) {
   for (const char* year : {"1583", "3239", "5344", "7000"}) {
     const ProgramRun run = runList({year, "--format", "json"});
