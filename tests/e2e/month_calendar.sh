@@ -19,6 +19,7 @@ expect() {  # what... : each must be on the screen
   done
 }
 
+expect "9) Quit" "0) Month calendar" "Selection..."
 tmux_keys "$session" 0
 expect "$(LC_ALL=C date '+%B %Y')" "Sun        Mon        Tue" "PgUp/Dn Month"
 

@@ -212,6 +212,19 @@ TEST_F(MonthCalendarTest, HeadingNamesTheJewishMonthsAndYearsSpanned) {
   }
 }
 
+// Four weeks from a Sunday: the list below the grid begins four rows
+// higher than under a six-week month, and has eleven rows.
+TEST_F(MonthCalendarTest, AFourWeekMonthLeavesMoreRowsForTheList) {
+  run({2026, 2, 1}, "");
+  EXPECT_EQ(screenRow(4), framedRow(cells({" 1      14", " 2      15", " 3      16", " 4      17", " 5      18",
+                                           " 6      19", " 7      20"})))
+      << screenDump();
+  EXPECT_EQ(screenRow(10), framedRow(cells({"22       5", "23       6", "24       7", "25       8", "26       9",
+                                            "27      10", "28      11"})));
+  EXPECT_EQ(screenRow(12), dividerRow());
+  EXPECT_EQ(screenRow(13).substr(0, 30), framedRow("  2 Mon  Tu B'Shevat").substr(0, 30));
+}
+
 struct CursorCase {
   const char* name;
   GregorianDate start;
