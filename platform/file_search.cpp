@@ -44,18 +44,17 @@ std::string pathIn(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-// The name as it is spelt on disk, or "" when the folder has no regular
-// file of that name. The exact spelling wins; among other spellings the
-// first in byte order, so the answer does not depend on the folder's order.
-std::string nameOnDisk(const std::string& folder, std::string_view name) {
-  std::string exact(name);
-  if (isRegularFile(pathIn(folder, exact))) return exact;
+// The name as it is spelt on disk in any letter case other than its
+// own, or "" when the folder's listing has no regular file of that name.
+// Among several spellings the first in byte order, so the answer does not
+// depend on the folder's order.
+std::string otherSpellingOnDisk(const std::string& folder, std::string_view name) {
   DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
   if (listing == nullptr) return "";
   std::string best;
   while (dirent* entry = readdir(listing)) {
     std::string found = entry->d_name;
-    if (!sameIgnoringCase(found, name) || !isRegularFile(pathIn(folder, found))) continue;
+    if (found == name || !sameIgnoringCase(found, name) || !isRegularFile(pathIn(folder, found))) continue;
     if (best.empty() || found < best) best = found;
   }
   closedir(listing);
@@ -177,16 +176,19 @@ std::string fullFolderOf(const std::string& path) {
 
 std::string findDataFile(std::string_view name, std::string_view searchPath, SearchScope scope) {
   if (name.empty() || name.find('/') != std::string_view::npos) return "";
-  std::string found = nameOnDisk("", name);
-  if (!found.empty()) return found;
-  std::vector<std::string> folders;
+  std::vector<std::string> folders{""};  // the current directory first
   if (std::string user = userFolder(); !user.empty()) folders.push_back(user);
-  for (std::string& folder : pathFolders(searchPath)) folders.push_back(std::move(folder));
-  if (scope == SearchScope::WithInstallFolders)
+  const auto addInstallFolders = [&folders] {
     for (std::string& folder : installFolders()) folders.push_back(std::move(folder));
-  for (const std::string& folder : folders) {
-    found = nameOnDisk(folder, name);
-    if (!found.empty()) return pathIn(folder, found);
-  }
-  return "";
+  };
+  if (scope == SearchScope::InstallFoldersBeforePath) addInstallFolders();
+  for (std::string& folder : pathFolders(searchPath)) folders.push_back(std::move(folder));
+  if (scope == SearchScope::WithInstallFolders) addInstallFolders();
+
+  const std::string exact(name);
+  std::size_t exactAt = 0;
+  while (exactAt < folders.size() && !isRegularFile(pathIn(folders[exactAt], exact))) ++exactAt;
+  for (std::size_t i = 0; i < exactAt; ++i)
+    if (std::string found = otherSpellingOnDisk(folders[i], name); !found.empty()) return pathIn(folders[i], found);
+  return exactAt < folders.size() ? pathIn(folders[exactAt], exact) : "";
 }

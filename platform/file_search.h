@@ -7,17 +7,23 @@
 // The PATH value, cut to 79 characters, set at start-up.
 extern std::string searchPath;
 
-// Where a file is looked for after the current directory, the user's
-// folder and searchPath: also beside the running program and in the
-// install's share/ozek (the manual and the sunset parameters), or not
-// (the notes, which belong to a user and are never shared).
-enum class SearchScope { WithInstallFolders, UserFilesOnly };
+// Where a file is looked for after the current directory and the user's
+// folder: in searchPath, then beside the running program and in the
+// install's share/ozek (the sunset parameters); in those install folders
+// before searchPath (the manual, which belongs to the program installed);
+// or in searchPath alone (the notes, which belong to a user and are never
+// shared).
+enum class SearchScope { WithInstallFolders, InstallFoldersBeforePath, UserFilesOnly };
 
 // Looks for a file of that name (any letter case) in the current directory,
 // then in the user's folder, then in each directory of searchPath
-// (separated by ':'), then, for WithInstallFolders, in the running
-// program's directory, in share/ozek beside it (<program folder>/../share/ozek)
-// and in the configured data directory. A directory never matches.
+// (separated by ':') and the install folders in the order of the scope:
+// the running program's directory, share/ozek beside it (<program
+// folder>/../share/ozek) and the configured data directory. A directory
+// never matches. The exact name is looked for in every folder first; a
+// folder's listing is read (for the name in another letter case) only in
+// the folders before the first that has the exact name, so a folder
+// earlier in the order still wins with any spelling.
 // Returns the name to open (the bare name when found in the current
 // directory), or an empty string.
 std::string findDataFile(std::string_view name, std::string_view searchPath,

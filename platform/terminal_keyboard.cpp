@@ -68,10 +68,9 @@ int firstBoundSequenceCode = KEY_MAX + 1;
 
 int firstUnboundCode() {
   const int extendedStrings = cur_term != nullptr ? cur_term->type.ext_Strings : 0;
-  int first = KEY_MAX + 1;
-  for (int code = KEY_MAX + 1; code <= KEY_MAX + extendedStrings; ++code)
-    if (has_key(code)) first = code + 1;
-  return first;
+  for (int code = KEY_MAX + extendedStrings; code > KEY_MAX; --code)  // the highest bound, from the top
+    if (has_key(code)) return code + 1;
+  return KEY_MAX + 1;
 }
 
 struct CursesKeyName {

@@ -26,6 +26,9 @@ struct RendererRecord {
   // changed since are drawn again, until a resize makes all of them stale.
   ScreenCell shown[ScreenRows][ScreenColumns]{};
   bool shownValid = false;
+  // The colour pairs given to curses so far: each is defined when a cell
+  // first needs it, not all of them at the start.
+  bool pairDefined[256]{};
 };
 
 // Which console row each terminal row shows (0: none).
@@ -51,15 +54,6 @@ int textColourCount(TerminalColourDepth depth) { return depth == TerminalColourD
 short pairNumber(int text, int background, TerminalColourDepth depth) {
   int textColours = textColourCount(depth);
   return static_cast<short>((background * textColours + text % textColours) ^ LightGray);
-}
-
-void definePairs() {
-  for (int background = 0; background < 8; ++background)
-    for (int text = 0; text < textColourCount(renderer.depth); ++text) {
-      auto attribute = static_cast<unsigned char>(background << 4 | text);
-      TerminalCellStyle style = terminalCellStyle(attribute, renderer.depth);
-      if (style.pair != 0) init_pair(style.pair, style.foreground, style.background);
-    }
 }
 
 bool sameCell(const ScreenCell& a, const ScreenCell& b) {
@@ -128,6 +122,10 @@ const CellLook& lookOf(unsigned char attribute) {
   if (style.blink) look.attributes |= A_BLINK;
   if (style.reverse) look.attributes |= A_REVERSE;
   look.pair = style.pair;
+  if (look.pair != 0 && !renderer.pairDefined[look.pair]) {
+    init_pair(look.pair, style.foreground, style.background);
+    renderer.pairDefined[look.pair] = true;
+  }
   const wchar_t blank[2] = {L' ', L'\0'};
   setcchar(&look.blank, blank, look.attributes, look.pair, nullptr);
   look.made = true;
@@ -262,7 +260,8 @@ void setUpTerminalColours() {
   if (!has_colors() || start_color() == ERR) return;
   use_default_colors();  // pair 0: the terminal's own colours
   renderer.depth = terminalColourDepth(COLORS, COLOR_PAIRS);
-  if (renderer.depth != TerminalColourDepth::None) definePairs();
+  for (bool& defined : renderer.pairDefined) defined = false;
+  lookCache = LookRecord{};
 }
 
 void setTerminalUnicode(bool unicode) { renderer.unicode = unicode; }

@@ -275,6 +275,7 @@ bool startCurses() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  typeahead(-1);  // a screen is written out whole, not left off for a key typed meanwhile
   turnFlowControlOff();
   defineKeypadKeys();
   setUpTerminalColours();
@@ -320,7 +321,8 @@ TerminalStart startTerminal() {
   if (!session.exitHookInstalled) session.exitHookInstalled = std::atexit(stopAtExit) == 0;
   session.active = true;
   connectConsole();
-  presentScreen();
+  // Nothing is painted yet: the first screen is painted once, whole, when
+  // it is drawn (the first key read presents it).
   return TerminalStart::Started;
 }
 

@@ -26,7 +26,7 @@ bool readManualLines(const std::string& name, std::vector<DocLine>& lines) {
 }  // namespace
 
 void loadDocumentation() {
-  const std::string name = findDataFile(DocFileName, searchPath);
+  const std::string name = findDataFile(DocFileName, searchPath, SearchScope::InstallFoldersBeforePath);
   std::vector<DocLine> lines;
   if (name.empty() || !readManualLines(name, lines)) stopProgram("Can't find OZEK.TXT");
   if (lines.size() > DocLineLimit)

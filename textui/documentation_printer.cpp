@@ -70,7 +70,7 @@ void printManual(const std::string& name) {
 }  // namespace
 
 void printDocumentation() {
-  const std::string name = findDataFile(DocFileName, searchPath);
+  const std::string name = findDataFile(DocFileName, searchPath, SearchScope::InstallFoldersBeforePath);
   clrScr();
   promptWindow();
   if (name.empty()) {

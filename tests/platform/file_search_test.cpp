@@ -99,6 +99,23 @@ TEST_F(FileSearchTest, TheProgramsOwnFolderComesAfterThePath) {
   std::filesystem::remove(own);
 }
 
+// The manual belongs to the program installed: for it the program's own
+// folder comes before the path, still after the current and user folders.
+TEST_F(FileSearchTest, TheInstallFoldersMayComeBeforeThePath) {
+  std::string ownFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  std::string own = ownFolder + "/ozek-search-first.dat";
+  writeFileBytes(own, "x");
+  enter("here");
+  put("first/ozek-search-first.dat");
+  EXPECT_EQ(findDataFile("ozek-search-first.dat", scratch_.file("first"), SearchScope::InstallFoldersBeforePath), own);
+  EXPECT_EQ(findDataFile("ozek-search-first.dat", scratch_.file("first")),
+            scratch_.file("first") + "/ozek-search-first.dat");
+  put("here/OZEK-SEARCH-FIRST.DAT");
+  EXPECT_EQ(findDataFile("ozek-search-first.dat", scratch_.file("first"), SearchScope::InstallFoldersBeforePath),
+            "OZEK-SEARCH-FIRST.DAT");
+  std::filesystem::remove(own);
+}
+
 // The install's folders for a program's path: its own folder, share/ozek
 // beside it, the installed data folder; a program at the root is in "/".
 // The paths are canonical, as the program's is: no ".." is shown.
