@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 
 namespace {
@@ -109,10 +112,14 @@ bool startJob(PrinterChannel& printer) {
     runCommand(commandOf(printer.path), ends[0]);
   }
   setpgid(child, child);  // as the child does, whichever comes first
-  close(ends[0]);
+  // The read end stays open here too, so that what the command leaves
+  // unread can be counted when it ends (a command that has ended is told
+  // by its end, not by a broken pipe).
   fcntl(ends[1], F_SETFL, O_NONBLOCK);
   printer.job = child;
   printer.descriptor = ends[1];
+  printer.unreadProbe = ends[0];
+  printer.sent = 0;
   rememberJob(child);
   return true;
 }
@@ -152,8 +159,15 @@ bool cancelAsked(const PrinterChannel& printer) {
   return printer.cancelRequested != nullptr && printer.cancelRequested();
 }
 
+// Whether the command has ended; it is left to be collected.
+bool jobHasEnded(pid_t job) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(job), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == job;
+}
+
 // Returns: 0, or the error number of the failure (EAGAIN for a printer
-// that stayed busy, ECANCELED when the user cancelled the job).
+// that stayed busy, ECANCELED when the user cancelled the job, EPIPE when
+// the command ended before it took the job).
 int writeWhileBusy(PrinterChannel& printer, std::string_view bytes) {
   using Clock = std::chrono::steady_clock;
   const auto busyWait = std::chrono::milliseconds(printer.busyWaitMs);
@@ -161,7 +175,9 @@ int writeWhileBusy(PrinterChannel& printer, std::string_view bytes) {
   for (;;) {
     const std::size_t before = bytes.size();
     const int error = writeRemaining(printer.descriptor, bytes);
+    printer.sent += static_cast<long long>(before - bytes.size());
     if (error != EAGAIN && error != EWOULDBLOCK) return error;
+    if (printer.job >= 0 && jobHasEnded(printer.job)) return EPIPE;
     if (bytes.size() < before)
       giveUp = Clock::now() + busyWait;
     else if (Clock::now() >= giveUp)
@@ -181,6 +197,18 @@ pid_t collectJob(pid_t job, int& status) {
   return ended;
 }
 
+void closeProbe(PrinterChannel& printer) {
+  if (printer.unreadProbe >= 0) close(printer.unreadProbe);
+  printer.unreadProbe = -1;
+}
+
+// The bytes of the job the command left in its pipe.
+long long unreadBytes(const PrinterChannel& printer) {
+  int unread = 0;
+  if (printer.unreadProbe < 0 || ioctl(printer.unreadProbe, FIONREAD, &unread) != 0) return 0;
+  return unread;
+}
+
 // Ends the command's process group and collects the command: asked
 // politely first, then, after a second, without asking.
 void endJob(PrinterChannel& printer) {
@@ -198,6 +226,7 @@ void endJob(PrinterChannel& printer) {
   kill(-printer.job, SIGKILL);  // whatever the shell left behind in the group
   forgetJob(printer.job);
   printer.job = -1;
+  closeProbe(printer);
 }
 
 constexpr const char* CancelledReason = "cancelled";
@@ -220,11 +249,18 @@ bool finishJob(PrinterChannel& printer) {
   }
   forgetJob(printer.job);
   printer.job = -1;
+  const long long unread = unreadBytes(printer);
+  closeProbe(printer);
   if (ended < 0) {
     noteFailure(printer, errno);
     return false;
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    if (unread == 0) return true;
+    printer.reason = "the printer took " + std::to_string(printer.sent - unread) + " of " +
+                     std::to_string(printer.sent) + " bytes";
+    return false;
+  }
   printer.reason = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                      : "ended by signal " + std::to_string(WTERMSIG(status));
   return false;
@@ -289,14 +325,33 @@ bool printerClose(PrinterChannel& printer) {
 void printerCancel(PrinterChannel& printer) {
   if (printer.descriptor >= 0) close(printer.descriptor);
   printer.descriptor = -1;
-  if (printer.job < 0) return;
+  if (printer.job < 0) return closeProbe(printer);
   endJob(printer);
   printer.reason = CancelledReason;
 }
 
+// Only async-signal-safe calls: kill, waitid without collecting, and
+// nanosleep. A command that ignores SIGTERM gets SIGKILL after a second,
+// as a cancelled job does; whatever else is left in a group goes too.
 void endPrintJobs() {
+  bool any = false;
   for (volatile std::sig_atomic_t& slot : runningJobs)
-    if (slot > 0) kill(-static_cast<pid_t>(slot), SIGTERM);
+    if (slot > 0) {
+      kill(-static_cast<pid_t>(slot), SIGTERM);
+      any = true;
+    }
+  if (!any) return;
+  constexpr int PoliteWaits = 20;
+  const timespec pause{0, 50'000'000};
+  for (int wait = 0; wait < PoliteWaits; ++wait) {
+    bool allEnded = true;
+    for (volatile std::sig_atomic_t& slot : runningJobs)
+      if (slot > 0 && !jobHasEnded(static_cast<pid_t>(slot))) allEnded = false;
+    if (allEnded) break;
+    nanosleep(&pause, nullptr);
+  }
+  for (volatile std::sig_atomic_t& slot : runningJobs)
+    if (slot > 0) kill(-static_cast<pid_t>(slot), SIGKILL);
 }
 
 std::string printerProblem(const PrinterChannel& printer) {

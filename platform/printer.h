@@ -17,7 +17,7 @@
 // channel asks cancelRequested every little while; when that says yes,
 // the command's whole group is ended and the job fails with ECANCELED,
 // the reason "cancelled". No command is left running when the program
-// ends (endPrintJobs).
+// ends (endPrintJobs), not even one that ignores SIGTERM.
 #include <sys/types.h>
 
 #include <string>
@@ -28,6 +28,8 @@ struct PrinterChannel {
   std::string path;  // the printer as first opened: a device or file, or "|command"
   int busyWaitMs = 15000;  // longest a busy printer may take nothing
   pid_t job = -1;          // the command printing this job, leader of its process group
+  int unreadProbe = -1;    // the read end of the command's pipe, kept to count what it left
+  long long sent = 0;      // the bytes written to this job
   std::string reason;      // why the printer was last not ready
   // Asked about every 50 ms while a command keeps the program waiting;
   // true cancels the job. Empty: the job is waited for.
@@ -41,13 +43,15 @@ bool printerWrite(PrinterChannel& printer, std::string_view bytes);
 std::string_view printerLineEnd(std::string_view path);
 // The line, then the printer's line end.
 bool printerWriteLine(PrinterChannel& printer, std::string_view line);
-// Ends the job: a command is waited for and must exit with status 0.
+// Ends the job: a command is waited for and must exit with status 0,
+// having read the whole job ("the printer took N of M bytes" otherwise).
 bool printerClose(PrinterChannel& printer);
 // Gives the job up: a command's process group is ended (reason
 // "cancelled"), a device or file closed; what was sent stays sent.
 void printerCancel(PrinterChannel& printer);
-// Ends the process group of every command still printing. Safe in a
-// signal handler; also run when the program exits.
+// Ends the process group of every command still printing: SIGTERM, then,
+// for any that has not ended within a second, SIGKILL. Safe in a signal
+// handler; also run when the program exits.
 void endPrintJobs();
 std::string printerPath();  // the printer that would be used now
 bool printerIsCommand(std::string_view path);

@@ -78,8 +78,9 @@ TEST_F(PrinterTest, ACommandGetsEachJobWithLfLineEnds) {
   EXPECT_EQ(readFileBytes(out), "Tishri 1 \xC9\xCD\n\nend\nTishri 1 \xC9\xCD\n\nend\n");
 }
 
-// Its exit status counts; one that stops reading is a broken pipe, never
-// the end of the program. Either way the printer and the reason are named.
+// Its exit status counts; one that stops reading has not taken the job,
+// and never ends the program. Either way the printer and the reason are
+// named.
 TEST_F(PrinterTest, ACommandThatFailsOrHangsUpIsNotReady) {
   signal(SIGPIPE, SIG_IGN);  // as ozek runs
   setenv("OZEK_PRINTER", "|cat >/dev/null; exit 3", 1);
@@ -93,7 +94,8 @@ TEST_F(PrinterTest, ACommandThatFailsOrHangsUpIsNotReady) {
   bool written = true;
   for (int i = 0; i < 1000 && written; ++i) written = printerWriteLine(hungUp, std::string(1000, 'x'));
   EXPECT_FALSE(written);
-  EXPECT_EQ(printerProblem(hungUp), "Printer command exit 0: Broken pipe");
+  EXPECT_TRUE(printerProblem(hungUp).starts_with("Printer command exit 0: the printer took 0 of "))
+      << printerProblem(hungUp);
 
   setenv("OZEK_PRINTER", "|exit 4", 1);
   PrinterChannel gone;
@@ -168,6 +170,36 @@ TEST_F(PrinterTest, ACancelledJobEndsTheCommandsWholeGroup) {
   EXPECT_TRUE(groupGone(leader));
   EXPECT_EQ(printer.job, -1);
   EXPECT_EQ(printerProblem(printer), "Printer command " + command + ": cancelled");
+}
+
+// A command that ends well having read only part of the job has not
+// printed it: the job fails, and says how much was taken.
+TEST_F(PrinterTest, ACommandThatReadsOnlyPartOfTheJobFails) {
+  setenv("OZEK_PRINTER", "|dd bs=1 count=10 of=/dev/null 2>/dev/null", 1);
+  PrinterChannel partial;
+  ASSERT_TRUE(printerWrite(partial, std::string(100, 'x')));
+  EXPECT_FALSE(printerClose(partial));
+  EXPECT_EQ(printerProblem(partial), "Printer command dd bs=1 count=10 of=/dev/null 2>/dev/null: "
+                                     "the printer took 10 of 100 bytes");
+  setenv("OZEK_PRINTER", "|dd bs=1 count=100 of=/dev/null 2>/dev/null", 1);
+  PrinterChannel whole;
+  ASSERT_TRUE(printerWrite(whole, std::string(100, 'x')));
+  EXPECT_TRUE(printerClose(whole)) << printerProblem(whole);
+}
+
+// A command that ignores SIGTERM is still ended on the program's way
+// out, by SIGKILL, as a cancelled job is.
+TEST_F(PrinterTest, EndPrintJobsEndsAJobThatIgnoresTheRequest) {
+  const std::string pidFile = scratch_.file("job.pid");
+  setPidWritingPrinter(pidFile, "trap '' TERM; sleep 1000; sleep 1000");
+  PrinterChannel printer;
+  ASSERT_TRUE(printerWrite(printer, ""));
+  const pid_t leader = jobLeader(pidFile);
+  ASSERT_GT(leader, 0);
+  endPrintJobs();
+  EXPECT_TRUE(groupGone(leader));
+  EXPECT_FALSE(printerClose(printer));
+  EXPECT_EQ(printer.reason, "ended by signal 9");
 }
 
 // What the program ends on its way out: every job still running.
