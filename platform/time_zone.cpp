@@ -131,6 +131,44 @@ std::optional<std::vector<ZoneClock>> zoneClocksAt(std::string_view name,
   return clocks;
 }
 
+namespace {
+
+bool sameClock(const ZoneClock& a, const ZoneClock& b) {
+  return a.secondsEast == b.secondsEast && a.abbreviation == b.abbreviation && a.summerTime == b.summerTime;
+}
+
+}  // namespace
+
+std::optional<std::pair<ZoneClock, std::vector<ZoneChange>>> zoneChangesBetween(std::string_view name,
+                                                                                std::int64_t first,
+                                                                                std::int64_t last) {
+  constexpr std::int64_t step = 3600;  // clocks change at most once an hour
+  std::vector<std::int64_t> moments;
+  for (std::int64_t moment = first; moment < last; moment += step) moments.push_back(moment);
+  moments.push_back(last);
+  std::optional<std::vector<ZoneClock>> clocks = zoneClocksAt(name, moments);
+  if (!clocks) return std::nullopt;
+  std::vector<ZoneChange> changes;
+  for (std::size_t i = 1; i < moments.size(); ++i) {
+    if (sameClock((*clocks)[i - 1], (*clocks)[i])) continue;
+    // The change lies in (moments[i - 1], moments[i]]: halve the hour
+    // until the second is found.
+    std::int64_t before = moments[i - 1], after = moments[i];
+    std::vector<std::int64_t> probe(1);
+    while (after - before > 1) {
+      probe[0] = before + (after - before) / 2;
+      std::optional<std::vector<ZoneClock>> middle = zoneClocksAt(name, probe);
+      if (!middle) return std::nullopt;
+      (sameClock(middle->front(), (*clocks)[i - 1]) ? before : after) = probe[0];
+    }
+    probe[0] = after;
+    std::optional<std::vector<ZoneClock>> changed = zoneClocksAt(name, probe);
+    if (!changed) return std::nullopt;
+    changes.push_back({after, (*clocks)[i - 1], changed->front()});
+  }
+  return std::pair{clocks->front(), std::move(changes)};
+}
+
 std::int64_t universalMidnight(std::int16_t year, std::int16_t month, std::int16_t day) {
   // Days counted in 400-year eras from 1 March of year 0, so that the leap
   // day falls at the end of each counted year.

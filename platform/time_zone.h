@@ -9,6 +9,7 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct ZoneClock {
@@ -35,6 +36,22 @@ std::optional<ZoneClock> zoneClockAt(std::string_view name, std::int64_t univers
 // order, the zone file read once for them all; nothing as zoneClockAt.
 std::optional<std::vector<ZoneClock>> zoneClocksAt(std::string_view name,
                                                    std::span<const std::int64_t> universalSeconds);
+
+// A change of a zone's clock: the clocks just before and from the moment.
+struct ZoneChange {
+  std::int64_t universalSeconds;  // the first second of the new clock
+  ZoneClock before;
+  ZoneClock after;
+};
+
+// Preconditions: first < last.
+// Returns: the clock of zone `name` at `first`, and each change of its
+// offset, abbreviation or summer time after it up to `last`, found to
+// the second (changes less than an hour apart may be missed); nothing
+// as zoneClockAt.
+std::optional<std::pair<ZoneClock, std::vector<ZoneChange>>> zoneChangesBetween(std::string_view name,
+                                                                                std::int64_t first,
+                                                                                std::int64_t last);
 
 // Returns: the seconds from 1 January 1970, 0:00 universal time, to 0:00
 // universal time of the given proleptic Gregorian date.

@@ -26,12 +26,6 @@ void addReadings(DayReport& report, core::DayNumber day, bool israel) {
   }
 }
 
-core::Place withCustomaryEvenings(core::Place place) {
-  if (!place.settings.candleMinutes) place.settings.candleMinutes = customaryCandleMinutes;
-  if (!place.settings.havdalah) place.settings.havdalah = core::HavdalahSetting{true, customaryHavdalahDepression};
-  return place;
-}
-
 void addEvening(std::vector<Moment>& moments, const core::Place& place, core::GregorianDate date, bool israel) {
   const std::optional<SabbathTime> evening = sabbathTimeOf(withCustomaryEvenings(place), date, israel);
   if (!evening) return;

@@ -34,11 +34,6 @@ struct DayReport {
   std::vector<DayTimeEntry> times;      // the table's times, then candles, Havdalah, a fast's
 };
 
-// The evening settings a place gets where its file sets none: candles
-// 18 minutes before sunset, Havdalah at nightfall (8.5 degrees).
-inline constexpr double customaryCandleMinutes = 18;
-inline constexpr double customaryHavdalahDepression = 8.5;
-
 // Preconditions: date lies in 1583-3239.
 // Returns: the day's report by the calendar of Israel or of the
 // Diaspora, with the times at place when one is given: the times of the

@@ -67,6 +67,12 @@ std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::Gregori
   return SabbathTime{rule, *time};
 }
 
+core::Place withCustomaryEvenings(core::Place place) {
+  if (!place.settings.candleMinutes) place.settings.candleMinutes = customaryCandleMinutes;
+  if (!place.settings.havdalah) place.settings.havdalah = core::HavdalahSetting{true, customaryHavdalahDepression};
+  return place;
+}
+
 std::optional<SabbathTimeLine> sabbathTimeLineOf(const core::Place& place,
                                                  core::GregorianDate date, bool israel) {
   std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);

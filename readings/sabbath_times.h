@@ -41,6 +41,14 @@ struct SabbathTime {
 std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel);
 
+// The evening settings a place gets where its file sets none: candles
+// 18 minutes before sunset, Havdalah at nightfall (8.5 degrees).
+inline constexpr double customaryCandleMinutes = 18;
+inline constexpr double customaryHavdalahDepression = 8.5;
+
+// Returns: place with the customary settings where its file sets none.
+core::Place withCustomaryEvenings(core::Place place);
+
 // A line of item 4 below the sunset: "Candle lighting: " and "4:13pm EST",
 // the time to be shown highlighted.
 struct SabbathTimeLine {

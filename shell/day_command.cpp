@@ -11,12 +11,12 @@
 #include "core/observances.h"
 #include "core/sun_file.h"
 #include "platform/file_search.h"
-#include "platform/regular_file.h"
 #include "platform/system_date.h"
 #include "readings/day_report.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
 #include "shell/startup.h"
+#include "shell/times_place.h"
 
 namespace {
 
@@ -67,32 +67,6 @@ std::string takeFormat(std::string_view word, DayRequest& request) {
 }
 
 void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
-
-// The place of ozek.sun, found as ozek finds it (but never created), or
-// nothing, having said on standard error why not.
-std::optional<core::Place> placeOfSunFile() {
-  fillSearchPath();
-  const std::string path = findDataFile(core::sunFileName, searchPath);
-  if (path.empty()) {
-    warn(std::string(core::sunFileName) +
-         ": not found in the current folder, the user's folder or along PATH; no times of the day");
-    return std::nullopt;
-  }
-  const SunFileRead sun = readSunFile(path);
-  if (sun.error != 0) {
-    warn(path + ": " + fileErrorReason(sun.error) + "; no times of the day");
-    return std::nullopt;
-  }
-  if (sun.reading.problem) {
-    warn(*sun.reading.problem + "; no times of the day");
-    return std::nullopt;
-  }
-  if (std::optional<std::string> problem = timesProblemOf(sun.reading.place)) {
-    warn(*problem + "; no times of the day");
-    return std::nullopt;
-  }
-  return sun.reading.place;
-}
 
 // The settings of ozek.sun, when there is one to read.
 core::SunSettings sunFileSettings() {
@@ -152,7 +126,7 @@ int runDayCommand(std::span<const std::string_view> parameters) {
   }
   std::optional<core::Place> place;
   if (parse.request.placeName.empty()) {
-    place = placeOfSunFile();
+    place = placeForTimes();
   } else {
     const PlaceByName chosen = placeByName(parse.request.placeName, static_cast<long long>(std::time(nullptr)));
     if (!chosen.place) {

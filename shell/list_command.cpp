@@ -11,7 +11,9 @@
 #include "core/calendar_core.h"
 #include "core/observances.h"
 #include "platform/broken_pipe.h"
+#include "readings/timed_events.h"
 #include "readings/weekly_portion.h"
+#include "shell/times_place.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ ListParse parseListRequest(std::span<const std::string_view> parameters) {
     if (word == "--israel") request.israel = true;
     else if (word == "--omer") request.omer = true;
     else if (word == "--sedra") request.sedra = true;
+    else if (word == "--times") request.times = true;
     else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
     else if (word == formatFlag) parse.error = "--list: --format needs a format (text, csv, ics or json)";
     else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
@@ -96,28 +99,50 @@ ListParse parseListRequest(std::span<const std::string_view> parameters) {
   return parse;
 }
 
-std::vector<ListedDay> listedDays(const ListRequest& request) {
-  const core::ObservanceOptions options{.israel = request.israel, .omer = request.omer};
+std::pair<core::DayNumber, core::DayNumber> listSpan(const ListRequest& request) {
   const core::DayNumber first = request.jewishYear ? core::newYearDay(request.year)
                                                    : core::dayNumberOf(core::GregorianDate{request.year, 1, 1});
   const core::DayNumber last = request.jewishYear
                                    ? core::newYearDay(static_cast<std::int16_t>(request.year + 1)) - 1
                                    : core::dayNumberOf(core::GregorianDate{request.year, 12, 31});
+  return {first, last};
+}
+
+namespace {
+
+bool earlierDay(const ListedDay& a, const ListedDay& b) { return core::dayNumberOf(a.date) < core::dayNumberOf(b.date); }
+
+std::vector<ListedDay> merged(std::vector<ListedDay> first, std::vector<ListedDay> second) {
+  std::vector<ListedDay> both;
+  both.reserve(first.size() + second.size());
+  std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
+             std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()), std::back_inserter(both),
+             earlierDay);
+  return both;
+}
+
+}  // namespace
+
+std::vector<ListedDay> listedDays(const ListRequest& request, std::span<const ListedDay> timed) {
+  const core::ObservanceOptions options{.israel = request.israel, .omer = request.omer};
+  const auto [first, last] = listSpan(request);
   const std::vector<core::Observance> observances = core::observancesBetween(first, last, options);
   std::vector<ListedDay> days;
   days.reserve(observances.size());
   for (const core::Observance& observance : observances) days.push_back(listedDay(observance));
-  if (!request.sedra) return days;
   // The portions, in order of day too, go before a Sabbath's observances.
-  std::vector<ListedDay> portions = weeklyPortions(first, last, request.israel);
-  std::vector<ListedDay> merged;
-  merged.reserve(portions.size() + days.size());
-  std::merge(std::make_move_iterator(portions.begin()), std::make_move_iterator(portions.end()),
-             std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()), std::back_inserter(merged),
-             [](const ListedDay& a, const ListedDay& b) {
-               return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
-             });
-  return merged;
+  if (request.sedra) days = merged(weeklyPortions(first, last, request.israel), std::move(days));
+  if (timed.empty()) return days;
+  // The timed entries of the span (not a fast's evening before it), in
+  // order of time, after each day's other entries.
+  std::vector<ListedDay> times;
+  for (const ListedDay& day : timed)
+    if (core::dayNumberOf(day.date) >= first && core::dayNumberOf(day.date) <= last) times.push_back(day);
+  std::stable_sort(times.begin(), times.end(), [](const ListedDay& a, const ListedDay& b) {
+    if (earlierDay(a, b) || earlierDay(b, a)) return earlierDay(a, b);
+    return a.time->secondOfDay < b.time->secondOfDay;
+  });
+  return merged(std::move(days), std::move(times));
 }
 
 std::string listCalendarName(const ListRequest& request) {
@@ -130,8 +155,18 @@ int runListCommand(std::span<const std::string_view> parameters) {
     std::fprintf(stderr, "ozek: %s\n", parse.error.c_str());
     return 1;
   }
-  const std::vector<ListedDay> days = listedDays(parse.request);
-  const std::string text = listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp());
+  std::vector<ListedDay> timed;
+  ListZone zone;
+  if (parse.request.times)
+    if (const std::optional<core::Place> place = placeForTimes()) {
+      // A day more on each side, for a fast that begins the evening before.
+      const auto [first, last] = listSpan(parse.request);
+      timed = timedListedDays(*place, first, last + 1, parse.request.israel).value_or(std::vector<ListedDay>{});
+      zone = listZoneOf(*place, first, last).value_or(ListZone{});
+    }
+  const std::vector<ListedDay> days = listedDays(parse.request, timed);
+  const std::string text =
+      listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp(), zone);
   if (writeAll(stdout, text)) return 0;
   if (errno == EPIPE) endForBrokenPipe();  // the reader has gone: quietly, as by SIGPIPE
   std::fprintf(stderr, "ozek: cannot write the list: %s\n", std::strerror(errno));

@@ -1,5 +1,5 @@
 #pragma once
-// "ozek --list YEAR [--israel] [--omer] [--sedra] [--format FORMAT]": the
+// "ozek --list YEAR [--israel] [--omer] [--sedra] [--times] [--format FORMAT]": the
 // observances of a year written to standard output, for scripts and
 // calendar programs, without the terminal.
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "textui/observance_list.h"
@@ -17,6 +18,7 @@ struct ListRequest {
   bool israel = false;
   bool omer = false;
   bool sedra = false;
+  bool times = false;  // add the timed entries at the place of ozek.sun
   ListFormat format = ListFormat::Text;
 };
 
@@ -34,8 +36,12 @@ bool asksForList(std::span<const std::string_view> parameters);
 ListParse parseListRequest(std::span<const std::string_view> parameters);
 
 // Returns: the days of the request, in order of date; on a Sabbath its
-// weekly portion (when asked for) comes first.
-std::vector<ListedDay> listedDays(const ListRequest& request);
+// weekly portion (when asked for) comes first, and the timed entries
+// (when given) come after the day's other entries, in order of time.
+std::vector<ListedDay> listedDays(const ListRequest& request, std::span<const ListedDay> timed = {});
+
+// Returns: the first and last day of the request's span.
+std::pair<core::DayNumber, core::DayNumber> listSpan(const ListRequest& request);
 
 // Returns: the calendar's name in its files, "Jewish holidays 2027".
 std::string listCalendarName(const ListRequest& request);
@@ -43,5 +49,7 @@ std::string listCalendarName(const ListRequest& request);
 // Runs the command: the list on standard output and status 0, or one line
 // on standard error and status 1 with nothing on standard output; into a
 // pipe whose reader has gone it ends quietly with 141, as by SIGPIPE. The
-// iCalendar stamp is SOURCE_DATE_EPOCH when it is set, else now.
+// iCalendar stamp is SOURCE_DATE_EPOCH when it is set, else now. With
+// --times, when ozek.sun gives no place, standard error says why and the
+// list comes without its times (still status 0).
 int runListCommand(std::span<const std::string_view> parameters);

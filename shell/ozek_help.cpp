@@ -10,7 +10,7 @@ constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 
 constexpr const char* usageText =
     "Usage: ozek [m] [n] [i]\n"
-    "       ozek --list YEAR [--israel] [--omer] [--sedra] [--format FORMAT]\n"
+    "       ozek --list YEAR [--israel] [--omer] [--sedra] [--times] [--format F]\n"
     "       ozek --day [DATE] [--israel] [--format text|json]\n"
     "The Hebrew calendar for the terminal, run from a menu: Gregorian and\n"
     "Jewish years with their holidays, dates converted both ways, the Sabbath\n"
@@ -26,7 +26,9 @@ constexpr const char* usageText =
     "               December) or a Jewish year 5344-7000 (Tishri to Elul)\n"
     "    --israel   the calendar as kept in Israel\n"
     "    --omer     the 49 days of the Omer;  --sedra: the weekly portions\n"
-    "    --format FORMAT  text (the default), csv, ics (iCalendar) or json\n"
+    "    --times    candle-lighting, Havdalah and the fasts' beginnings and\n"
+    "               ends at the place of ozek.sun, with their times\n"
+    "    --format F text (the default), csv, ics (iCalendar) or json\n"
     "  --day [DATE] one day without the terminal: its dates, observances,\n"
     "               Sabbath readings and times from dawn to nightfall at the\n"
     "               place of ozek.sun; DATE is YYYY-MM-DD (default today)\n"

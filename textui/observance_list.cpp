@@ -15,6 +15,86 @@
 namespace {
 
 constexpr std::size_t jewishDateWidth = 16;  // "Heshvan 30, 5787", "Adar II 14, 5787"
+constexpr std::size_t timeWidth = 12;        // " 7:24pm AEST", "12:59pm EDT"
+
+bool anyTimed(std::span<const ListedDay> days) {
+  for (const ListedDay& day : days)
+    if (day.time) return true;
+  return false;
+}
+
+// " 7:24pm EDT": the hour right-aligned in two columns.
+std::string clockText(const LocalTime& time) {
+  const std::string clock = twelveHourText(time);
+  return (clock.size() < 7 ? " " : "") + clock + " " + time.abbreviation;
+}
+
+// "7:24 PM", as calendar importers read a start time.
+std::string importerTime(const LocalTime& time) {
+  std::string text = twelveHourText(time);
+  const std::string half = text.substr(text.size() - 2);
+  return text.substr(0, text.size() - 2) + (half == "am" ? " AM" : " PM");
+}
+
+// "20270421T192400": the clock's date and time as an iCalendar local time.
+std::string icalendarLocal(const core::GregorianDate& date, std::int64_t secondOfDay) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", date.year, date.month, date.day,
+                static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                static_cast<int>(secondOfDay % 60));
+  return text;
+}
+
+std::int64_t universalSecondsOf(const LocalTime& time) {
+  const core::DayNumber days = core::dayNumberOf(time.date) - core::dayNumberOf(core::GregorianDate{1970, 1, 1});
+  return static_cast<std::int64_t>(days) * 86400 + time.secondOfDay - time.secondsEast;
+}
+
+// "-0400", "+0530": an offset as an iCalendar UTC-OFFSET.
+std::string icalendarOffset(std::int32_t secondsEast) {
+  const std::int32_t size = secondsEast < 0 ? -secondsEast : secondsEast;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d%02d", secondsEast < 0 ? '-' : '+', size / 3600, size / 60 % 60);
+  std::string made = text;
+  if (size % 60 != 0) {
+    std::snprintf(text, sizeof text, "%02d", size % 60);
+    made += text;
+  }
+  return made;
+}
+
+// The clock's local date and time at a moment, in the clock's offset.
+std::string icalendarLocalAt(std::int64_t universalSeconds, std::int32_t secondsEast) {
+  const std::int64_t local = universalSeconds + secondsEast;
+  std::int64_t days = local / 86400, second = local % 86400;
+  if (second < 0) {
+    second += 86400;
+    --days;
+  }
+  return icalendarLocal(core::gregorianDateOf(static_cast<core::DayNumber>(
+                            days + core::dayNumberOf(core::GregorianDate{1970, 1, 1}))),
+                        second);
+}
+
+std::string onsetLines(const ZoneClock& from, const ZoneClock& to, std::int64_t moment) {
+  const char* kind = to.summerTime ? "DAYLIGHT" : "STANDARD";
+  std::string text = icalendarFold(std::string("BEGIN:") + kind);
+  text += icalendarFold("DTSTART:" + icalendarLocalAt(moment, from.secondsEast));
+  text += icalendarFold("TZOFFSETFROM:" + icalendarOffset(from.secondsEast));
+  text += icalendarFold("TZOFFSETTO:" + icalendarOffset(to.secondsEast));
+  if (!to.abbreviation.empty()) text += icalendarFold("TZNAME:" + icalendarEscape(to.abbreviation));
+  return text + icalendarFold(std::string("END:") + kind);
+}
+
+// The zone's clock over the span: the clock in force at its start, then
+// each change, every one an onset of its own.
+std::string vtimezone(const ListZone& zone) {
+  std::string text = icalendarFold("BEGIN:VTIMEZONE");
+  text += icalendarFold("TZID:" + icalendarEscape(zone.name));
+  text += onsetLines(zone.first, zone.first, zone.from);
+  for (const ZoneChange& change : zone.changes) text += onsetLines(change.before, change.after, change.universalSeconds);
+  return text + icalendarFold("END:VTIMEZONE");
+}
 
 void appendNumber(std::string& text, int value, int width = 1) {
   char digits[12];
@@ -105,6 +185,8 @@ std::optional<ListFormat> listFormatNamed(std::string_view name) {
 }
 
 std::string listedDayDescription(const ListedDay& day) {
+  if (day.time)
+    return jewishDateWords(day.jewish) + ", at " + twelveHourText(*day.time) + " " + day.time->abbreviation + ".";
   const core::GregorianDate eve = core::gregorianDateOf(core::dayNumberOf(day.date) - 1);
   std::string text = jewishDateWords(day.jewish) + ". The day begins at sundown the evening before (" +
                      gregorianDateWords(eve) + ").";
@@ -116,6 +198,7 @@ std::string listedDayDescription(const ListedDay& day) {
 }
 
 std::string listText(std::span<const ListedDay> days) {
+  const bool timed = anyTimed(days);
   std::string text;
   text.reserve(days.size() * 64);
   for (const ListedDay& day : days) {
@@ -127,13 +210,30 @@ std::string listText(std::span<const ListedDay> days) {
     appendJewishDate(text, day.jewish);
     if (text.size() - jewishStart < jewishDateWidth) text.append(jewishDateWidth - (text.size() - jewishStart), ' ');
     text += "  ";
+    if (timed) {
+      const std::string clock = day.time ? clockText(*day.time) : "";
+      text += clock;
+      text.append(clock.size() < timeWidth ? timeWidth - clock.size() : 0, ' ');
+      text += "  ";
+    }
     text += day.name;
     text += '\n';
   }
   return text;
 }
 
+std::string timedCsv(std::span<const ListedDay> days) {
+  std::string text = csvRow({"Subject", "Start Date", "Start Time", "All Day Event", "Description", "Date",
+                             "Jewish Date", "Category", "Time"});
+  for (const ListedDay& day : days)
+    text += csvRow({day.name, usDate(day.date), day.time ? importerTime(*day.time) : "", day.time ? "False" : "True",
+                    listedDayDescription(day), isoDate(day.date), jewishDateWords(day.jewish), day.category,
+                    day.time ? isoDateTime(*day.time) : ""});
+  return text;
+}
+
 std::string listCsv(std::span<const ListedDay> days) {
+  if (anyTimed(days)) return timedCsv(days);
   std::string text =
       csvRow({"Subject", "Start Date", "All Day Event", "Description", "Date", "Jewish Date", "Category"});
   for (const ListedDay& day : days)
@@ -142,7 +242,8 @@ std::string listCsv(std::span<const ListedDay> days) {
   return text;
 }
 
-std::string listICalendar(std::span<const ListedDay> days, std::string_view calendarName, std::time_t stamp) {
+std::string listICalendar(std::span<const ListedDay> days, std::string_view calendarName, std::time_t stamp,
+                          const ListZone& zone) {
   const std::string moment = icalendarStamp(stamp);
   std::string text = icalendarFold("BEGIN:VCALENDAR");
   text += icalendarFold("VERSION:2.0");
@@ -150,13 +251,21 @@ std::string listICalendar(std::span<const ListedDay> days, std::string_view cale
   text += icalendarFold("CALSCALE:GREGORIAN");
   text += icalendarFold("METHOD:PUBLISH");
   text += icalendarFold("X-WR-CALNAME:" + icalendarEscape(calendarName));
+  const bool zoned = !zone.name.empty();
+  if (zoned && anyTimed(days)) text += vtimezone(zone);
   for (const ListedDay& day : days) {
     const core::GregorianDate next = core::gregorianDateOf(core::dayNumberOf(day.date) + 1);
     text += icalendarFold("BEGIN:VEVENT");
     text += icalendarFold("UID:" + listUid(day));
     text += icalendarFold("DTSTAMP:" + moment);
-    text += icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(day.date));
-    text += icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+    if (day.time && zoned) {
+      text += icalendarFold("DTSTART;TZID=" + zone.name + ":" + icalendarLocal(day.time->date, day.time->secondOfDay));
+    } else if (day.time) {
+      text += icalendarFold("DTSTART:" + icalendarStamp(static_cast<std::time_t>(universalSecondsOf(*day.time))));
+    } else {
+      text += icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(day.date));
+      text += icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+    }
     text += icalendarFold("SUMMARY:" + icalendarEscape(day.name));
     text += icalendarFold("DESCRIPTION:" + icalendarEscape(listedDayDescription(day)));
     text += icalendarFold("CATEGORIES:" + icalendarEscape(day.category));
@@ -173,7 +282,9 @@ std::string listJson(std::span<const ListedDay> days) {
   for (std::size_t i = 0; i < days.size(); ++i) {
     const ListedDay& day = days[i];
     text += "  {\"date\": " + jsonString(isoDate(day.date)) + ", \"name\": " + jsonString(day.name) +
-            ", \"category\": " + jsonString(day.category) + ", \"jewish\": {\"year\": " +
+            ", \"category\": " + jsonString(day.category) +
+            (day.time ? ", \"time\": " + jsonString(isoDateTime(*day.time)) : std::string()) +
+            ", \"jewish\": {\"year\": " +
             std::to_string(day.jewish.year) + ", \"month\": " + jsonString(jewishMonthWords(day.jewish)) +
             ", \"day\": " + std::to_string(day.jewish.day) + "}}";
     text += i + 1 < days.size() ? ",\n" : "\n";
@@ -182,11 +293,11 @@ std::string listJson(std::span<const ListedDay> days) {
 }
 
 std::string listBytes(ListFormat format, std::span<const ListedDay> days, std::string_view calendarName,
-                      std::time_t stamp) {
+                      std::time_t stamp, const ListZone& zone) {
   switch (format) {
     case ListFormat::Text: return listText(days);
     case ListFormat::Csv: return listCsv(days);
-    case ListFormat::ICalendar: return listICalendar(days, calendarName, stamp);
+    case ListFormat::ICalendar: return listICalendar(days, calendarName, stamp, zone);
     case ListFormat::Json: return listJson(days);
   }
   return {};

@@ -9,8 +9,16 @@
                               per VEVENT: DTSTART, DTEND, UID, SUMMARY,
                               DESCRIPTION, CATEGORIES (joined by commas)
   read_calendar.py json FILE  per object of the array: date, name, category,
-                              and the year, month and day of "jewish"; an
-                              object with other keys is a fault
+                              and the year, month and day of "jewish", then
+                              its "time" when it has one; an object with
+                              other keys is a fault
+  read_calendar.py timed-ics FILE
+                              the TZIDs of the VTIMEZONEs, then per VEVENT
+                              with a time: SUMMARY, DTSTART (ISO with its
+                              offset, by the TZID's zone of the system's
+                              database, or UTC), and the offset in seconds
+                              that the file's own VTIMEZONE gives then
+                              ("none" without one)
   read_calendar.py day-json FILE
                               ozek --day's object: its keys in order, the
                               date, the Jewish year, month and day, each
@@ -65,12 +73,32 @@ def read_json(path):
         items = json.load(stream)
     assert isinstance(items, list)
     for item in items:
-        assert set(item) == {"date", "name", "category", "jewish"}, item
+        assert set(item) - {"time"} == {"date", "name", "category", "jewish"}, item
         jewish = item["jewish"]
         assert set(jewish) == {"year", "month", "day"}, jewish
         assert isinstance(jewish["year"], int) and isinstance(jewish["day"], int)
         put([item["date"], item["name"], item["category"],
-             str(jewish["year"]), jewish["month"], str(jewish["day"])])
+             str(jewish["year"]), jewish["month"], str(jewish["day"])] +
+            ([item["time"]] if "time" in item else []))
+
+
+def read_timed_ics(path):
+    import datetime
+    from icalendar import Calendar
+    with open(path, "rb") as stream:
+        calendar = Calendar.from_ical(stream.read())
+    zones = {str(zone.get("TZID")): zone.to_tz() for zone in calendar.walk("VTIMEZONE")}
+    put(list(zones))
+    for event in calendar.walk("VEVENT"):
+        start = event.decoded("DTSTART")
+        if not isinstance(start, datetime.datetime):
+            continue
+        assert start.tzinfo is not None, event.get("SUMMARY")
+        tzid = event["DTSTART"].params.get("TZID")
+        own = "none"
+        if tzid is not None:
+            own = str(int(zones[tzid].utcoffset(start.replace(tzinfo=None)).total_seconds()))
+        put([str(event.get("SUMMARY")), start.isoformat(), own])
 
 
 def read_day_json(path):
@@ -112,6 +140,8 @@ elif sys.argv[1] == "list-ics":
     read_list_ics(sys.argv[2])
 elif sys.argv[1] == "json":
     read_json(sys.argv[2])
+elif sys.argv[1] == "timed-ics":
+    read_timed_ics(sys.argv[2])
 elif sys.argv[1] == "day-json":
     read_day_json(sys.argv[2])
 else:

@@ -1,0 +1,42 @@
+#include "shell/times_place.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/sun_file.h"
+#include "platform/file_search.h"
+#include "platform/regular_file.h"
+#include "readings/day_report.h"
+#include "readings/sun_parameters.h"
+#include "shell/startup.h"
+
+namespace {
+
+void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
+
+}  // namespace
+
+std::optional<core::Place> placeForTimes() {
+  fillSearchPath();
+  const std::string path = findDataFile(core::sunFileName, searchPath);
+  if (path.empty()) {
+    warn(std::string(core::sunFileName) +
+         ": not found in the current folder, the user's folder or along PATH; no times of the day");
+    return std::nullopt;
+  }
+  const SunFileRead sun = readSunFile(path);
+  if (sun.error != 0) {
+    warn(path + ": " + fileErrorReason(sun.error) + "; no times of the day");
+    return std::nullopt;
+  }
+  if (sun.reading.problem) {
+    warn(*sun.reading.problem + "; no times of the day");
+    return std::nullopt;
+  }
+  if (std::optional<std::string> problem = timesProblemOf(sun.reading.place)) {
+    warn(*problem + "; no times of the day");
+    return std::nullopt;
+  }
+  return sun.reading.place;
+}
+
