@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Measures the engine's core (build/bench/ozek_bench) side by side with
 the @hebcal/core library (bench/hebcal_core_peer.mjs) in one run, on the
-same three measures: Tishri 1 of 7000, 29 September 2000 to its Jewish
-date, and every day from 1583 to 3239 there and back.
+same measures: Tishri 1 of 7000; Tishri 1 as a day number over years in
+the peer's cache (5344-6999) and outside it (7000-8999); 29 September
+2000 and a spread of random dates to their Jewish dates; and every day
+from 1583 to 3239 there and back.
 
   bench/time_core_peer.py [BUILD_DIR] [ROUNDS]
 
@@ -23,6 +25,12 @@ BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 # Ours and the peer's name of each measure, and its unit.
 MEASURES = [
     ("Tishri 1 of 7000", "BM_CoreNewYear7000", "peer: Tishri 1 of 7000", "ns"),
+    ("Tishri 1 day numbers, 5344-6999 (in the peer's cache)", "BM_CoreNewYearDaysInsideThePeersCache",
+     "peer: Tishri 1 days, years in its cache", "ns"),
+    ("Tishri 1 day numbers, 7000-8999 (outside it)", "BM_CoreNewYearDaysOutsideThePeersCache",
+     "peer: Tishri 1 days, years outside it", "ns"),
+    ("random dates 1583-3239 to Jewish dates", "BM_CoreGregorianToJewishRandomDates",
+     "peer: random dates to Hebrew dates", "ns"),
     ("29 Sep 2000 to its Jewish date", "BM_CoreGregorianToJewish",
      "peer: 29 Sep 2000 to its Hebrew date", "ns"),
     ("every day 1583-3239 there and back", "BM_CoreWholeRangeRoundTrip",
@@ -83,7 +91,7 @@ def main():
     print(f"Best of {rounds} medians, side by side:")
     for title, our_name, peer_name, unit in MEASURES:
         a, b = best_ours[our_name], best_peer[peer_name]
-        print(f"  {title:<36} core {a:8.1f} {unit}   peer {b:8.1f} {unit}   peer / core {b / a:5.1f}")
+        print(f"  {title:<54} core {a:8.1f} {unit}   peer {b:8.1f} {unit}   peer / core {b / a:5.1f}")
 
 
 if __name__ == "__main__":
