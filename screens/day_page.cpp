@@ -6,9 +6,8 @@
 #include "platform/key_codes.h"
 #include "readings/sabbath_readings.h"
 #include "readings/sabbath_times.h"
-#include "core/day_times.h"
+#include "readings/day_report.h"
 #include "readings/local_time.h"
-#include "readings/place_position.h"
 #include "textui/dated_entry.h"
 #include "textui/toolkit.h"
 
@@ -28,11 +27,10 @@ std::string gregorianLine(core::DayNumber day) {
          ", " + std::to_string(date.year);
 }
 
-void addObservances(std::vector<std::string>& lines, core::DayNumber day, bool israel) {
-  const std::vector<MonthObservance> observances = monthObservances(day, day, israel);
-  if (observances.empty()) return;
+void addObservances(std::vector<std::string>& lines, const DayReport& report) {
+  if (report.observances.empty()) return;
   lines.push_back("");
-  for (const MonthObservance& observance : observances) lines.push_back(observance.name);
+  for (const core::Observance& observance : report.observances) lines.emplace_back(observance.name);
 }
 
 void addReadings(std::vector<std::string>& lines, core::DayNumber day, bool israel) {
@@ -53,37 +51,25 @@ std::string timeCell(std::string_view label, const std::string& time) {
   return cell;
 }
 
-// The times of the day in two columns under a line naming the place and
-// its clock; a time the sun does not reach that day is left out.
-void addDayTimes(std::vector<std::string>& lines, core::DayNumber day, const core::Place& place) {
-  const std::optional<PlacePosition> position = positionOf(place);
-  if (!position) return;
-  const core::DayTimes times = core::dayTimesOf(position->latitude, position->longitude, day);
-  std::vector<core::UniversalMinutes> moments;
-  std::vector<std::string_view> labels;
-  for (const core::DayTimeDefinition& definition : core::dayTimeTable)
-    if (const auto& moment = times[definition.time]) {
-      moments.push_back(*moment);
-      labels.push_back(definition.label);
-    }
-  const std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), moments);
-  if (!clock) return;
-  lines.push_back("Times in " + place.name + (clock->empty() ? "" : " (" + clock->front().abbreviation + ")") + ":");
-  const std::size_t rows = (clock->size() + 1) / 2;
+// The times of the day in two columns, down the left one first, under a
+// line naming the place and its clock; a time the sun does not reach that
+// day is left out. Candle-lighting or Havdalah and a fast's beginning and
+// end come after the times of the sun.
+void addTimes(std::vector<std::string>& lines, const DayReport& report) {
+  if (!report.placeName) return;
+  std::vector<std::pair<std::string_view, const LocalTime*>> known;
+  for (const DayTimeEntry& entry : report.times)
+    if (entry.time) known.emplace_back(entry.label, &*entry.time);
+  lines.push_back("");
+  lines.push_back("Times in " + *report.placeName +
+                  (known.empty() ? "" : " (" + known.front().second->abbreviation + ")") + ":");
+  const std::size_t rows = (known.size() + 1) / 2;
   for (std::size_t row = 0; row < rows; ++row) {
-    std::string line = timeCell(labels[row], twelveHourText((*clock)[row]));
-    if (row + rows < clock->size()) line += timeCell(labels[row + rows], twelveHourText((*clock)[row + rows]));
+    std::string line = timeCell(known[row].first, twelveHourText(*known[row].second));
+    if (row + rows < known.size())
+      line += timeCell(known[row + rows].first, twelveHourText(*known[row + rows].second));
     lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
   }
-}
-
-void addTimes(std::vector<std::string>& lines, core::DayNumber day, const CalendarSettings& settings) {
-  if (!settings.place) return;
-  const core::Place& place = *settings.place;
-  lines.push_back("");
-  addDayTimes(lines, day, place);
-  if (std::optional<SabbathTimeLine> evening = sabbathTimeLineOf(place, core::gregorianDateOf(day), settings.israel))
-    lines.push_back(std::string(evening->label) + evening->time);
 }
 
 // The lines for the rows of the page: without their blank lines when
@@ -125,9 +111,11 @@ std::vector<std::string> dayPageLines(core::DayNumber day, const CalendarSetting
   std::vector<std::string> lines;
   lines.push_back(gregorianLine(day) + " corresponds to: " + jewishDateLine(day));
   lines.push_back("At sunset begins: " + jewishDateLine(day + 1));
-  addObservances(lines, day, settings.israel);
+  const DayReport report =
+      dayReportOf(core::gregorianDateOf(day), settings.israel, settings.place ? &*settings.place : nullptr);
+  addObservances(lines, report);
   addReadings(lines, day, settings.israel);
-  addTimes(lines, day, settings);
+  addTimes(lines, report);
   return lines;
 }
 

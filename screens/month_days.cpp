@@ -4,6 +4,7 @@
 
 #include "core/molad_time.h"
 #include "core/observances.h"
+#include "readings/day_report.h"
 #include "readings/local_time.h"
 #include "readings/weekly_portion.h"
 #include "readings/sabbath_times.h"
@@ -61,7 +62,7 @@ std::string portionOf(core::DayNumber sabbath, bool israel) {
 std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,
                                             bool israel) {
   const core::GregorianDate date = core::gregorianDateOf(day);
-  const std::optional<SabbathTime> time = sabbathTimeOf(place, date, israel);
+  const std::optional<SabbathTime> time = sabbathTimeOf(withCustomaryEvenings(place), date, israel);
   if (!time || time->rule != EveningRule::candleLighting) return std::nullopt;
   const std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), {&time->moment, 1});
   if (!clock) return std::nullopt;

@@ -71,7 +71,8 @@ std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNu
 std::string portionOf(core::DayNumber sabbath, bool israel);
 
 // Returns: the candle-lighting time of the evening of day, "7:12pm", when
-// the place's settings give one; nothing otherwise.
+// the evening brings candles, by the place's setting or else the customary
+// 18 minutes before sunset; nothing otherwise.
 std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,
                                             bool israel);
 

@@ -4,6 +4,7 @@
 
 #include "core/month_grid.h"
 #include "core/observances.h"
+#include "readings/day_report.h"
 #include "readings/sabbath_times.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
@@ -70,7 +71,7 @@ std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber
   auto next = observances.begin();
   for (core::DayNumber day = first; day <= last; ++day) {
     const std::optional<SabbathTimeLine> evening =
-        settings.place ? sabbathTimeLineOf(*settings.place, core::gregorianDateOf(day), settings.israel)
+        settings.place ? sabbathTimeLineOf(withCustomaryEvenings(*settings.place), core::gregorianDateOf(day), settings.israel)
                        : std::nullopt;
     bool observed = false;
     for (; next != observances.end() && next->day == day; ++next) {

@@ -340,8 +340,7 @@ TEST_F(DayPageTest, FridayWithReadingsTimesAndCandles) {
       " Latest Shema (GRA)  9:42am            Plag hamincha       3:53pm",
       " Latest Shema (MGA)  9:06am            Sunset              4:53pm",
       " Latest Tefila (GRA) 10:30am           Nightfall           5:37pm",
-      " Latest Tefila (MGA) 10:06am",
-      " Candle lighting: 4:35pm EST",
+      " Latest Tefila (MGA) 10:06am           Candle lighting     4:35pm",
   };
   EXPECT_EQ(screenRow(1), frameTopRow());
   for (int row = 2; row <= 23; ++row) {
@@ -353,16 +352,16 @@ TEST_F(DayPageTest, FridayWithReadingsTimesAndCandles) {
   EXPECT_EQ(trimmedRow(25), "Esc Back to the month");
 }
 
-// A Sabbath of Rosh Hodesh in Hanukkah: three observances, six lines of
-// readings and the times; the page gives up its blank lines so that the
-// last one, the time of Havdalah, is still shown.
+// A Sabbath of Rosh Hodesh in Hanukkah: two observances, six lines of
+// readings and the times fill every row; the last one, the time of
+// Havdalah, is still shown, above the frame's bottom line.
 TEST_F(DayPageTest, AFullPageKeepsItsLastLine) {
   writeFileBytes(scratch->file("ozek.sun"), newYorkZoneParameters + "havdalah 50 minutes\n");
   CalendarSettings settings;
   settings.place = calendarPlace("ozek.sun");
   const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2019, 12, 28}), settings);
-  ASSERT_GT(lines.size(), 22u) << ::testing::PrintToString(lines);
-  ASSERT_TRUE(lines.back().starts_with("Havdalah: ")) << lines.back();
+  ASSERT_GE(lines.size(), 22u) << ::testing::PrintToString(lines);
+  ASSERT_NE(lines.back().find("Havdalah"), std::string::npos) << lines.back();
   run({2019, 12, 28}, "\r", settings);
   const std::vector<std::string> rows = screenRows();
   EXPECT_NE(std::find(rows.begin(), rows.begin() + 23, framedRow(" " + lines.back())), rows.begin() + 23)
