@@ -38,7 +38,7 @@ std::string importerTime(const LocalTime& time) {
 
 // "20270421T192400": the clock's date and time as an iCalendar local time.
 std::string icalendarLocal(const core::GregorianDate& date, std::int64_t secondOfDay) {
-  char text[32];
+  char text[48];
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", date.year, date.month, date.day,
                 static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
                 static_cast<int>(secondOfDay % 60));
@@ -173,7 +173,7 @@ std::string sentence(std::string_view text) {
 
 ListedDay listedDay(const core::Observance& observance) {
   return {core::gregorianDateOf(observance.day), observance.jewish, std::string(observance.name),
-          core::categoryName(observance.category), std::string(observance.note)};
+          core::categoryName(observance.category), std::string(observance.note), std::nullopt};
 }
 
 std::optional<ListFormat> listFormatNamed(std::string_view name) {

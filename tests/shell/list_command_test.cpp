@@ -18,7 +18,11 @@
 
 namespace {
 
-const RunOptions fixedStamp{.environment = {{"SOURCE_DATE_EPOCH", "1800000000"}}, .fakeTime = {}, .outputReaderGone = false};
+// A fixed iCalendar stamp, and a terminal ozek could not start on: the
+// list never needs one.
+const RunOptions fixedStamp{.environment = {{"SOURCE_DATE_EPOCH", "1800000000"}, {"TERM", "dumb"}},
+                            .fakeTime = {},
+                            .outputReaderGone = false};
 
 ProgramRun runList(const std::vector<std::string>& args) {
   std::vector<std::string> all = {"--list"};
