@@ -1,6 +1,7 @@
 #include "tools/civheb.h"
 
 #include <array>
+#include <ctime>
 #include <string_view>
 
 #include "core/anchor_table.h"
@@ -13,6 +14,7 @@
 #include "platform/system_date.h"
 #include "platform/program_version.h"
 #include "tools/converter_arguments.h"
+#include "tools/evening_now.h"
 
 const std::string_view civhebBanner = "** CIVHEB Version " CIVHEB_VERSION " - Gregorian to Jewish date converter";
 
@@ -67,10 +69,24 @@ void appendDateLine(std::string& out, core::DayNumber dayNumber, Form form) {
   out += '\n';
 }
 
-ConverterAnswer answerDate(const GregorianDate& date, Form form) {
+// afterSunset: the Jewish date that begins on the evening of date, that
+// of the day after.
+ConverterAnswer answerDate(const GregorianDate& date, Form form, bool afterSunset = false) {
   ConverterAnswer answer;
   answer.message = checkDate(date);
-  if (answer.message.empty()) appendDateLine(answer.lines, core::dayNumberOf(date), form);
+  if (answer.message.empty()) appendDateLine(answer.lines, core::dayNumberOf(date) + (afterSunset ? 1 : 0), form);
+  return answer;
+}
+
+// The Jewish date of this moment at the place of ozek.sun.
+ConverterAnswer answerNow(bool hebrew) {
+  const EveningNow now = eveningNow(static_cast<std::int64_t>(std::time(nullptr)));
+  ConverterAnswer answer;
+  if (!now.error.empty()) {
+    answer.message = now.error;
+    return answer;
+  }
+  appendDateLine(answer.lines, now.day, hebrew ? Form::hebrew : Form::numeric);
   return answer;
 }
 
@@ -101,12 +117,18 @@ Form todayForm(std::string_view word, bool hebrew) {
 }  // namespace
 
 ConverterAnswer runCivheb(std::vector<std::string> args) {
-  const bool hebrew = takeLeadingSwitch(args, civhebFormSwitch);
+  bool hebrew = false, afterSunset = false;
+  for (;;) {
+    if (takeLeadingSwitch(args, civhebFormSwitch)) hebrew = true;
+    else if (takeLeadingSwitch(args, civhebAfterSunsetSwitch)) afterSunset = true;
+    else break;
+  }
   if (args.empty()) return usage();
   const std::string first = heldParameter(args[0]);
+  if (first == civhebNowWord && args.size() == 1 && !afterSunset) return answerNow(hebrew);
   if (isTodayWord(first) || isTodayNumericWord(first)) {
     const SystemDate today = readSystemDate();
-    return answerDate({today.year, today.month, today.day}, todayForm(first, hebrew));
+    return answerDate({today.year, today.month, today.day}, todayForm(first, hebrew), afterSunset);
   }
   if (args.size() != 1) return usage();
 
@@ -116,5 +138,5 @@ ConverterAnswer runCivheb(std::vector<std::string> args) {
   convertInteger(fields.month, date.month);  // a failed field is 0, rejected below
   convertInteger(fields.day, date.day);
   if (!convertInteger(fields.year, date.year)) return usage();
-  return answerDate(date, hebrew ? Form::hebrew : Form::numeric);
+  return answerDate(date, hebrew ? Form::hebrew : Form::numeric, afterSunset);
 }

@@ -4,5 +4,6 @@
 #include "tools/converter_program.h"
 
 int main(int argc, char** argv) {
-  return runConverterProgram(argc, argv, {"civheb", CIVHEB_VERSION, civhebBanner, civhebHelp, runCivheb, civhebFormSwitch});
+  return runConverterProgram(argc, argv, {"civheb", CIVHEB_VERSION, civhebBanner, civhebHelp, runCivheb, civhebFormSwitch,
+                                              civhebAfterSunsetSwitch});
 }

@@ -6,7 +6,8 @@
 namespace {
 
 constexpr const char* civhebSynopsis =
-    "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -\n"
+    "Usage: civheb [--hebrew] [--after-sunset] MONTH/DAY/YEAR | Y-M-D | t | tb | -\n"
+    "       civheb [--hebrew] --now\n"
     "Prints the Jewish date of a Gregorian date, for the years ";
 
 constexpr const char* civhebUsage =
@@ -19,6 +20,11 @@ constexpr const char* civhebUsage =
     "  civheb tb           today as month/day/year\n"
     "  civheb -            one call per line of standard input, one answer\n"
     "                      line each, e.g.  civheb - < dates.txt\n"
+    "  civheb --after-sunset 4/2/1988\n"
+    "                      the date that begins on that evening: 7/16/5748\n"
+    "                      (--after-sunset - for every line)\n"
+    "  civheb --now        the date of this moment at the place of ozek.sun:\n"
+    "                      after today's sunset there, the next day's\n"
     "  civheb --hebrew 4/2/1988\n"
     "                      the Jewish date in Hebrew letters: ט״ו בניסן תשמ״ח\n"
     "                      (with t also the weekday; --hebrew - for every line)\n"

@@ -90,7 +90,9 @@ int runSingleCall(const ConverterProgram& program, const std::vector<std::string
 bool isBatchCall(const ConverterProgram& program, const std::vector<std::string>& args) {
   if (args.empty() || args.back() != "-") return false;
   for (std::size_t i = 0; i + 1 < args.size(); ++i)
-    if (program.formSwitch.empty() || args[i] != program.formSwitch) return false;
+    if ((program.formSwitch.empty() || args[i] != program.formSwitch) &&
+        (program.otherSwitch.empty() || args[i] != program.otherSwitch))
+      return false;
   return true;
 }
 

@@ -17,6 +17,7 @@ struct ConverterProgram {
   std::string (*help)();        // the text of --help and -h
   ConverterRun run;
   std::string_view formSwitch;  // "--hebrew": also before "-", for every line
+  std::string_view otherSwitch = {};  // "--after-sunset": likewise
 };
 
 // Runs the converter on the command line:

@@ -20,11 +20,14 @@ check() {  # expected program words...
     failed=1
   fi
 }
-check "--hebrew --help --version"     civheb --
+check "--hebrew --after-sunset --now --help --version" civheb --
 check "t tb"                          civheb t
-check "t tb -"                        civheb --hebrew ""
-check ""                              civheb --hebrew --
-check "t tb -"                        civheb --hebrew --hebrew ""
+check "t tb - --after-sunset --now"   civheb --hebrew ""
+check "--after-sunset --now"          civheb --hebrew --
+check "t tb - --after-sunset --now"   civheb --hebrew --hebrew ""
+check "t tb - --hebrew"               civheb --after-sunset ""
+check "t tb -"                        civheb --after-sunset --hebrew ""
+check ""                              civheb --now ""
 check ""                              civheb 4/2/1988 ""
 check "--iso --help --version"        hebciv --
 check "-"                             hebciv --iso ""

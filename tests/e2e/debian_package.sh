@@ -85,10 +85,12 @@ check_completion() {  # expected program words...
   [[ $offered == "$expected" ]] || fail "$*<Tab> offers '$offered', not '$expected'"
 }
 check_completion "--iso --help --version"                  hebciv --
-check_completion "--hebrew --help --version"               civheb --
+check_completion "--hebrew --after-sunset --now --help --version" civheb --
 check_completion "t tb"                                    civheb t
-check_completion "m M n N i I --list --help -h --version"  ozek ""
-check_completion "--list --help -h --version"              ozek -
+check_completion "m M n N i I --list --day --places --set-place --help -h --version" ozek ""
+check_completion "--list --day --places --set-place --help -h --version" ozek -
 check_completion "--israel --omer --sedra --format"        ozek --list 2027 -
 check_completion "csv"                                     ozek --list 2027 --format c
+check_completion "--israel --place --format"               ozek --day 2027-01-01 -
+check_completion "json"                                    ozek --places Paris --format j
 echo "PASS"

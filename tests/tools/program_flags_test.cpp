@@ -32,7 +32,7 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
     bool onStdout;           // else on standard error
     std::string firstLine;
   };
-  const std::string civhebUsage = "Usage: civheb [--hebrew] MONTH/DAY/YEAR | YEAR-MONTH-DAY | t | tb | -";
+  const std::string civhebUsage = "Usage: civheb [--hebrew] [--after-sunset] MONTH/DAY/YEAR | Y-M-D | t | tb | -";
   const std::string hebcivUsage = "Usage: hebciv [--iso] MONTH/DAY/YEAR [YEARS] | -";
   const std::string ozekUsage = "Usage: ozek [m] [n] [i]";
   const std::string civhebBanner = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter";
