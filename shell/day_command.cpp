@@ -68,15 +68,6 @@ std::string takeFormat(std::string_view word, DayRequest& request) {
 
 void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
 
-// The settings of ozek.sun, when there is one to read.
-core::SunSettings sunFileSettings() {
-  fillSearchPath();
-  const std::string path = findDataFile(core::sunFileName, searchPath);
-  if (path.empty()) return {};
-  const SunFileRead sun = readSunFile(path);
-  return sun.error == 0 ? sun.reading.place.settings : core::SunSettings{};
-}
-
 bool writeAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
@@ -128,14 +119,8 @@ int runDayCommand(std::span<const std::string_view> parameters) {
   if (parse.request.placeName.empty()) {
     place = placeForTimes();
   } else {
-    const PlaceByName chosen = placeByName(parse.request.placeName, static_cast<long long>(std::time(nullptr)));
-    if (!chosen.place) {
-      warn(chosen.error);
-      return 1;
-    }
-    if (!chosen.notice.empty()) warn(chosen.notice);
-    place = chosen.place;
-    place->settings = sunFileSettings();
+    place = placeNamedForTimes(parse.request.placeName);
+    if (!place) return 1;
   }
   const DayReport report = dayReportOf(parse.request.date, parse.request.israel, place ? &*place : nullptr);
   const std::string text =

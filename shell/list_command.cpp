@@ -85,6 +85,9 @@ ListParse parseListRequest(std::span<const std::string_view> parameters) {
     else if (word == "--omer") request.omer = true;
     else if (word == "--sedra") request.sedra = true;
     else if (word == "--times") request.times = true;
+    else if (word == "--place" && i + 1 < parameters.size()) request.placeName = parameters[++i];
+    else if (word == "--place") parse.error = "--list: --place needs the name of a place";
+    else if (word.starts_with("--place=")) request.placeName = word.substr(8);
     else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
     else if (word == formatFlag) parse.error = "--list: --format needs a format (text, csv, ics or json)";
     else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
@@ -96,6 +99,7 @@ ListParse parseListRequest(std::span<const std::string_view> parameters) {
     }
   }
   if (parse.error.empty() && !haveYear) parse.error = "--list needs a year (" + std::string(yearRange) + ")";
+  if (!request.placeName.empty()) request.times = true;
   return parse;
 }
 
@@ -157,13 +161,19 @@ int runListCommand(std::span<const std::string_view> parameters) {
   }
   std::vector<ListedDay> timed;
   ListZone zone;
-  if (parse.request.times)
-    if (const std::optional<core::Place> place = placeForTimes()) {
-      // A day more on each side, for a fast that begins the evening before.
-      const auto [first, last] = listSpan(parse.request);
-      timed = timedListedDays(*place, first, last + 1, parse.request.israel).value_or(std::vector<ListedDay>{});
-      zone = listZoneOf(*place, first, last).value_or(ListZone{});
-    }
+  std::optional<core::Place> place;
+  if (!parse.request.placeName.empty()) {
+    place = placeNamedForTimes(parse.request.placeName);
+    if (!place) return 1;
+  } else if (parse.request.times) {
+    place = placeForTimes();
+  }
+  if (place) {
+    // A day more on each side, for a fast that begins the evening before.
+    const auto [first, last] = listSpan(parse.request);
+    timed = timedListedDays(*place, first, last + 1, parse.request.israel).value_or(std::vector<ListedDay>{});
+    zone = listZoneOf(*place, first, last).value_or(ListZone{});
+  }
   const std::vector<ListedDay> days = listedDays(parse.request, timed);
   const std::string text =
       listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp(), zone);

@@ -19,6 +19,7 @@ struct ListRequest {
   bool omer = false;
   bool sedra = false;
   bool times = false;  // add the timed entries at the place of ozek.sun
+  std::string placeName;  // --place NAME: at a town of the list of places instead (implies times)
   ListFormat format = ListFormat::Text;
 };
 

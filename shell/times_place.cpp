@@ -1,6 +1,7 @@
 #include "shell/times_place.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "core/sun_file.h"
@@ -8,11 +9,21 @@
 #include "platform/regular_file.h"
 #include "readings/day_report.h"
 #include "readings/sun_parameters.h"
+#include "readings/town_file.h"
 #include "shell/startup.h"
 
 namespace {
 
 void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
+
+// The settings of ozek.sun, when there is one to read.
+core::SunSettings sunFileSettings() {
+  fillSearchPath();
+  const std::string path = findDataFile(core::sunFileName, searchPath);
+  if (path.empty()) return {};
+  const SunFileRead sun = readSunFile(path);
+  return sun.error == 0 ? sun.reading.place.settings : core::SunSettings{};
+}
 
 }  // namespace
 
@@ -40,3 +51,15 @@ std::optional<core::Place> placeForTimes() {
   return sun.reading.place;
 }
 
+
+std::optional<core::Place> placeNamedForTimes(std::string_view name) {
+  const PlaceByName chosen = placeByName(name, static_cast<long long>(std::time(nullptr)));
+  if (!chosen.place) {
+    warn(chosen.error);
+    return std::nullopt;
+  }
+  if (!chosen.notice.empty()) warn(chosen.notice);
+  core::Place place = *chosen.place;
+  place.settings = sunFileSettings();
+  return place;
+}

@@ -170,8 +170,9 @@ TEST_F(SetPlaceTest, AFileInTheStartFolderIsTheOneReplaced) {
 
 namespace {
 
-// The day's times at a town by its name are those of the ozek.sun that
-// --set-place writes for it; a name of no place is refused.
+// The day's times and the year's list at a town by its name are those of
+// the ozek.sun that --set-place writes for it; a name of no place is
+// refused.
 TEST_F(SetPlaceTest, TheDayAtAPlaceByNameIsTheDayOfItsSunFile) {
   const ProgramRun byName = runOzek({"--day", "2027-01-01", "--place", "Bnei Brak"});
   ASSERT_EQ(byName.status, 0) << byName.err;
@@ -180,10 +181,18 @@ TEST_F(SetPlaceTest, TheDayAtAPlaceByNameIsTheDayOfItsSunFile) {
   ASSERT_EQ(runOzek({"--set-place", "Bnei Brak"}).status, 0);
   const ProgramRun byFile = runOzek({"--day", "2027-01-01"});
   EXPECT_EQ(byFile.out, byName.out);
+  const ProgramRun listByName = runOzek({"--list", "2027", "--place", "Bnei Brak", "--format", "csv"});
+  ASSERT_EQ(listByName.status, 0) << listByName.err;
+  EXPECT_NE(listByName.out.find("Candle lighting"), std::string::npos);
+  EXPECT_EQ(runOzek({"--list", "2027", "--times", "--format", "csv"}).out, listByName.out);
 
+  for (const std::vector<std::string>& when : {std::vector<std::string>{"--day", "2027-01-01"}, {"--list", "2027"}}) {
+    const std::string command = when[0];
+    const ProgramRun none = runOzek({command, when[1], "--place", "Nowhere At All"});
+    EXPECT_EQ(none.status, 1) << command;
+    EXPECT_EQ(none.out, "") << command;
+  }
   const ProgramRun none = runOzek({"--day", "2027-01-01", "--place", "Nowhere At All"});
-  EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "ozek: no place named \"Nowhere At All\" (ozek --places NAME lists the places of a name)\n");
 }
 
