@@ -147,6 +147,45 @@ int rewriteInPlace(int original, const NotesPage& page) {
 // into place).
 bool folderRefused(int error) { return error == EACCES || error == EPERM; }
 
+// The most bytes after the page that a save copies into the new file.
+// A longer tail (a sparse file of gigabytes, say) would cost its whole
+// size in time and disk for the 1420 bytes that change: such a file is
+// rewritten in place.
+constexpr off_t LongestTailCopied = 64 * 1024;
+
+bool tailTooLongToCopy(const struct stat& status) {
+  return status.st_size > static_cast<off_t>(NotesPageBytes) + LongestTailCopied;
+}
+
+// Nothing at all of that name (not even a link to nothing).
+bool nothingAt(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// The file made anew with the page, as a save would replace it: removed
+// or renamed while its page was open, it comes back with what the page
+// holds. A hold given moves to it.
+int recreateContents(const std::string& path, const NotesPage& page, NotesFileHold* hold) {
+  FileReplacement copy;
+  if (int error = beginReplacement(copy, path)) return error;
+  unsigned char bytes[NotesPageBytes];
+  pageToBytes(page, bytes);
+  if (int error = writeAll(copy.descriptor, asBytes(bytes, sizeof bytes))) {
+    abandonReplacement(copy);
+    return error;
+  }
+  const int newHold = hold != nullptr ? lockedCopyOf(copy.descriptor) : -1;
+  const int error = finishReplacement(copy);
+  if (error != 0 || newHold < 0) {
+    if (newHold >= 0) ::close(newHold);
+    return error;
+  }
+  releaseNotesFile(*hold);
+  hold->descriptor = newHold;
+  return 0;
+}
+
 }  // namespace
 
 std::string noteText(const NoteRecord& record) {
@@ -216,12 +255,15 @@ int saveNotesFile(const std::string& path, const NotesPage& page, NotesFileHold*
   // Opened for writing first: a file that was made read-only is refused
   // here rather than replaced.
   int original = -1;
-  if (int error = openRegularFile(path, O_RDWR, original)) return error;
+  if (int error = openRegularFile(path, O_RDWR, original)) {
+    if (error == ENOENT && nothingAt(path)) return recreateContents(path, page, hold);
+    return error;
+  }
   // A file of several names keeps them all only when it is written in
   // place; so does a file whose folder takes no new files.
   struct stat status {};
   int error = ::fstat(original, &status) != 0 ? lastSystemError() : 0;
-  if (error == 0 && status.st_nlink > 1) {
+  if (error == 0 && (status.st_nlink > 1 || tailTooLongToCopy(status))) {
     error = rewriteInPlace(original, page);
   } else if (error == 0) {
     error = replaceContents(path, original, page, hold);

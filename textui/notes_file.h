@@ -66,8 +66,10 @@ void releaseNotesFile(NotesFileHold& hold);
 // Writes the page as records 1 to 20, the rest of the file kept byte for
 // byte. The new contents go to a temporary copy beside the file, which then
 // takes the file's place, so a save that fails leaves the file as it was.
-// A file with more than one link, or in a folder that takes no new files,
-// is rewritten in place instead: the first 1420 bytes in one positioned
-// write, flushed to the disk. A hold given moves to the new file before it
-// takes the old one's place.
+// A file with more than one link, in a folder that takes no new files,
+// or with more than 64 KiB after the page (a sparse file, say), is
+// rewritten in place instead: the first 1420 bytes in one positioned
+// write, flushed to the disk. A file removed or renamed since it was
+// opened (nothing left of that name) is made anew with the page. A hold
+// given moves to the new file before it takes the old one's place.
 int saveNotesFile(const std::string& path, const NotesPage& page, NotesFileHold* hold = nullptr);

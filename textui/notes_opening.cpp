@@ -3,11 +3,13 @@
 // when it is missing, and read; a file that cannot be used is reported
 // and left alone.
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
+#include "textui/fit_text.h"
 #include "textui/notes_editor.h"
 #include "textui/toolkit.h"
 
@@ -27,6 +29,39 @@ std::string withReason(const std::string& text, int errorNumber) {
 void reportAndWait(const std::string& text) {
   writeText(text);
   strikeAnyKey();
+}
+
+// What a name that is no notes file is: a folder, a FIFO, a link to
+// nothing, a device or a socket; empty when there is nothing of that
+// name, or a file.
+std::string whatIsNamed(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return "";
+  if (S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0) return "a link to nothing";
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  return "";
+}
+
+// Something named OZEK.NTS where the notes are looked for or made that is
+// no file: one message saying what it is, and no file made. Returns
+// whether there was such a thing.
+bool reportNameTaken() {
+  for (const std::string& path : {std::string(NotesFileName), placeForNewFile(NotesFileName).path}) {
+    const std::string what = whatIsNamed(path);
+    if (what.empty()) continue;
+    writeText("OZEK.NTS is " + what + ", not a notes file:");
+    gotoXY(MessageColumn, whereY() + 1);
+    const WindowRect area = currentWindow();
+    // The folder in full and the name itself, not what a link names.
+    const std::string shown = fullFolderOf(path) + "/" + path.substr(path.rfind('/') + 1);
+    writeText(cutToFit(cp437Path(shown), area.right - area.left - MessageColumn, KeepPart::end));
+    strikeAnyKey();
+    return true;
+  }
+  return false;
 }
 
 // The question, and the file made when the answer is Y: in the user's
@@ -78,6 +113,6 @@ bool openNotes(NotesEditorState& editor) {
     gotoXY(MessageColumn, MessageRow);
     std::string found = findDataFile(NotesFileName, searchPath, SearchScope::UserFilesOnly);
     if (!found.empty()) return readFound(editor, found);
-    if (!offerToCreate()) return false;
+    if (reportNameTaken() || !offerToCreate()) return false;
   }
 }

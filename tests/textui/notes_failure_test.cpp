@@ -170,33 +170,102 @@ TEST_F(NotesFailure, SaveOnAFullDiskLeavesTheFileAsItWasAndKeepsThePage) {
   EXPECT_EQ(readFileBytes(notesPath()), expected) << "the page was not kept for the second F4";
 }
 
-TEST_F(NotesFailure, NameTakenByADirectoryIsReportedWhenCreating) {
-  newNotesFolder();
-  fs::create_directory(newNotesPath());
-  runEditor("Y" + EnterKey + "x");
-  EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS", 10)) << rowText(10);
-  EXPECT_TRUE(rowHas(25, StrikeAnyKeyRow));
-  EXPECT_TRUE(fs::is_directory(newNotesPath()));
-  EXPECT_EQ(entriesIn(newNotesPath()), 0u);
+// A folder, a FIFO or a link to nothing named OZEK.NTS, where the notes
+// are looked for or made, gets one message that says what it is, and
+// nothing is offered, made or opened (nothing waits for the FIFO's other
+// end).
+TEST_F(NotesFailure, ANameTakenByWhatIsNoFileIsSaidOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to nothing", [](const std::string& path) { fs::create_symlink("gone.nts", path); }},
+  };
+  for (const Case& c : cases) {
+    for (bool inUsersFolder : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (inUsersFolder ? " in the user's folder" : " here"));
+      resetConsoleForTest();
+      fs::remove_all(notesPath());
+      fs::remove_all(scratch.file("user-config"));
+      const std::string path = inUsersFolder ? (newNotesFolder(), newNotesPath()) : notesPath();
+      c.make(path);
+      runEditor("x");
+      EXPECT_TRUE(rowHas(8, std::string("OZEK.NTS is ") + c.what + ", not a notes file:", 10)) << rowText(8);
+      EXPECT_TRUE(rowHas(9, fs::absolute(path).string(), 10)) << rowText(9);
+      EXPECT_TRUE(rowHas(25, StrikeAnyKeyRow));
+      EXPECT_EQ(bellCount(), 0);
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+      EXPECT_FALSE(fs::exists(inUsersFolder ? notesPath() : newNotesPath()));
+    }
+  }
 }
 
 TEST_F(NotesFailure, AFifoOrADeviceIsNeverOpenedAsTheNotesFile) {
-  // Not found by the search, so the editor offers to create the file,
-  // which the name refuses; nothing waits for the FIFO's other end.
-  newNotesFolder();
-  ASSERT_EQ(::mkfifo(newNotesPath().c_str(), 0600), 0);
-  runEditor("Y" + EnterKey + "x");
-  EXPECT_TRUE(rowHas(10, "Can't create the notes file OZEK.NTS (File exists)", 10)) << rowText(10);
-  EXPECT_TRUE(fs::is_fifo(newNotesPath()));
-  ASSERT_EQ(::mkfifo(notesPath().c_str(), 0600), 0);
-
   // Named directly, as when the file was replaced after it was found.
+  ASSERT_EQ(::mkfifo(notesPath().c_str(), 0600), 0);
   NotesPage page;
   EXPECT_EQ(readNotesFile(notesPath(), page), NotRegularFile);
   EXPECT_EQ(saveNotesFile(notesPath(), page), NotRegularFile);
   fs::create_symlink("/dev/zero", scratch.file("zero.nts"));
   EXPECT_EQ(readNotesFile(scratch.file("zero.nts"), page), NotRegularFile);
   EXPECT_EQ(saveNotesFile(scratch.file("zero.nts"), page), NotRegularFile);
+}
+
+// The notes file removed, or renamed, while its page is open: F4 makes it
+// again with the page, and the hold moves to it. A link left dangling in
+// its place is not written through.
+TEST_F(NotesFailure, AFileRemovedWhileThePageIsOpenIsMadeAgainByF4) {
+  const std::string before = notesFileBytes(20, {{1, "keep"}});
+  for (const char* gone : {"removed", "renamed"}) {
+    SCOPED_TRACE(gone);
+    resetConsoleForTest();
+    writeFileBytes(notesPath(), before);
+    const std::string path = notesPath();
+    const std::string moved = scratch.file("moved.nts");
+    bool saved = false;
+    useScript({
+        {"abc" + EnterKey, {}},
+        {F4Key, [&] { if (gone == std::string("removed")) fs::remove(path); else fs::rename(path, moved); }},
+        {F10Key, [&] { saved = rowText(24) == std::string(80, ' '); }},
+    });
+    editNotes();
+    EXPECT_TRUE(saved) << rowText(24);
+    NotesPage page;
+    ASSERT_EQ(readNotesFile(notesPath(), page), 0);
+    EXPECT_EQ(noteText(page.records[0]), "abc");
+    EXPECT_EQ(fs::file_size(notesPath()), NotesPageBytes);
+    fs::remove(moved);
+  }
+  fs::remove(notesPath());
+  fs::create_symlink("nowhere.nts", notesPath());
+  NotesPage page;
+  EXPECT_EQ(saveNotesFile(notesPath(), page), ENOENT);
+  EXPECT_TRUE(fs::is_symlink(notesPath()));
+  EXPECT_FALSE(fs::exists(scratch.file("nowhere.nts")));
+}
+
+ino_t inodeOf(const std::string& path);
+
+// A notes file with a huge tail, sparse, as one of 4 GiB: F4 writes the
+// page alone, in place, and copies nothing of the tail.
+TEST_F(NotesFailure, ASparseFileIsSavedWithoutCopyingItsTail) {
+  const std::string before = notesFileBytes(20, {{1, "keep"}});
+  writeFileBytes(notesPath(), before);
+  const off_t size = off_t{4} << 30;
+  ASSERT_EQ(::truncate(notesPath().c_str(), size), 0);
+  const ino_t inode = inodeOf(notesPath());
+  runEditor("abc" + EnterKey + F4Key + F10Key);
+  EXPECT_EQ(fs::file_size(notesPath()), static_cast<std::uintmax_t>(size));
+  EXPECT_EQ(inodeOf(notesPath()), inode) << "the file was copied, not rewritten in place";
+  NotesPage page;
+  ASSERT_EQ(readNotesFile(notesPath(), page), 0);
+  EXPECT_EQ(noteText(page.records[0]), "abc");
+  struct stat status {};
+  ASSERT_EQ(::stat(notesPath().c_str(), &status), 0);
+  EXPECT_LT(status.st_blocks, 1024) << "the tail was filled in";
 }
 
 // Thirty records, each naming itself, so any record moved or lost shows.
