@@ -141,6 +141,28 @@ TEST_P(HebcalObservancesTest, EveryYearMarksTheDaysHebcalMarks) {
   EXPECT_EQ(ours.size(), theirs.size());
 }
 
+// The days of the Omer: hebcal -o alone (no holidays, no Rosh Hodesh)
+// names each "Nth day of the Omer"; ours is "Omer N" on the same day.
+TEST_P(HebcalObservancesTest, EveryDayOfTheOmerFallsWhereHebcalCountsIt) {
+  std::vector<std::string> args = {"-o", "-h", "-x", "-g", "--years", std::to_string(lastYear - firstYear + 1),
+                                   std::to_string(firstYear)};
+  if (GetParam()) args.insert(args.begin(), "-i");
+  static const std::regex counted(R"((\d\d\d\d-\d\d-\d\d) (\d+)(st|nd|rd|th) day of the Omer)");
+  std::set<Day> theirs;
+  std::istringstream lines(runProgram("hebcal", args).out);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, counted)) theirs.insert({match[1], "Omer " + std::string(match[2])});
+  }
+  std::set<Day> ours;
+  for (std::int16_t year = firstYear; year <= lastYear; ++year)
+    for (const core::Observance& o : core::gregorianYearObservances(year, {.israel = GetParam(), .omer = true}))
+      if (o.category == core::ObservanceCategory::Omer)
+        ours.insert({isoDate(core::gregorianDateOf(o.day)), std::string(o.brief)});
+  EXPECT_EQ(ours.size(), 49u * (lastYear - firstYear + 1));
+  EXPECT_TRUE(ours == theirs) << ours.size() << " days against hebcal's " << theirs.size();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCalendars, HebcalObservancesTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Israel" : "Diaspora"; });
 
