@@ -12,9 +12,10 @@ void viewDocumentation();
 // Menu item 8: the manual from its file to the printer.
 void printDocumentation();
 
-// One line of the manual, cut to what the viewer shows.
+// One line of the manual, cut to what the viewer shows; the text lies in
+// the manual kept in memory (or is a literal).
 struct DocLine {
-  std::string text;
+  std::string_view text;
 };
 
 constexpr std::size_t DocLineWidth = 75;     // characters kept for the viewer

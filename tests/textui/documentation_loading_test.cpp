@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> loadedTexts() {
   std::vector<std::string> texts;
-  for (const DocLine& line : documentationLines) texts.push_back(line.text);
+  for (const DocLine& line : documentationLines) texts.emplace_back(line.text);
   return texts;
 }
 
