@@ -1,11 +1,13 @@
 #include "screens/month_export.h"
 
+#include <algorithm>
 #include <cctype>
+#include <ctime>
+#include <iterator>
 
 #include "core/month_grid.h"
 #include "core/observances.h"
-#include "readings/day_report.h"
-#include "readings/sabbath_times.h"
+#include "readings/timed_events.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "textui/output_sink.h"
@@ -44,45 +46,46 @@ Span spanOf(core::DayNumber cursor, bool wholeYear) {
   return {grid.first, grid.first + grid.length - 1};
 }
 
-// "Candle lighting: 4:35pm EST."
-std::string eveningWords(const SabbathTimeLine& evening) { return std::string(evening.label) + evening.time + "."; }
-
-// A day that is no observance, but whose evening has candles or Havdalah
-// (a Friday, a Sabbath's end): the time is its summary.
-DatedEntry eveningEntry(core::DayNumber day, const SabbathTimeLine& evening) {
-  const core::GregorianDate date = core::gregorianDateOf(day);
-  DatedEntry entry{date, core::jewishDateOf(day), std::string(evening.label) + evening.time, {}};
-  return entry;
+bool earlierDay(const ListedDay& a, const ListedDay& b) {
+  return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
 }
 
-void writeList(const std::vector<DatedEntry>& entries) {
-  for (const DatedEntry& entry : entries) {
-    sinkWriteLine(gregorianDateWords(entry.gregorian) + "  " + entry.summary);
-    sinkAddEntry(entry);
+// The list as lines of text, on the screen, the printer or a .sav file;
+// as the whole calendar file for a name "*.ics" or "*.csv".
+void writeList(const std::vector<ListedDay>& days, const Span& span, const CalendarSettings& settings) {
+  if (!sinkTakesCalendarFile()) {
+    const std::string text = listText(days);
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = text.find('\n', start);
+      sinkWriteLine(std::string_view(text).substr(start, end - start));
+    }
+    return;
   }
+  const ListZone zone = settings.place ? listZoneOf(*settings.place, span.first, span.last).value_or(ListZone{})
+                                       : ListZone{};
+  const ListFormat format = OutputSink.format == FileFormat::Csv ? ListFormat::Csv : ListFormat::ICalendar;
+  const std::string name = "Jewish holidays " + std::string(settings.israel ? "Israel" : "Diaspora");
+  sinkSetCalendarFile(listBytes(format, days, name, std::time(nullptr), zone));
 }
 
 }  // namespace
 
-std::vector<DatedEntry> observanceEntries(core::DayNumber first, core::DayNumber last,
-                                          const CalendarSettings& settings) {
-  std::vector<DatedEntry> entries;
-  const std::vector<core::Observance> observances = core::observancesBetween(first, last, {settings.israel, false});
-  auto next = observances.begin();
-  for (core::DayNumber day = first; day <= last; ++day) {
-    const std::optional<SabbathTimeLine> evening =
-        settings.place ? sabbathTimeLineOf(withCustomaryEvenings(*settings.place), core::gregorianDateOf(day), settings.israel)
-                       : std::nullopt;
-    bool observed = false;
-    for (; next != observances.end() && next->day == day; ++next) {
-      DatedEntry entry = observanceEntry(*next);
-      if (evening) entry.description += " " + eveningWords(*evening);
-      entries.push_back(std::move(entry));
-      observed = true;
-    }
-    if (evening && !observed) entries.push_back(eveningEntry(day, *evening));
-  }
-  return entries;
+std::vector<ListedDay> exportedDays(core::DayNumber first, core::DayNumber last, const CalendarSettings& settings) {
+  std::vector<ListedDay> days;
+  for (const core::Observance& observance : core::observancesBetween(first, last, {settings.israel, false}))
+    days.push_back(listedDay(observance));
+  if (!settings.place) return days;
+  std::vector<ListedDay> timed;
+  // A day more, for a fast that begins the evening before it; only the
+  // entries of the span are kept.
+  const core::DayNumber through = std::min(last + 1, core::lastCalendarDay);
+  for (ListedDay& day : timedListedDays(*settings.place, first, through, settings.israel).value_or(std::vector<ListedDay>{}))
+    if (core::dayNumberOf(day.date) >= first && core::dayNumberOf(day.date) <= last) timed.push_back(std::move(day));
+  std::vector<ListedDay> both;
+  std::merge(std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()),
+             std::make_move_iterator(timed.begin()), std::make_move_iterator(timed.end()), std::back_inserter(both),
+             earlierDay);
+  return both;
 }
 
 void exportObservances(core::DayNumber cursor, const CalendarSettings& settings) {
@@ -90,7 +93,7 @@ void exportObservances(core::DayNumber cursor, const CalendarSettings& settings)
     const Span span = spanOf(cursor, askWholeYear());
     chooseOutput();
     OutputSinkGuard dropIfLeftEarly;
-    writeList(observanceEntries(span.first, span.last, settings));
+    writeList(exportedDays(span.first, span.last, settings), span, settings);
     closeOutput();
     fullScreenWindow();
     if (!outputIsScreen()) {

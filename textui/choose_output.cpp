@@ -121,6 +121,7 @@ void startSink(OutputKind kind, std::string name) {
   OutputSink.printer = PrinterChannel{};
   OutputSink.format = FileFormat::Text;
   OutputSink.entries.clear();
+  OutputSink.calendarBytes.reset();
   OutputSink.printer.cancelRequested = printWaitCancelled;
   OutputSink.open = true;
 }

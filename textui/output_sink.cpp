@@ -112,8 +112,11 @@ bool takesEntries() {
 // complete.
 void writeCalendarFile() {
   if (!takesEntries() || OutputSink.failed) return;
-  OutputSink.pending = calendarFileBytes(OutputSink.format, OutputSink.entries, std::time(nullptr));
+  OutputSink.pending = OutputSink.calendarBytes
+                           ? *OutputSink.calendarBytes
+                           : calendarFileBytes(OutputSink.format, OutputSink.entries, std::time(nullptr));
   OutputSink.entries.clear();
+  OutputSink.calendarBytes.reset();
 }
 
 }  // namespace
@@ -152,6 +155,12 @@ void sinkWriteLine(std::string_view text) {
 
 void sinkAddEntry(DatedEntry entry) {
   if (OutputSink.open && takesEntries()) OutputSink.entries.push_back(std::move(entry));
+}
+
+bool sinkTakesCalendarFile() { return OutputSink.open && takesEntries(); }
+
+void sinkSetCalendarFile(std::string bytes) {
+  if (sinkTakesCalendarFile()) OutputSink.calendarBytes = std::move(bytes);
 }
 
 void flushOutput() {

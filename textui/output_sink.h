@@ -17,6 +17,7 @@
 // system's reason, for the printer "Printer not ready" and the line naming
 // it, each broken at blanks where it is too long for the row.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ struct OutputSinkRecord {
   PrinterChannel printer;    // the device of a Printer sink
   FileFormat format = FileFormat::Text;  // of a File sink: its text, or a calendar file
   std::vector<DatedEntry> entries;       // the dated entries of a calendar file so far
+  std::optional<std::string> calendarBytes;  // a calendar file made whole by the report, in their place
 };
 
 extern OutputSinkRecord OutputSink;
@@ -66,6 +68,12 @@ void sinkWriteLine(std::string_view text);  // the text, then a line end
 // A dated line of the report as values; kept for a calendar file, ignored
 // by every other destination.
 void sinkAddEntry(DatedEntry entry);
+// Whether the open sink is a calendar file (a name "*.ics" or "*.csv").
+bool sinkTakesCalendarFile();
+// The whole calendar file as the report makes it from a list of its own,
+// written in place of the dated entries when the sink is closed; ignored
+// by every other destination.
+void sinkSetCalendarFile(std::string bytes);
 
 void flushOutput();
 // Flushes and closes the sink; a sink that is not open is left alone. A

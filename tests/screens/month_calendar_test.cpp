@@ -424,44 +424,46 @@ TEST_F(MonthExportTest, TheMonthAsACalendarFile) {
   const std::string missing = calendarReaderMissing();
   if (!missing.empty()) GTEST_SKIP() << missing;
   EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("march.ics") + "x"));
-  const CalendarRecords ics = readCalendarFile("ics", scratch->file("march.ics"));
+  const CalendarRecords ics = readCalendarFile("list-ics", scratch->file("march.ics"));
+  ASSERT_FALSE(ics.empty());
+  EXPECT_EQ(ics[0], (std::vector<std::string>{"2.0", "Jewish holidays Diaspora"}));
   std::vector<std::string> events;
-  for (std::size_t index = 1; index < ics.size(); ++index) events.push_back(ics[index][0] + " " + ics[index][3]);
+  for (std::size_t index = 1; index < ics.size(); ++index)
+    events.push_back(ics[index][0] + " " + ics[index][1] + " " + ics[index][3] + " " + ics[index][5]);
   EXPECT_EQ(events, (std::vector<std::string>{
-                        "2024-03-09 Shabbat Shekalim (Adar I 29, 5784)",
-                        "2024-03-10 Rosh Hodesh Adar II (Adar I 30, 5784)",
-                        "2024-03-11 Rosh Hodesh Adar II (Adar II 1, 5784)",
-                        "2024-03-21 Fast of Esther (Adar II 11, 5784)",
-                        "2024-03-23 Shabbat Zachor (Adar II 13, 5784)",
-                        "2024-03-23 Erev Purim (Adar II 13, 5784)",
-                        "2024-03-24 Purim (Adar II 14, 5784)",
-                        "2024-03-25 Shushan Purim (Adar II 15, 5784)",
-                        "2024-03-30 Shabbat Parah (Adar II 20, 5784)",
+                        "2024-03-09 2024-03-10 Shabbat Shekalim shabbat",
+                        "2024-03-10 2024-03-11 Rosh Hodesh Adar II roshchodesh",
+                        "2024-03-11 2024-03-12 Rosh Hodesh Adar II roshchodesh",
+                        "2024-03-21 2024-03-22 Fast of Esther fast",
+                        "2024-03-23 2024-03-24 Shabbat Zachor shabbat",
+                        "2024-03-23 2024-03-24 Erev Purim erev",
+                        "2024-03-24 2024-03-25 Purim holiday",
+                        "2024-03-25 2024-03-26 Shushan Purim holiday",
+                        "2024-03-30 2024-03-31 Shabbat Parah shabbat",
                     }));
   // Back in the month, on the day it left.
   EXPECT_EQ(cursorDay(), 15);
 }
 
 // Y for the whole Gregorian year, as CSV: the first and last rows are
-// the year's first and last observances.
+// the year's first and last observances, Pesach I once among them.
 TEST_F(MonthExportTest, TheYearAsCsv) {
   const std::string missing = calendarReaderMissing();
   if (!missing.empty()) GTEST_SKIP() << missing;
   EXPECT_FALSE(run({2027, 4, 21}, "ey" + toFile("year.csv") + "x"));
   const CalendarRecords rows = readCalendarFile("csv", scratch->file("year.csv"));
   ASSERT_GT(rows.size(), 60u);
-  EXPECT_EQ(rows[1][0], "2027-01-09");   // Rosh Hodesh Shevat, the year's first
-  EXPECT_EQ(rows.back()[0], "2027-12-31");
-  const std::size_t pesach = static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const auto& row) {
-    return row.back().starts_with("Pesach I (");
-  }));
-  EXPECT_EQ(pesach, 1u);
+  EXPECT_EQ(rows[1][0], "Rosh Hodesh Shevat");
+  EXPECT_EQ(rows[1][4], "2027-01-09");
+  EXPECT_EQ(rows.back()[4], "2027-12-31");
+  const auto pesach = std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row[0] == "Pesach I"; });
+  EXPECT_EQ(pesach, 1);
 }
 
-// Where the place names a zone, the evenings' times go with the days:
-// in the description of a day's observances, or as the summary of a day
-// that has none.
-TEST_F(MonthExportTest, TimesOfTheEveningsWhereThePlaceHasAZone) {
+// Where the place names a zone, the evenings' candle-lighting and
+// Havdalah and the fasts' beginnings and ends are events at their times,
+// on the clock of the zone the file carries.
+TEST_F(MonthExportTest, TimedEventsWhereThePlaceHasAZone) {
   const std::string missing = calendarReaderMissing();
   if (!missing.empty()) GTEST_SKIP() << missing;
   writeFileBytes(scratch->file("ozek.sun"), newYorkParameters + "America/New_York\ncandle-lighting 18 minutes\n" +
@@ -469,14 +471,25 @@ TEST_F(MonthExportTest, TimesOfTheEveningsWhereThePlaceHasAZone) {
   CalendarSettings settings;
   settings.place = calendarPlace("ozek.sun");
   EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("times.ics") + "x", settings));
-  std::map<std::string, std::string> byDay;  // date and summary -> description
-  for (const std::vector<std::string>& event : readCalendarFile("ics", scratch->file("times.ics")))
-    if (event.size() > 4) byDay[event[0] + " " + event[3]] = event[4];
-  EXPECT_TRUE(byDay.contains("2024-03-01 Candle lighting: 5:30pm EST")) << ::testing::PrintToString(byDay);
-  EXPECT_TRUE(byDay.contains("2024-03-02 Havdalah: 6:39pm EST"));
-  EXPECT_TRUE(byDay.contains("2024-03-15 Candle lighting: 6:45pm EDT"));  // summer time from the 10th
-  EXPECT_TRUE(byDay["2024-03-09 Shabbat Shekalim (Adar I 29, 5784)"].ends_with(" Havdalah: 6:47pm EST."))
-      << byDay["2024-03-09 Shabbat Shekalim (Adar I 29, 5784)"];
+  const CalendarRecords timed = readCalendarFile("timed-ics", scratch->file("times.ics"));
+  ASSERT_FALSE(timed.empty());
+  EXPECT_EQ(timed[0], std::vector<std::string>{"America/New_York"});
+  std::vector<std::string> events;
+  for (std::size_t index = 1; index < timed.size() && events.size() < 4; ++index)
+    events.push_back(timed[index][0] + " " + timed[index][1]);
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "Candle lighting 2024-03-01T17:30:00-05:00",
+                        "Havdalah 2024-03-02T18:39:00-05:00",
+                        "Candle lighting 2024-03-08T17:38:00-05:00",
+                        "Havdalah 2024-03-09T18:47:00-05:00",
+                    }));
+  // The Fast of Esther from dawn to nightfall, in summer time.
+  std::vector<std::string> fast;
+  for (const std::vector<std::string>& event : timed)
+    if (event[0].starts_with("Fast")) fast.push_back(event[0] + " " + event[1]);
+  ASSERT_EQ(fast.size(), 2u) << ::testing::PrintToString(timed);
+  EXPECT_TRUE(fast[0].starts_with("Fast begins 2024-03-21T05:")) << fast[0];
+  EXPECT_TRUE(fast[1].starts_with("Fast ends 2024-03-21T19:")) << fast[1];
 }
 
 TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
