@@ -8,7 +8,6 @@
 #include "readings/local_time.h"
 #include "readings/weekly_portion.h"
 #include "readings/sabbath_times.h"
-#include "textui/dated_entry.h"
 
 namespace {
 

@@ -154,12 +154,3 @@ void drawMonth(const MonthDays& month, core::DayNumber cursor) {
   drawObservances(month);
   drawKeyHelpLine();
 }
-
-void showMonthMessage(std::string_view message) {
-  gotoXY(1, 25);
-  setNormalColour();
-  clrEol();
-  setHighlightColour();
-  writeText(message);
-  setNormalColour();
-}

@@ -27,6 +27,3 @@ int observanceListTop(const core::MonthGrid& grid);
 
 // The whole screen of the month with the cursor's cell in inverse colours.
 void drawMonth(const MonthDays& month, core::DayNumber cursor);
-
-// A message on row 25 in place of the key help, until the next drawing.
-void showMonthMessage(std::string_view message);
