@@ -15,6 +15,9 @@
 
 namespace {
 
+// The lines of the list on one screen, above the key prompt of row 25.
+constexpr int screenPageRows = 24;
+
 struct Span {
   core::DayNumber first;
   core::DayNumber last;
@@ -55,9 +58,16 @@ bool earlierDay(const ListedDay& a, const ListedDay& b) {
 void writeList(const std::vector<ListedDay>& days, const Span& span, const CalendarSettings& settings) {
   if (!sinkTakesCalendarFile()) {
     const std::string text = listText(days);
+    int row = 0;
     for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
       end = text.find('\n', start);
+      if (outputIsScreen() && row == screenPageRows) {  // a screenful read before the next
+        waitForKey();
+        clrScr();
+        row = 0;
+      }
       sinkWriteLine(std::string_view(text).substr(start, end - start));
+      ++row;
     }
     return;
   }

@@ -492,6 +492,17 @@ TEST_F(MonthExportTest, TimedEventsWhereThePlaceHasAZone) {
   EXPECT_TRUE(fast[1].starts_with("Fast ends 2024-03-21T19:")) << fast[1];
 }
 
+// On the screen the year's list stops after each screenful until a key.
+TEST_F(MonthExportTest, TheYearOnTheScreenAPageAtATime) {
+  EXPECT_FALSE(run({2027, 4, 21}, "ey\r"));
+  EXPECT_TRUE(trimmedRow(1).starts_with("2027-01-09")) << screenDump();
+  EXPECT_NE(trimmedRow(1).find("Rosh Hodesh Shevat"), std::string::npos);
+  EXPECT_EQ(trimmedRow(25), "                        Press any key to continue...");
+  EXPECT_FALSE(run({2027, 4, 21}, "ey\rx"));
+  EXPECT_FALSE(trimmedRow(1).starts_with("2027-01-09")) << screenDump();
+  EXPECT_TRUE(trimmedRow(1).starts_with("2027-")) << screenDump();
+}
+
 TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
   EXPECT_FALSE(run({2024, 3, 15}, "e\x1b"));
   EXPECT_EQ(cursorDay(), 15);
