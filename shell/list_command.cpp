@@ -53,7 +53,7 @@ std::vector<ListedDay> weeklyPortions(core::DayNumber first, core::DayNumber las
     const core::JewishDate jewish = core::jewishDateOf(day);
     if (std::optional<std::string> name = weeklyPortionName(jewish, israel))
       days.push_back({core::gregorianDateOf(day), jewish, std::move(*name),
-                      core::categoryName(core::ObservanceCategory::Parsha), {}});
+                      core::categoryName(core::ObservanceCategory::Parsha), {}, std::nullopt});
   }
   return days;
 }

@@ -30,7 +30,8 @@ class DayCommandTest : public ::testing::Test {
   ProgramRun runDay(const std::vector<std::string>& args) {
     std::vector<std::string> all = {"--day"};
     all.insert(all.end(), args.begin(), args.end());
-    return runProgram(programPath("ozek"), all, {.environment = {{"PATH", "/usr/bin:/bin"}}});
+    return runProgram(programPath("ozek"), all,
+                      {.environment = {{"PATH", "/usr/bin:/bin"}}, .fakeTime = {}, .outputReaderGone = false});
   }
 
   CalendarRecords readJson(const std::vector<std::string>& args) {

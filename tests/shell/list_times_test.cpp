@@ -34,7 +34,9 @@ class ListTimesTest : public ::testing::Test {
     std::vector<std::string> all = {"--list"};
     all.insert(all.end(), args.begin(), args.end());
     const ProgramRun run = runProgram(programPath("ozek"), all,
-                                      {.environment = {{"PATH", "/usr/bin:/bin"}, {"SOURCE_DATE_EPOCH", "1800000000"}}});
+                                      {.environment = {{"PATH", "/usr/bin:/bin"}, {"SOURCE_DATE_EPOCH", "1800000000"}},
+                                       .fakeTime = {},
+                                       .outputReaderGone = false});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     writeFileBytes(scratch.file("list"), run.out);
