@@ -155,14 +155,16 @@ double hoursApart(double a, double b) {
   return hours;
 }
 
-// A longitude (west positive) more than three hours' worth from its zone
-// (hours behind Greenwich) that would fit it on the other side of
-// Greenwich: most likely written east positive, as maps do.
+// A longitude (west positive) on the other side of Greenwich from its
+// zone (hours behind Greenwich) and more than three hours' worth from it
+// (across the date line, the nearer way round): most likely written east
+// positive, as maps do. Western China keeps Beijing's clock less than
+// three hours' worth away, the farthest any town is from its own zone.
 bool isOnTheWrongSide(double westDegrees, double zoneHours) {
   constexpr double mostHoursFromZone = 3;
   const double hours = westDegrees / 15;
-  return std::fabs(hoursApart(zoneHours, hours)) > mostHoursFromZone &&
-         std::fabs(hoursApart(zoneHours, -hours)) <= mostHoursFromZone;
+  const bool otherSide = (hours < 0 && zoneHours > 0) || (hours > 0 && zoneHours < 0);
+  return otherSide && std::fabs(hoursApart(zoneHours, hours)) > mostHoursFromZone;
 }
 
 std::string wrongSideMessage(const Coordinate& longitude) {

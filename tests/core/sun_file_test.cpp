@@ -79,6 +79,10 @@ TEST(SunFileProblem, LinesThatCannotBeMeantAreNamed) {
       {"-33.52",  "151.13",   "-10",
        "ozek.sun line 3: 151.13 is west of Greenwich, but the zone on line 4 is east of it: "
        "west is positive here, so write -151.13"},
+      {"40.42",   "-10.00",   "5",
+       "ozek.sun line 3: -10.00 is east of Greenwich, but the zone on line 4 is west of it: "
+       "west is positive here, so write 10.00"},
+      {"40.25",   "3.42",     "-1",  ""},  // Madrid: west of Greenwich on the clock of Paris
       {"40.42",   "74.0060E", "5",
        "ozek.sun line 3: 74.0060E is east of Greenwich, but the zone on line 4 is west of it"},
       {"40.7128W", "74.00",   "5",   "ozek.sun line 2: 40.7128W: a latitude ends in N or S"},

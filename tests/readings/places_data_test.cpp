@@ -69,6 +69,32 @@ TEST(PlacesData, EveryTownHasAZoneOfItsCountryAndAPlaceOnTheEarth) {
   }
 }
 
+// Every town written as --set-place writes it reads back as that town,
+// with no line taken for one that cannot be meant: no real place is
+// farther from its own zone than the file's check allows.
+TEST(PlacesData, EveryTownReadsBackFromTheSunFileItWouldWrite) {
+  const core::TownList& list = shippedTowns();
+  const long long january = universalMidnight(2027, 1, 1);
+  std::map<std::string, core::Place> clocks;  // the standard clock of each zone
+  for (const core::Town& town : list.towns) {
+    auto clock = clocks.find(town.zone);
+    if (clock == clocks.end()) clock = clocks.emplace(town.zone, placeOf(town, january)).first;
+    core::Place place = clock->second;
+    place.name = town.name;
+    place.latitude = town.latitude;
+    place.longitude = town.longitude;
+    std::vector<std::string> lines;
+    std::istringstream text(core::sunFileText(place, {}));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const core::SunFileReading reading = core::sunFileOf(lines);
+    ASSERT_FALSE(reading.problem) << core::townTitle(town) << " (" << town.zone << "): " << *reading.problem;
+    ASSERT_EQ(reading.place.name, town.name);
+    ASSERT_NEAR(reading.place.latitude, town.latitude, 1.0 / 3600) << core::townTitle(town);
+    ASSERT_NEAR(reading.place.longitude, town.longitude, 1.0 / 3600) << core::townTitle(town);
+    ASSERT_EQ(reading.place.zone, town.zone);
+  }
+}
+
 // The name a user types finds the town meant, first.
 TEST(PlacesData, TheTownsUsersNameAreFoundFirst) {
   const core::TownList& list = shippedTowns();
