@@ -2,6 +2,7 @@
 // cursor, and writing at the cursor the way the DOS console writes.
 #include "platform/console.h"
 #include "platform/console_parts.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <array>
@@ -71,8 +72,8 @@ void lineFeed() {
     scrollUp(1, windowHeight());
 }
 
-void drawGlyph(unsigned char glyph) {
-  windowCell(console.column, console.row) = ScreenCell{glyph, console.attribute};
+void drawCell(unsigned char glyph, char32_t wide) {
+  windowCell(console.column, console.row) = ScreenCell{glyph, console.attribute, wide};
   if (console.column < windowWidth()) {
     ++console.column;
   } else {
@@ -80,6 +81,8 @@ void drawGlyph(unsigned char glyph) {
     lineFeed();
   }
 }
+
+void drawGlyph(unsigned char glyph) { drawCell(glyph, 0); }
 
 void ringBell() {
   ++console.bells;
@@ -155,6 +158,20 @@ void writeChar(char c) {
 }
 
 void writeGlyph(unsigned char glyph) { drawGlyph(glyph); }
+
+void writeUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t character = nextUtf8Character(text, at);
+    const int code = cp437Character(character);
+    if (character >= 0x20 && character != 0x7F && code >= 0) {
+      drawGlyph(static_cast<unsigned char>(code));
+    } else if (character > 0x9F && character != replacementCharacter) {
+      drawCell('?', character);
+    } else {
+      drawGlyph('?');
+    }
+  }
+}
 
 void writeText(std::string_view text) {
   for (char c : text) writeChar(c);

@@ -22,9 +22,13 @@ enum TextColour : int {
 };
 
 // A cell's attribute: bits 0-3 text colour, bits 4-6 background, bit 7 blink.
+// A cell may instead show a letter the PC set lacks (a Hebrew letter
+// typed in a heading): wide holds it, character is then '?', which is
+// what a terminal that shows only ASCII draws and what rowText gives.
 struct ScreenCell {
   unsigned char character = ' ';
   unsigned char attribute = LightGray;
+  char32_t wide = 0;
 };
 
 // Colours used by everything written after the call.
@@ -60,6 +64,10 @@ void writeText(std::string_view text);
 // note's text, say, shown as it is stored).
 void writeGlyph(unsigned char glyph);
 void writeInt(long value, int width = 0);  // right-aligned in width columns
+// UTF-8 text drawn character by character: a character of the PC set as
+// its glyph, any other as itself (a wide cell); a control character or a
+// byte that is not UTF-8 as '?'. Nothing moves the cursor but the writing.
+void writeUtf8(std::string_view text);
 void writeLine(std::string_view text = {});  // the text, then CR LF
 
 // Keys: each call gives one code, an ordinary character or, for an
@@ -73,6 +81,13 @@ std::string readLine(std::size_t maxLength = 255);
 // The same, but Esc ends the reading without a line: nothing (and no line
 // end echoed); what was typed stays on the screen.
 std::optional<std::string> readLineUnlessEscape(std::size_t maxLength = 255);
+// The same again, for text that keeps any letter the terminal sends (a
+// heading): the line in UTF-8, the PC set's characters and the others
+// alike, at most maxCharacters of them.
+std::optional<std::string> readTextLineUnlessEscape(std::size_t maxCharacters = 255);
+// The letter the PC set lacks that the unknown key just read stood for;
+// 0 when that key was no such letter (key_codes.h, typedCharacterMark).
+char32_t lastTypedCharacter();
 
 // The screen itself, in screen coordinates, for the renderer and tests.
 ScreenCell cellAt(int column, int row);
@@ -104,6 +119,8 @@ using KeyPoll = std::function<bool()>;
 void setKeyPoll(KeyPoll poll);
 bool keyWaiting();
 
+// Tests: queue a letter the PC set lacks, as the terminal sends it.
+void queueTypedCharacter(char32_t character);
 // Tests: queue key codes (an extended key as "\0" and its scan code). When
 // a test's script runs out, reading a key throws KeysExhausted, so a test
 // never waits for a key nobody sends.

@@ -3,10 +3,13 @@
 // key is read.
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/console_parts.h"
+#include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -16,6 +19,7 @@ struct KeyboardRecord {
   KeyPoll poll;              // empty: the script
   std::deque<int> script;
   Presenter presenter;
+  char32_t typedCharacter = 0;  // what the unknown key being read stands for
 };
 
 KeyboardRecord keyboard;
@@ -88,15 +92,92 @@ std::optional<std::string> readEchoedLine(std::size_t maxLength, bool escapeEnds
 
 }  // namespace
 
+namespace {
+
+int nextCode() { return keyboard.source ? keyboard.source() : nextScriptedKey(); }
+
+}  // namespace
+
+// A mark names the letter of the unknown key that follows it; any other
+// extended key begun forgets the letter.
 int readKey() {
   presentScreen();
-  return keyboard.source ? keyboard.source() : nextScriptedKey();
+  int code = nextCode();
+  if (code < 0) {
+    keyboard.typedCharacter = static_cast<char32_t>(-code);
+    return nextCode();
+  }
+  if (code == ExtendedKeyLead) keyboard.typedCharacter = 0;
+  return code;
+}
+
+char32_t lastTypedCharacter() { return keyboard.typedCharacter; }
+
+void queueTypedCharacter(char32_t character) {
+  keyboard.script.push_back(typedCharacterMark(character));
+  keyboard.script.push_back(ExtendedKeyLead);
+  keyboard.script.push_back(ScanUnknown);
 }
 
 std::string readLine(std::size_t maxLength) { return *readEchoedLine(maxLength, false); }
 
 std::optional<std::string> readLineUnlessEscape(std::size_t maxLength) {
   return readEchoedLine(maxLength, true);
+}
+
+namespace {
+
+// The end of the characters that fits the field, the rest of the row
+// cleared.
+void showTextFieldEnd(const EchoField& field, const std::vector<std::string>& characters) {
+  gotoXY(field.column, field.row);
+  const std::size_t shown = std::min(characters.size(), field.width);
+  for (std::size_t i = characters.size() - shown; i < characters.size(); ++i) writeUtf8(characters[i]);
+  clrEol();
+}
+
+}  // namespace
+
+// As readEchoedLine, each character kept in UTF-8: one of the PC set as
+// its glyph's, one it lacks as the terminal sent it.
+std::optional<std::string> readTextLineUnlessEscape(std::size_t maxCharacters) {
+  const EchoField field = fieldAtCursor();
+  std::vector<std::string> characters;
+  const auto add = [&](std::string character) {
+    if (characters.size() >= maxCharacters) return writeChar('\a');
+    characters.push_back(std::move(character));
+    if (characters.size() > field.width) showTextFieldEnd(field, characters); else writeUtf8(characters.back());
+  };
+  for (;;) {
+    const int key = readKey();
+    if (key == EnterCode) break;
+    if (key == EscapeCode) return std::nullopt;
+    if (key == ExtendedKeyLead) {
+      const int scan = readKey();
+      if (scan == ScanUnknown && lastTypedCharacter() != 0) {
+        std::string character;
+        appendUtf8(character, lastTypedCharacter());
+        add(std::move(character));
+      } else if (scan == ScanUnknown) {
+        writeChar('\a');
+      }
+    } else if (key == BackspaceCode) {
+      if (characters.empty()) {
+        writeChar('\a');
+      } else {
+        characters.pop_back();
+        if (characters.size() >= field.width) showTextFieldEnd(field, characters); else eraseLastEchoed();
+      }
+    } else if (key < FirstPrintable) {
+      writeChar('\a');
+    } else {
+      add(cp437ToUtf8(std::string(1, static_cast<char>(key))));
+    }
+  }
+  writeText("\r\n");
+  std::string line;
+  for (const std::string& character : characters) line += character;
+  return line;
 }
 
 void setKeySource(KeySource source) { keyboard.source = std::move(source); }

@@ -101,6 +101,42 @@ std::string cp437ToUtf8(std::string_view text) {
   return utf8;
 }
 
+char32_t nextUtf8Character(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  const std::size_t length = sequenceLength(lead);
+  char32_t character = lead & (0x7F >> length);
+  bool whole = length > 1 && at + length <= text.size();
+  for (std::size_t k = 1; whole && k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    whole = (next & 0xC0) == 0x80;
+    character = (character << 6) | (next & 0x3F);
+  }
+  at += whole ? length : 1;
+  return whole ? character : replacementCharacter;
+}
+
+void appendUtf8(std::string& text, char32_t character) {
+  if (character < 0x80) {
+    text += static_cast<char>(character);
+  } else if (character < 0x800) {
+    text += static_cast<char>(0xC0 | (character >> 6));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  } else if (character < 0x10000) {
+    text += static_cast<char>(0xE0 | (character >> 12));
+    text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (character >> 18));
+    text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  }
+}
+
 std::string utf8ToCp437(std::string_view text) {
   std::string cp437;
   for (std::size_t i = 0; i < text.size();) {

@@ -17,6 +17,13 @@ int cp437Character(char32_t glyph);
 std::string cp437ToUtf8(std::string_view text);
 std::string utf8ToCp437(std::string_view text);
 
+// UTF-8 one character at a time: the character that begins at text[at]
+// (at moved past it), or replacementCharacter for a byte that begins none
+// or a sequence cut short (at moved past that byte alone).
+inline constexpr char32_t replacementCharacter = 0xFFFD;
+char32_t nextUtf8Character(std::string_view text, std::size_t& at);
+void appendUtf8(std::string& text, char32_t character);
+
 // For a terminal that takes only ASCII: the lines, corners and shades of
 // frames, drawn with the terminal's own line-drawing characters, and the
 // nearest ASCII character of every other glyph.

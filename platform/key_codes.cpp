@@ -1,5 +1,8 @@
 #include "platform/key_codes.h"
 
+#include <cwchar>
+#include <cwctype>
+
 #include <array>
 #include <string_view>
 
@@ -74,8 +77,12 @@ std::vector<int> characterCodes(char32_t character) {
   if (character == 0) return {};  // a lone 0 would read as half of an extended key
   if (character < 0x80) return {static_cast<int>(character)};
   int code = cp437Character(character);
-  if (code < 0) return {ExtendedKeyLead, ScanUnknown};
-  return {code};
+  if (code >= 0) return {code};
+  // A letter the PC set lacks: an unknown key, which its mark before it
+  // names for the readers of text that keep any letter.
+  if (std::iswprint(static_cast<wint_t>(character)) && ::wcwidth(static_cast<wchar_t>(character)) == 1)
+    return {typedCharacterMark(character), ExtendedKeyLead, ScanUnknown};
+  return {ExtendedKeyLead, ScanUnknown};
 }
 
 char32_t lowerCase(char32_t character) {

@@ -38,8 +38,16 @@ struct TerminalInput {
   NamedKey key = NamedKey::Enter;
 };
 
+// A character the PC set lacks travels as an unknown key (0, ScanUnknown)
+// with a mark before it: a negative code that names the character. The
+// console takes the mark in, so that a reader of text may keep the letter
+// (lastTypedCharacter); every other reader sees the unknown key alone.
+constexpr int typedCharacterMark(char32_t character) { return -static_cast<int>(character); }
+
 // The codes for one input; empty for character 0 and nothing. A key or a
-// character the program has no code for reads as 0 and ScanUnknown.
+// character the program has no code for reads as 0 and ScanUnknown; a
+// printable character of one column outside the PC set with its mark
+// first.
 std::vector<int> keyCodesFor(const TerminalInput& input);
 // The codes for an Esc followed by next: a digit 1-9 or 0 makes F1-F9 or
 // F10 (for terminals that keep the function keys for themselves), a key

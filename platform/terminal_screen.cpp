@@ -57,7 +57,7 @@ short pairNumber(int text, int background, TerminalColourDepth depth) {
 }
 
 bool sameCell(const ScreenCell& a, const ScreenCell& b) {
-  return a.character == b.character && a.attribute == b.attribute;
+  return a.character == b.character && a.attribute == b.attribute && a.wide == b.wide;
 }
 
 chtype lineDrawing(LineGlyph line) {
@@ -164,7 +164,8 @@ void drawRow(int terminalRow, int row, int shownColumns) {
     if (runLength == 0) runStart = column;
     cchar_t& shown = run[runLength++];
     shown = look.blank;  // ncursesw's cell: the attributes, then the glyph as its first character
-    shown.chars[0] = static_cast<wchar_t>(cp437Glyph(cell.character));
+    // A letter the PC set lacks shows as itself.
+    shown.chars[0] = static_cast<wchar_t>(cell.wide != 0 ? cell.wide : cp437Glyph(cell.character));
   }
   flush();
 }

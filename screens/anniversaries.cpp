@@ -1,6 +1,7 @@
 // Menu item 5: the anniversaries (Yahrzeit) of an event's Jewish date.
 #include "screens/anniversaries.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/console.h"
@@ -10,15 +11,15 @@
 
 namespace {
 
-constexpr std::size_t typedLineLimit = 255;  // what the console line input takes
-
-// Returns: the heading typed, cut to its capacity; perhaps empty.
+// Returns: the heading typed in UTF-8, any letter the terminal sends
+// kept, cut to its capacity; perhaps empty. Esc: back to the menu.
 std::string readHeading() {
   openPromptBox();
   writeLine("Enter a heading (press <ENTER> for no header).");
-  std::string heading = readPromptLine(typedLineLimit).substr(0, headingCapacity);
+  std::optional<std::string> heading = readTextLineUnlessEscape(headingCapacity);
+  if (!heading) throw BackToMenu{};
   fullScreenWindow();
-  return heading;
+  return *heading;
 }
 
 }  // namespace

@@ -58,16 +58,27 @@ std::string titleLine(const core::JewishDate& first, int count) {
 
 // The heading (while the anniversary screen runs), the title and an empty
 // line: on the screen inside the list's frame, otherwise to the sink.
+// The heading is UTF-8: the screen and calendar files show it as typed; a
+// text file or the printer, which hold the PC's characters only, get it
+// with '?' for each letter those lack, and the user is told so once.
 void writeListTop(const std::optional<std::string>& heading, const std::string& title) {
   if (outputIsScreen()) {
     openFramedWindow(listFrame, listWindow);
     writeLine();
-    if (heading) writeLine(*heading);
+    if (heading) {
+      writeUtf8(*heading);
+      writeLine();
+    }
     writeLine(title);
     writeLine();
   } else {
     writeLine();
-    if (heading) sinkWriteLine(*heading);
+    if (heading) {
+      const std::string pcText = utf8ToCp437(*heading);
+      sinkWriteLine(pcText);
+      if (sinkWritesPcText() && cp437ToUtf8(pcText) != *heading)
+        setSinkNotice("Letters of the heading the PC's characters lack are written as ?");
+    }
     sinkWriteLine(title);
     sinkEndLine();
   }
@@ -100,9 +111,7 @@ void writeDateLine(const core::GregorianDate& date, int index) {
 
 // The words of the list's dated entries: the heading of the anniversary
 // screen, in UTF-8; none for the plain list.
-std::string entryHeading(const std::optional<std::string>& heading) {
-  return heading ? cp437ToUtf8(*heading) : std::string();
-}
+std::string entryHeading(const std::optional<std::string>& heading) { return heading.value_or(""); }
 
 }  // namespace
 

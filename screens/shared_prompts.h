@@ -21,7 +21,7 @@ std::int16_t promptGregorianYear();
 // has one, perhaps empty, the Jewish-to-Gregorian screen none).
 struct AnniversaryRun {
   core::JewishDate first;
-  std::optional<std::string> heading;  // in the PC's characters, at most 80
+  std::optional<std::string> heading;  // in UTF-8, at most 80 characters
 };
 
 // Asks for the number of years (offering enteredYearCount) and the

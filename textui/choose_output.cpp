@@ -114,6 +114,7 @@ Existing existingFile(const std::string& name) {
 void startSink(OutputKind kind, std::string name) {
   OutputSink.name = std::move(name);
   OutputSink.writtenTo.clear();
+  OutputSink.notice.clear();
   OutputSink.kind = kind;
   OutputSink.failed = false;
   OutputSink.error = 0;

@@ -59,6 +59,7 @@ void showInsideFrame(std::vector<std::string> rows) {
 // A file's name and the reason, or "Printer not ready" above the lines
 // that name the printer and the reason.
 void showWriteError() {
+  OutputSink.notice.clear();  // the error takes the rows
   std::vector<std::string> rows;
   if (OutputSink.kind == OutputKind::Printer) {
     rows = fitRows(printerProblem(OutputSink.printer), messageRoom);
@@ -122,10 +123,20 @@ void writeCalendarFile() {
 }  // namespace
 
 void showWhereWritten() {
-  if (OutputSink.writtenTo.empty()) return;
-  showInsideFrame({whereWrittenLine(OutputSink.writtenTo)});
+  std::vector<std::string> rows;
+  if (!OutputSink.notice.empty()) rows.push_back(OutputSink.notice);
+  if (!OutputSink.writtenTo.empty()) rows.push_back(whereWrittenLine(OutputSink.writtenTo));
+  OutputSink.notice.clear();
   OutputSink.writtenTo.clear();
+  if (!rows.empty()) showInsideFrame(std::move(rows));
 }
+
+bool sinkWritesPcText() {
+  return OutputSink.open && (OutputSink.kind == OutputKind::Printer ||
+                             (OutputSink.kind == OutputKind::File && OutputSink.format == FileFormat::Text));
+}
+
+void setSinkNotice(std::string notice) { OutputSink.notice = std::move(notice); }
 
 bool outputIsScreen() { return OutputSink.name == "con"; }
 

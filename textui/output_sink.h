@@ -43,6 +43,7 @@ struct OutputSinkRecord {
   FileReplacement file;      // the temporary file of a File sink and the name it is for
   std::string path;          // that file on disk: the name in UTF-8, perhaps in the user's folder
   std::string writtenTo;     // the full path of the last report written whole to a file
+  std::string notice;        // a line about the report, shown with where it went
   std::string pending;       // text for the file or printer not yet written out
   PrinterChannel printer;    // the device of a Printer sink
   FileFormat format = FileFormat::Text;  // of a File sink: its text, or a calendar file
@@ -89,6 +90,13 @@ inline constexpr int sinkErrorRow = 23;
 // stays whole at 80x25 and at 80x24; a path too long for the row shows
 // "..." and its end. The window and the cursor stay as they were.
 void showWhereWritten();
+
+// Whether the report's text goes to the printer or a text file, which hold
+// the PC's characters only (not the screen, not a calendar file).
+bool sinkWritesPcText();
+// A line about the report (what it could not hold), shown once by
+// showWhereWritten above "Written to", or alone after a printed report.
+void setSinkNotice(std::string notice);
 
 // Drops the report, as far as it can be dropped: a file report leaves no
 // file and an earlier file of its name as it was, a print command is

@@ -116,7 +116,10 @@ const TypedCase TypedCases[] = {
   {"keypad 7",                         "\x1BOw",           {'7'}},
   {"lone byte 0xE9, then letters",     "\xE9" "ab",        {0, ScanUnknown, 'a', 'b'}},
   {"lead byte cut short by up",        "\xC3\x1BOA",        {0, ScanUnknown, 0, ScanUp}},
-  {"euro sign, outside the PC set",    "\xE2\x82\xAC" "x", {0, ScanUnknown, 'x'}},
+  // a letter outside the PC set: an unknown key, named by its mark
+  {"euro sign, outside the PC set",    "\xE2\x82\xAC" "x", {typedCharacterMark(0x20AC), 0, ScanUnknown, 'x'}},
+  {"Hebrew mem",                       "\xD7\x9E",         {typedCharacterMark(0x5DE), 0, ScanUnknown}},
+  {"a combining point, no letter",     "\xD6\xB8",         {0, ScanUnknown}},
   // F1 to F4 as PuTTY sends them by default
   {"F1 as PuTTY sends it",             "\x1B[11~",        {0, ScanF1}},
   {"F2 as PuTTY sends it",             "\x1B[12~",        {0, ScanF2}},

@@ -9,6 +9,7 @@
 #include "report_fixture.h"
 #include "screens/anniversaries.h"
 #include "screens/jewish_to_gregorian.h"
+#include "support/calendar_reader.h"
 
 namespace {
 
@@ -87,6 +88,50 @@ TEST_F(AnniversariesTest, KeepsTheFirst80CharactersOfALongHeading) {
 
 TEST_F(AnniversariesTest, BackspaceEditsTheHeading) {
   EXPECT_EQ(headingWritten("Yahrzeit\b\b\b\b\b\b\b\bMemorial"), "Memorial");
+}
+
+// Letters the PC's characters lack (Hebrew here) are kept as typed: on
+// the screen, in the .ics and the .csv. The .sav, which holds the PC's
+// characters only, has '?' for each, and the screen says so once.
+TEST_F(AnniversariesTest, HebrewLettersInTheHeadingAreKept) {
+  const std::u32string moshe = U"\u05DE\u05E9\u05D4";
+  const std::string typed = "Yahrzeit \xD7\x9E\xD7\xA9\xD7\x94";
+  const auto queueHeading = [&] {
+    queueKeys("Yahrzeit ");
+    for (char32_t letter : moshe) queueTypedCharacter(letter);
+  };
+  const std::string event = "\r2024\r3\r15\rx4\r";
+
+  queueHeading();
+  queueKeys(event + "\rx");
+  showAnniversaries(context);
+  EXPECT_EQ(listRows()[1], "Yahrzeit ???");
+  for (std::size_t i = 0; i < moshe.size(); ++i)
+    EXPECT_EQ(cellAt(25 + static_cast<int>(i), 3).wide, moshe[i]) << i;
+  EXPECT_EQ(bellCount(), 0);
+
+  if (const std::string missing = calendarReaderMissing(); missing.empty()) {
+    for (const char* name : {"m.ics", "m.csv"}) {
+      resetConsoleForTest();
+      queueHeading();
+      queueKeys(event + toFile(name) + "x");
+      showAnniversaries(context);
+      const CalendarRecords records = readCalendarFile(std::string(name).substr(2), name);
+      ASSERT_GE(records.size(), 2u) << name;
+      EXPECT_EQ(records[1][std::string(name) == "m.ics" ? 3 : 5], typed + ": Adar II 5, 5784") << name;
+    }
+  }
+
+  resetConsoleForTest();
+  queueHeading();
+  queueKeys(event + toFile("m") + "x");
+  showAnniversaries(context);
+  EXPECT_EQ(splitLines(readFileBytes("m.sav")).at(0), "Yahrzeit ???");
+  int told = 0;
+  for (int row = 1; row <= 25; ++row)
+    told += trimmedRow(row).find("Letters of the heading the PC's characters lack are written as ?") !=
+            std::string::npos;
+  EXPECT_EQ(told, 1) << screenDump();
 }
 
 // After the anniversaries, the same list of menu item 3 has no heading.
