@@ -69,6 +69,8 @@ void writeGregorianYearReport(std::int16_t g, const ScreenContext& context) {
 
   const std::vector<Holiday> holidays = gregorianYearHolidays(g, context.israel);
   ReportColumn list(listColumn, firstListRow);
+  // Each of the two years is computed as the list reaches it, with ozek's
+  // range stop and progress text; the holidays already hold its dates.
   findNewYearDate(j, context.progress);  // begun in the autumn of g - 1
   writeHolidays(holidays, j, list);      // Tu B'Shevat to Tisha B'Av
 
