@@ -74,18 +74,14 @@ std::optional<UniversalMinutes> sunAtDepression(double latitude, double longitud
                                                 double depression, SunSide side) {
   // Two passes, as the published calculator makes them: the sun's place at
   // noon gives a first moment; its place at that moment gives the answer.
-  // The sun moves so little in a few hours that a third pass changes the
-  // moment by well under a second.
+  // A third pass would move it by less than five seconds, except where the
+  // sun only just reaches the angle that day (a twilight far north that
+  // barely happens), where a few minutes of the sun's motion in
+  // declination swing the moment by minutes.
   const UniversalMinutes noon = midnightOf(day) + noonMinutes - minutesOfTimePerDegree * longitude;
   std::optional<UniversalMinutes> first = momentFrom(noon, latitude, longitude, day, depression, side);
   if (!first) return std::nullopt;
   return momentFrom(*first, latitude, longitude, day, depression, side);
-}
-
-double sunDeclination(UniversalMinutes moment) { return sunPositionAt(julianCenturies(moment)).declination; }
-
-double equationOfTime(UniversalMinutes moment) {
-  return sunPositionAt(julianCenturies(moment)).equationOfTime;
 }
 
 }  // namespace core

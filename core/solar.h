@@ -43,11 +43,4 @@ constexpr UniversalMinutes midnightOf(DayNumber day) { return day * minutesPerDa
 std::optional<UniversalMinutes> sunAtDepression(double latitude, double longitude, DayNumber day,
                                                 double depression, SunSide side);
 
-// Returns: the sun's declination in degrees (north positive) at a moment.
-double sunDeclination(UniversalMinutes moment);
-
-// Returns: the equation of time in minutes (apparent solar time less mean
-// solar time) at a moment.
-double equationOfTime(UniversalMinutes moment);
-
 }  // namespace core
