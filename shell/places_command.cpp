@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/broken_pipe.h"
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
 
@@ -148,6 +149,7 @@ int runPlacesCommand(std::span<const std::string_view> parameters) {
     return 1;
   }
   if (writeAll(stdout, placesText(towns, parse.request.format))) return 0;
+  if (errno == EPIPE) endForBrokenPipe();  // the reader has gone: quietly, as by SIGPIPE
   std::fprintf(stderr, "ozek: cannot write the places: %s\n", std::strerror(errno));
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/file_search.h"
+#include "platform/broken_pipe.h"
 #include "platform/regular_file.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
@@ -57,7 +58,9 @@ int runSetPlaceCommand(std::span<const std::string_view> parameters) {
   if (int failure = writeSunFile(path, text))
     return fail("cannot write " + fullPathOf(path) + ": " + fileErrorReason(failure));
   const std::string said = "Wrote " + fullPathOf(path) + " for " + chosen.title + ":\n" + text;
-  if (std::fwrite(said.data(), 1, said.size(), stdout) != said.size() || std::fflush(stdout) != 0)
+  if (std::fwrite(said.data(), 1, said.size(), stdout) != said.size() || std::fflush(stdout) != 0) {
+    if (errno == EPIPE) endForBrokenPipe();  // written all the same; the reader has gone
     return fail(std::string("cannot write the answer: ") + std::strerror(errno));
+  }
   return 0;
 }

@@ -111,6 +111,13 @@ TEST(PlacesCommand, NoPlaceAndBadWordsGetOneLineAndStatusOne) {
   EXPECT_FALSE(std::filesystem::exists(scratch.file("user-config"))) << "nothing written";
 }
 
+// Into a pipe whose reader has gone: quietly, with the status of SIGPIPE.
+TEST(PlacesCommand, AReaderGoneEndsItQuietly) {
+  const ProgramRun run = runProgram("/bin/sh", {"-c", "\"$0\" --places Paris; echo \"status $?\" >&2", programPath("ozek")},
+                                    {.environment = {}, .fakeTime = {}, .outputReaderGone = true});
+  EXPECT_EQ(run.err, "status 141\n");
+}
+
 class SetPlaceTest : public ::testing::Test {
  protected:
   ScratchDir scratch;
