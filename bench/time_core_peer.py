@@ -13,15 +13,10 @@ cache folder (bench/peer.py says where). The two take turns ROUNDS times (defaul
 same load; the figure of each is the best of its medians. Both check their
 answers: a wrong one ends the script with an error.
 """
-import json
-import os
-import re
-import subprocess
 import sys
 
 import peer as peer_install
 
-BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 # Ours and the peer's name of each measure, and its unit.
 MEASURES = [
     ("Tishri 1 of 7000", "BM_CoreNewYear7000", "peer: Tishri 1 of 7000", "ns"),
@@ -38,55 +33,12 @@ MEASURES = [
 ]
 
 
-def ours(bench):
-    """Median real time of each core benchmark, in its own unit."""
-    names = "|".join(m[1] for m in MEASURES)
-    done = subprocess.run([bench, f"--benchmark_filter=^({names})$", "--benchmark_repetitions=5",
-                           "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
-                          stdout=subprocess.PIPE, check=False, text=True)
-    report = json.loads(done.stdout)
-    found = {}
-    for run in report["benchmarks"]:
-        if run.get("error_occurred"):
-            sys.exit(f"{run['name']}: {run.get('error_message')}")
-        if run.get("aggregate_name") == "median":
-            found[run["run_name"]] = run["real_time"]
-    if done.returncode != 0:
-        sys.exit(f"{bench} failed")
-    return found
-
-
-def peer(node, peer_dir):
-    with open(os.path.join(BENCH_DIR, "hebcal_core_peer.mjs"), encoding="utf8") as script:
-        done = subprocess.run([node, "--input-type=module", "-e", script.read()], cwd=peer_dir,
-                              stdout=subprocess.PIPE, check=False, text=True)
-    if done.returncode != 0:
-        sys.exit("the peer gave a wrong answer")
-    found = {}
-    for line in done.stdout.splitlines():
-        matched = re.match(r"(.+?)\s+best\s+([\d.]+) \w+\s+median\s+([\d.]+)", line)
-        if matched:
-            found[matched.group(1)] = float(matched.group(3))
-    return found
-
-
 def main():
     build_dir = sys.argv[1] if len(sys.argv) > 1 else "build"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    bench = os.path.abspath(os.path.join(build_dir, "bench", "ozek_bench"))
-    if not os.access(bench, os.X_OK):
-        sys.exit(f"not built: {bench}")
-    peer_dir, why_not = peer_install.ensure()
-    if peer_dir is None:
-        sys.exit(f"no peer: {why_not}")
-    node = peer_install.node()
-
-    best_ours, best_peer = {}, {}
-    for _ in range(rounds):
-        for name, value in ours(bench).items():
-            best_ours[name] = min(value, best_ours.get(name, value))
-        for name, value in peer(node, peer_dir).items():
-            best_peer[name] = min(value, best_peer.get(name, value))
+    bench = peer_install.bench_program(build_dir)
+    best_ours, best_peer = peer_install.side_by_side(bench, [m[1] for m in MEASURES], "real_time",
+                                                     "hebcal_core_peer.mjs", rounds)
 
     print(f"Best of {rounds} medians, side by side:")
     for title, our_name, peer_name, unit in MEASURES:

@@ -13,15 +13,10 @@ cache folder (bench/peer.py says where). The two take turns ROUNDS times
 ends with status 1 when ours takes more than a quarter of the peer's
 time, or when either gives a wrong answer.
 """
-import json
-import os
-import re
-import subprocess
 import sys
 
 import peer as peer_install
 
-BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 MEASURES = [
     ("a year of day times", "BM_DayTimesYear", "peer: a year of day times"),
     ("the same on the clock, as ISO text", "BM_DayTimesYearOnTheClock", "peer: a year of day times on the clock"),
@@ -29,54 +24,12 @@ MEASURES = [
 MOST = 0.25  # of the peer's processor time
 
 
-def ours(bench):
-    """Median processor milliseconds of each benchmark."""
-    names = "|".join(m[1] for m in MEASURES)
-    done = subprocess.run([bench, f"--benchmark_filter=^({names})$", "--benchmark_repetitions=5",
-                           "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
-                          stdout=subprocess.PIPE, check=False, text=True)
-    if done.returncode != 0:
-        sys.exit(f"{bench} failed")
-    found = {}
-    for run in json.loads(done.stdout)["benchmarks"]:
-        if run.get("error_occurred"):
-            sys.exit(f"{run['name']}: {run.get('error_message')}")
-        if run.get("aggregate_name") == "median":
-            found[run["run_name"]] = run["cpu_time"]
-    return found
-
-
-def peer(node, peer_dir):
-    with open(os.path.join(BENCH_DIR, "hebcal_zmanim_peer.mjs"), encoding="utf8") as script:
-        done = subprocess.run([node, "--input-type=module", "-e", script.read()], cwd=peer_dir,
-                              stdout=subprocess.PIPE, check=False, text=True)
-    if done.returncode != 0:
-        sys.exit("the peer gave a wrong answer")
-    found = {}
-    for line in done.stdout.splitlines():
-        matched = re.match(r"(.+?)\s+best\s+([\d.]+) ms\s+median\s+([\d.]+) ms", line)
-        if matched:
-            found[matched.group(1)] = float(matched.group(3))
-    return found
-
-
 def main():
     build_dir = sys.argv[1] if len(sys.argv) > 1 else "build"
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    bench = os.path.abspath(os.path.join(build_dir, "bench", "ozek_bench"))
-    if not os.access(bench, os.X_OK):
-        sys.exit(f"not built: {bench}")
-    peer_dir, why_not = peer_install.ensure()
-    if peer_dir is None:
-        sys.exit(f"no peer: {why_not}")
-    node = peer_install.node()
-
-    best_ours, best_peer = {}, {}
-    for _ in range(rounds):
-        for name, value in ours(bench).items():
-            best_ours[name] = min(value, best_ours.get(name, value))
-        for name, value in peer(node, peer_dir).items():
-            best_peer[name] = min(value, best_peer.get(name, value))
+    bench = peer_install.bench_program(build_dir)
+    best_ours, best_peer = peer_install.side_by_side(bench, [m[1] for m in MEASURES], "cpu_time",
+                                                     "hebcal_zmanim_peer.mjs", rounds)
 
     print(f"Processor time, best of {rounds} medians, side by side:")
     too_slow = False
