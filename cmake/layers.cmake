@@ -64,47 +64,38 @@ function(ozek_header_check check target)  # headers (full paths)...
   target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
 endfunction()
 
-# relative_includes: part of the normal build, fails on an include with a
-# ".." in its path in any source or header of the folders given.
-function(ozek_relative_include_check)  # folders...
+# A check over the includes of every source and header of the folders
+# given, part of the normal build: the target `name` runs
+# cmake/<name>.cmake on the list of those files and fails the build when
+# the script does.
+function(ozek_include_check name comment)  # folders...
   set(files "")
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
          "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
     list(APPEND files ${found})
   endforeach()
-  set(list_file "${CMAKE_BINARY_DIR}/relative_includes/files.txt")
-  set(stamp "${CMAKE_BINARY_DIR}/relative_includes/checked.stamp")
+  set(list_file "${CMAKE_BINARY_DIR}/${name}/files.txt")
+  set(stamp "${CMAKE_BINARY_DIR}/${name}/checked.stamp")
   list(JOIN files "\n" listed)
   file(CONFIGURE OUTPUT "${list_file}" CONTENT "${listed}\n")
-  set(script "${CMAKE_CURRENT_SOURCE_DIR}/cmake/relative_includes.cmake")
+  set(script "${CMAKE_CURRENT_SOURCE_DIR}/cmake/${name}.cmake")
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -DFILE_LIST=${list_file} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
             -DSTAMP=${stamp} -P ${script}
     DEPENDS ${files} "${list_file}" "${script}"
-    COMMENT "Checking that no include steps out of its folder")
-  add_custom_target(relative_includes ALL DEPENDS "${stamp}")
+    COMMENT "${comment}")
+  add_custom_target(${name} ALL DEPENDS "${stamp}")
 endfunction()
 
-# curses_includes: part of the normal build, fails on a curses include in
-# any source or header of the folders given other than the terminal files
-# (terminal*.cpp, terminal*.h, and the tests named after them).
+# relative_includes: fails on an include with a ".." in its path.
+function(ozek_relative_include_check)  # folders...
+  ozek_include_check(relative_includes "Checking that no include steps out of its folder" ${ARGN})
+endfunction()
+
+# curses_includes: fails on a curses include in any file other than the
+# terminal files (terminal*.cpp, terminal*.h, and the tests named after
+# them).
 function(ozek_curses_include_check)  # folders...
-  set(files "")
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-         "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
-    list(APPEND files ${found})
-  endforeach()
-  set(list_file "${CMAKE_BINARY_DIR}/curses_includes/files.txt")
-  set(stamp "${CMAKE_BINARY_DIR}/curses_includes/checked.stamp")
-  list(JOIN files "\n" listed)
-  file(CONFIGURE OUTPUT "${list_file}" CONTENT "${listed}\n")
-  set(script "${CMAKE_CURRENT_SOURCE_DIR}/cmake/curses_includes.cmake")
-  add_custom_command(OUTPUT "${stamp}"
-    COMMAND ${CMAKE_COMMAND} -DFILE_LIST=${list_file} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
-            -DSTAMP=${stamp} -P ${script}
-    DEPENDS ${files} "${list_file}" "${script}"
-    COMMENT "Checking that only the terminal files include curses")
-  add_custom_target(curses_includes ALL DEPENDS "${stamp}")
+  ozek_include_check(curses_includes "Checking that only the terminal files include curses" ${ARGN})
 endfunction()
