@@ -86,12 +86,13 @@ std::string icalendarStamp(std::time_t moment) {
   return text;
 }
 
-std::string icalendarUid(const DatedEntry& entry) {
+std::string icalendarUid(const core::GregorianDate& date, std::string_view summary) {
   char hex[20];
-  std::snprintf(hex, sizeof hex, "%016llx",
-                static_cast<unsigned long long>(fingerprint(entry.summary)));
-  return icalendarDate(entry.gregorian) + "-" + hex + "@ozek";
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(summary)));
+  return icalendarDate(date) + "-" + hex + "@ozek";
 }
+
+std::string icalendarUid(const DatedEntry& entry) { return icalendarUid(entry.gregorian, entry.summary); }
 
 std::string icalendarText(std::span<const DatedEntry> entries, std::time_t stamp) {
   const std::string moment = icalendarStamp(stamp);

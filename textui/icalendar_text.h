@@ -24,9 +24,10 @@ std::string icalendarDate(const core::GregorianDate& date);
 // Returns: a moment as an iCalendar DATE-TIME in UTC, "20250101T093000Z".
 std::string icalendarStamp(std::time_t moment);
 
-// Returns: the UID of an entry, the same for the same day and summary in
+// Returns: the UID of an event, the same for the same day and summary in
 // every export (so importing a later file updates its events instead of
 // doubling them): "20240324-<16 hex digits of the summary>@ozek".
+std::string icalendarUid(const core::GregorianDate& date, std::string_view summary);
 std::string icalendarUid(const DatedEntry& entry);
 
 // Returns: the whole file: a VCALENDAR of the entries, each stamped with

@@ -145,23 +145,9 @@ std::string csvRow(std::initializer_list<std::string_view> fields) {
   return row + "\r\n";
 }
 
-// 64-bit FNV-1a: a short fingerprint that never changes between runs.
-std::uint64_t fingerprint(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
 // The same for the same day and name in every export, whatever the span
 // listed, so that a second import updates an event instead of doubling it.
-std::string listUid(const ListedDay& day) {
-  char hex[20];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint(day.name)));
-  return icalendarDate(day.date) + "-" + hex + "@ozek";
-}
+std::string listUid(const ListedDay& day) { return icalendarUid(day.date, day.name); }
 
 std::string sentence(std::string_view text) {
   std::string made(text);

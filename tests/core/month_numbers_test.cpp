@@ -39,7 +39,9 @@ TEST(MonthNumbersTest, KnownNumbers) {
       {13,  false, 0,          adarSlot},  // no 13th month in the list
   };
   for (const Case& c : cases) {
-    if (c.listSlot != 0) EXPECT_EQ(slotOfListNumber(c.number, c.leap), c.listSlot) << c.number;
+    if (c.listSlot != 0) {
+      EXPECT_EQ(slotOfListNumber(c.number, c.leap), c.listSlot) << c.number;
+    }
     EXPECT_EQ(slotOfConverterMonth(c.number, c.leap), c.converterSlot) << c.number << " leap " << c.leap;
   }
   EXPECT_EQ(slotOfConverterMonth(0, true), noMonthSlot);

@@ -137,10 +137,18 @@ TEST(ObservanceCategories, NamesAreTheFileWords) {
   EXPECT_EQ(core::categoryName(C::Parsha), "parsha");
   const std::vector<core::Observance> year = core::jewishYearObservances(5787, {});
   for (const core::Observance& o : year) {
-    if (o.name == "Tisha B'Av" || o.name == "Fast of Esther") EXPECT_EQ(o.category, C::Fast);
-    if (o.name == "Erev Pesach") EXPECT_EQ(o.category, C::Erev);
-    if (o.name == "Shabbat Zachor") EXPECT_EQ(o.category, C::Shabbat);
-    if (o.name == "Yom Haatzmaut") EXPECT_EQ(o.category, C::Modern);
+    if (o.name == "Tisha B'Av" || o.name == "Fast of Esther") {
+      EXPECT_EQ(o.category, C::Fast);
+    }
+    if (o.name == "Erev Pesach") {
+      EXPECT_EQ(o.category, C::Erev);
+    }
+    if (o.name == "Shabbat Zachor") {
+      EXPECT_EQ(o.category, C::Shabbat);
+    }
+    if (o.name == "Yom Haatzmaut") {
+      EXPECT_EQ(o.category, C::Modern);
+    }
   }
 }
 

@@ -138,7 +138,7 @@ TEST_F(DocumentationTest, HeldKeysThatOnlyAlertMakeOneAlert) {
 // q, Q and Esc leave the viewer as F10 does, from any page, without a
 // sound, and hand back the state F10 hands back.
 TEST_F(DocumentationTest, QAndEscLeaveTheViewerAsF10Does) {
-  for (const std::string leave : {std::string("q"), std::string("Q"), std::string("\x1b"), F10}) {
+  for (const std::string& leave : {std::string("q"), std::string("Q"), std::string("\x1b"), F10}) {
     resetConsoleForTest();
     loadManual(numberedManual(100));
     queueKeys(PgDn + leave);

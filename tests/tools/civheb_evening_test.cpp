@@ -98,7 +98,7 @@ TEST_F(CivhebNow, EastOfGreenwichTooAndInHebrew) {
 }
 
 TEST_F(CivhebNow, NoSunFileOrALineThatCannotBeMeantIsSaid) {
-  const ProgramRun none = civheb({"--now"}, {.environment = {{"PATH", "/nowhere"}}});
+  const ProgramRun none = civheb({"--now"}, {.environment = {{"PATH", "/nowhere"}}, .fakeTime = {}});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_NE(none.err.find("--now needs ozek.sun"), std::string::npos) << none.err;
