@@ -3,29 +3,19 @@
 // scripts/sun-reference.mjs day), and the fasts' beginnings and ends.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include "core/calendar_core.h"
 #include "core/day_times.h"
 #include "core/observances.h"
+#include "support/sun_places.h"
 
 namespace {
 
+using namespace sun_places;
+
 using core::DayTime;
-
-struct Place {
-  const char* name;
-  double latitude;
-  double longitude;
-};
-
-constexpr Place newYork{"New York", 40.7128, -74.006};
-constexpr Place jerusalem{"Jerusalem", 31.778, 35.235};
-constexpr Place sydney{"Sydney", -33.8688, 151.2093};
-constexpr Place reykjavik{"Reykjavik", 64.1466, -21.9426};
-constexpr Place tromso{"Tromso", 69.6492, 18.9553};
 
 struct Row {
   Place place;
@@ -41,14 +31,6 @@ const Row rows[] = {
      {"2027-06-21T07:35:41", "2027-06-21T08:12:38", "2027-06-21T09:24:58", "2027-06-21T13:11:24", "2027-06-21T12:35:24", "2027-06-21T14:26:53", "2027-06-21T14:02:52", "2027-06-21T16:57:50", "2027-06-21T17:35:34", "2027-06-21T21:22:01", "2027-06-21T22:56:21", "2027-06-22T00:30:42", "2027-06-22T01:21:17"}},
 };
 // clang-format on
-
-core::UniversalMinutes momentOf(const char* text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  EXPECT_EQ(std::sscanf(text, "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6) << text;
-  const core::GregorianDate date{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                                 static_cast<std::int16_t>(day)};
-  return core::midnightOf(core::dayNumberOf(date)) + hour * 60 + minute + second / 60.0;
-}
 
 TEST(DayTimes, AgreeWithTheReferenceWithinAMinute) {
   for (const Row& row : rows) {

@@ -7,31 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "core/calendar_core.h"
 #include "core/solar.h"
+#include "support/sun_places.h"
 
 namespace {
 
+using namespace sun_places;
+
 using core::SunSide;
-
-struct Place {
-  const char* name;
-  double latitude;
-  double longitude;
-};
-
-constexpr Place newYork{"New York", 40.7128, -74.006};
-constexpr Place jerusalem{"Jerusalem", 31.778, 35.235};
-constexpr Place sydney{"Sydney", -33.8688, 151.2093};
-constexpr Place quito{"Quito", -0.1807, -78.4678};
-constexpr Place reykjavik{"Reykjavik", 64.1466, -21.9426};
-constexpr Place rovaniemi{"Rovaniemi", 66.5039, 25.7294};  // on the polar circle
-constexpr Place tromso{"Tromso", 69.6492, 18.9553};        // polar day and night
-constexpr Place ushuaia{"Ushuaia", -54.8019, -68.303};
 
 // The sun's centre 16.1, 11.5 and 0.833 degrees below the horizon in the
 // morning, 0.833 and 8.5 in the evening.
@@ -151,15 +138,6 @@ const Row rows[] = {
     {ushuaia,   {3239, 12, 31}, "", "3239-12-31T05:23:09", "3239-12-31T07:57:44", "3240-01-01T01:08:48", "3240-01-01T02:38:56"},
 };
 // clang-format on
-
-// "2027-03-14T09:48:41" as a moment.
-core::UniversalMinutes momentOf(const char* text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  EXPECT_EQ(std::sscanf(text, "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6) << text;
-  const core::GregorianDate date{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                                 static_cast<std::int16_t>(day)};
-  return core::midnightOf(core::dayNumberOf(date)) + hour * 60 + minute + second / 60.0;
-}
 
 std::string dateText(const core::GregorianDate& date) {
   return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);

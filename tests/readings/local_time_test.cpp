@@ -2,24 +2,17 @@
 // summer time and early history, or the file's fixed zone.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calendar_core.h"
 #include "readings/local_time.h"
+#include "support/sun_places.h"
 
 namespace {
 
-// "2027-03-14T06:30:10" universal time as a moment.
-core::UniversalMinutes momentOf(const char* text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  EXPECT_EQ(std::sscanf(text, "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second), 6) << text;
-  const core::GregorianDate date{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                                 static_cast<std::int16_t>(day)};
-  return core::midnightOf(core::dayNumberOf(date)) + hour * 60 + minute + second / 60.0;
-}
+using sun_places::momentOf;
 
 TEST(LocalTime, OnTheClockOfTheZoneThatDay) {
   struct Case {
