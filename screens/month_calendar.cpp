@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <utility>
 
 #include "core/month_grid.h"
 #include "platform/console.h"
@@ -141,5 +142,8 @@ void runMonthCalendar(core::DayNumber start, CalendarSettings settings) {
 }
 
 void showMonthCalendar(const ScreenContext& context) {
-  runMonthCalendar(calendarToday(), CalendarSettings{context.israel, calendarPlace(context.sunFile)});
+  CalendarSettings settings;
+  settings.israel = context.israel;
+  settings.place = calendarPlace(context.sunFile);
+  runMonthCalendar(calendarToday(), std::move(settings));
 }

@@ -52,10 +52,11 @@ std::string portionOf(core::DayNumber sabbath, bool israel) {
   constexpr std::string_view joined = " and ";
   const std::optional<std::string> name = weeklyPortionName(core::jewishDateOf(sabbath), israel);
   if (!name) return {};
-  std::string portion = name->starts_with(prefix) ? name->substr(prefix.size()) : *name;
-  if (const std::size_t and_ = portion.find(joined); and_ != std::string::npos)
-    portion.replace(and_, joined.size(), "-");
-  return portion;
+  std::string_view portion = *name;
+  if (portion.starts_with(prefix)) portion.remove_prefix(prefix.size());
+  const std::size_t and_ = portion.find(joined);
+  if (and_ == std::string_view::npos) return std::string(portion);
+  return std::string(portion.substr(0, and_)) + "-" + std::string(portion.substr(and_ + joined.size()));
 }
 
 std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,

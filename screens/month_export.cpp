@@ -101,6 +101,8 @@ std::vector<ListedDay> exportedDays(core::DayNumber first, core::DayNumber last,
 void exportObservances(core::DayNumber cursor, const CalendarSettings& settings) {
   try {
     const Span span = spanOf(cursor, askWholeYear());
+    fullScreenWindow();  // the destination's box drawn afresh, as the year reports show it
+    clrScr();
     chooseOutput();
     OutputSinkGuard dropIfLeftEarly;
     writeList(exportedDays(span.first, span.last, settings), span, settings);

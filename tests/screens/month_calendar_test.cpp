@@ -503,6 +503,28 @@ TEST_F(MonthExportTest, TheYearOnTheScreenAPageAtATime) {
   EXPECT_TRUE(trimmedRow(1).starts_with("2027-")) << screenDump();
 }
 
+// The destination's box, columns 10-70 of rows 8-13, as the year
+// reports draw it: its frame once, and inside it only text.
+void expectCleanPromptBox(const std::string& lastLine) {
+  const std::string dump = screenDump();
+  EXPECT_EQ(textAt(10, 8, 61), frameTopLeft + std::string(59, frameHorizontal) + frameTopRight) << dump;
+  for (int row = 9; row <= 12; ++row) {
+    EXPECT_EQ(textAt(10, row, 1), std::string(1, frameVertical)) << "row " << row << "\n" << dump;
+    EXPECT_EQ(textAt(70, row, 1), std::string(1, frameVertical)) << "row " << row << "\n" << dump;
+    for (const char c : textAt(11, row, 59))
+      EXPECT_LT(static_cast<unsigned char>(c), 128) << "row " << row << "\n" << dump;
+  }
+  EXPECT_EQ(textAt(10, 13, 61), frameBottomLeft + std::string(59, frameHorizontal) + frameBottomRight) << dump;
+  EXPECT_TRUE(textAt(12, 12, 57).starts_with(lastLine)) << dump;
+}
+
+TEST_F(MonthExportTest, TheDestinationBoxIsDrawnClean) {
+  EXPECT_FALSE(run({2024, 3, 15}, "ey"));
+  expectCleanPromptBox("Send output to Screen/Printer/File (S/P/F)? S");
+  EXPECT_FALSE(run({2024, 3, 15}, "eyf"));
+  expectCleanPromptBox("8 letters max, no spaces...");
+}
+
 TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
   EXPECT_FALSE(run({2024, 3, 15}, "e\x1b"));
   EXPECT_EQ(cursorDay(), 15);
