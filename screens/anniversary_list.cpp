@@ -61,8 +61,8 @@ std::string titleLine(const core::JewishDate& first, int count) {
 // The heading is UTF-8: the screen and calendar files show it as typed; a
 // text file or the printer, which hold the PC's characters only, get it
 // with '?' for each letter those lack, and the user is told so once.
-void writeListTop(const std::optional<std::string>& heading, const std::string& title) {
-  if (outputIsScreen()) {
+void writeListTop(OutputSinkRecord& sink, const std::optional<std::string>& heading, const std::string& title) {
+  if (outputIsScreen(sink)) {
     openFramedWindow(listFrame, listWindow);
     writeLine();
     if (heading) {
@@ -75,12 +75,12 @@ void writeListTop(const std::optional<std::string>& heading, const std::string& 
     writeLine();
     if (heading) {
       const std::string pcText = utf8ToCp437(*heading);
-      sinkWriteLine(pcText);
-      if (sinkWritesPcText() && cp437ToUtf8(pcText) != *heading)
-        setSinkNotice("Letters of the heading the PC's characters lack are written as ?");
+      sinkWriteLine(sink, pcText);
+      if (sinkWritesPcText(sink) && cp437ToUtf8(pcText) != *heading)
+        setSinkNotice(sink, "Letters of the heading the PC's characters lack are written as ?");
     }
-    sinkWriteLine(title);
-    sinkEndLine();
+    sinkWriteLine(sink, title);
+    sinkEndLine(sink);
   }
 }
 
@@ -97,9 +97,9 @@ void rememberFirstDate(const core::GregorianDate& date) {
   CalendarState.enteredGregDay = date.day;
 }
 
-void writeDateLine(const core::GregorianDate& date, int index) {
-  if (!outputIsScreen()) {
-    sinkWriteLine(dateText(date));
+void writeDateLine(OutputSinkRecord& sink, const core::GregorianDate& date, int index) {
+  if (!outputIsScreen(sink)) {
+    sinkWriteLine(sink, dateText(date));
     return;
   }
   writeLine(screenDateIndent + dateText(date));
@@ -119,21 +119,22 @@ void listAnniversaryDates(const AnniversaryRun& run, const ScreenContext& contex
   const int count = askYearCount(run.first.year);
   fullScreenWindow();
   clrScr();
-  chooseOutput();
-  OutputSinkGuard dropIfLeftEarly;
+  OutputSinkRecord sink;
+  chooseOutput(sink);
+  OutputSinkGuard dropIfLeftEarly(sink);
   clrScr();
-  writeListTop(run.heading, titleLine(run.first, count));
+  writeListTop(sink, run.heading, titleLine(run.first, count));
   const std::string heading = entryHeading(run.heading);
   for (int index = 1; index <= count; ++index) {
     const auto year = static_cast<std::int16_t>(run.first.year + index - 1);
     const core::GregorianDate date = dateInYear(run.first, year, context);
-    writeDateLine(date, index);
-    sinkAddEntry(anniversaryEntry(date, heading));
+    writeDateLine(sink, date, index);
+    sinkAddEntry(sink, anniversaryEntry(date, heading));
     if (index == 1) rememberFirstDate(date);
   }
   fullScreenWindow();
-  sinkEndLine();
-  closeOutput();
-  showWhereWritten();
+  sinkEndLine(sink);
+  closeOutput(sink);
+  showWhereWritten(sink);
   waitForKey();
 }

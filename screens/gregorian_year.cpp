@@ -23,13 +23,14 @@ constexpr int firstListRow = 7;
 const std::string screenIndent(18, ' ');  // the heading and rule on the screen
 
 // The holidays of the list that belong to Jewish year `year`.
-void writeHolidays(const std::vector<Holiday>& holidays, std::int16_t year, ReportColumn& column) {
+void writeHolidays(OutputSinkRecord& sink, const std::vector<Holiday>& holidays, std::int16_t year,
+                   ReportColumn& column) {
   for (const Holiday& holiday : holidays) {
     if (holiday.jewishDate.year != year) continue;
-    sinkWrite(holiday.label);
-    sinkWriteInt(year);
-    sinkWrite("  ");
-    sinkWrite(dateText(holiday.date));
+    sinkWrite(sink, holiday.label);
+    sinkWriteInt(sink, year);
+    sinkWrite(sink, "  ");
+    sinkWrite(sink, dateText(holiday.date));
     column.endPiece();
   }
 }
@@ -52,39 +53,40 @@ void writeGregorianYearReport(std::int16_t g, const ScreenContext& context) {
   const auto j = static_cast<std::int16_t>(g + januaryYearOffset);
   CalendarState.enteredJewishYear = j;
   clrScr();
-  chooseOutput();
-  OutputSinkGuard dropIfLeftEarly;
+  OutputSinkRecord sink;
+  chooseOutput(sink);
+  OutputSinkGuard dropIfLeftEarly(sink);
 
-  ReportColumn heading(20, 2);
-  sinkWrite(std::to_string(g) + " begins in " + std::to_string(j) + " and ends in " +
+  ReportColumn heading(sink, 20, 2);
+  sinkWrite(sink, std::to_string(g) + " begins in " + std::to_string(j) + " and ends in " +
             std::to_string(j + 1) + ".");
   heading.endPiece();
-  sinkWrite(isGregorianLeap(g) ? "It is a leap year." : "It is not a leap year.");
-  sinkEndLine();
-  sinkEndLine();
+  sinkWrite(sink, isGregorianLeap(g) ? "It is a leap year." : "It is not a leap year.");
+  sinkEndLine(sink);
+  sinkEndLine(sink);
   writeText(screenIndent);
-  sinkWriteLine("               H O L I D A Y S ");
+  sinkWriteLine(sink, "               H O L I D A Y S ");
   writeText(screenIndent);
-  sinkWriteLine(std::string(46, '='));
+  sinkWriteLine(sink, std::string(46, '='));
 
   const std::vector<Holiday> holidays = gregorianYearHolidays(g, context.israel);
-  ReportColumn list(listColumn, firstListRow);
+  ReportColumn list(sink, listColumn, firstListRow);
   // Each of the two years is computed as the list reaches it, with ozek's
   // range stop and progress text; the holidays already hold its dates.
   findNewYearDate(j, context.progress);  // begun in the autumn of g - 1
-  writeHolidays(holidays, j, list);      // Tu B'Shevat to Tisha B'Av
+  writeHolidays(sink, holidays, j, list);      // Tu B'Shevat to Tisha B'Av
 
   const auto next = static_cast<std::int16_t>(j + 1);
   findNewYearDate(next, context.progress);  // begins in the autumn of g
-  writeHolidays(holidays, next, list);      // Rosh Hashanah to Hanukkah
+  writeHolidays(sink, holidays, next, list);      // Rosh Hashanah to Hanukkah
   // A calendar file of the report holds every observance of the year.
   for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = context.israel}))
-    sinkAddEntry(observanceEntry(observance));
-  closeOutput();
+    sinkAddEntry(sink, observanceEntry(observance));
+  closeOutput(sink);
 
   writeClosingHint(j, holidays.size());
   drawScreenFrame();
-  showWhereWritten();
+  showWhereWritten(sink);
   waitForKey();
 }
 

@@ -55,27 +55,28 @@ bool earlierDay(const ListedDay& a, const ListedDay& b) {
 
 // The list as lines of text, on the screen, the printer or a .sav file;
 // as the whole calendar file for a name "*.ics" or "*.csv".
-void writeList(const std::vector<ListedDay>& days, const Span& span, const CalendarSettings& settings) {
-  if (!sinkTakesCalendarFile()) {
+void writeList(OutputSinkRecord& sink, const std::vector<ListedDay>& days, const Span& span,
+               const CalendarSettings& settings) {
+  if (!sinkTakesCalendarFile(sink)) {
     const std::string text = listText(days);
     int row = 0;
     for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
       end = text.find('\n', start);
-      if (outputIsScreen() && row == screenPageRows) {  // a screenful read before the next
+      if (outputIsScreen(sink) && row == screenPageRows) {  // a screenful read before the next
         waitForKey();
         clrScr();
         row = 0;
       }
-      sinkWriteLine(std::string_view(text).substr(start, end - start));
+      sinkWriteLine(sink, std::string_view(text).substr(start, end - start));
       ++row;
     }
     return;
   }
   const ListZone zone = settings.place ? listZoneOf(*settings.place, span.first, span.last).value_or(ListZone{})
                                        : ListZone{};
-  const ListFormat format = OutputSink.format == FileFormat::Csv ? ListFormat::Csv : ListFormat::ICalendar;
+  const ListFormat format = sink.format == FileFormat::Csv ? ListFormat::Csv : ListFormat::ICalendar;
   const std::string name = "Jewish holidays " + std::string(settings.israel ? "Israel" : "Diaspora");
-  sinkSetCalendarFile(listBytes(format, days, name, std::time(nullptr), zone));
+  sinkSetCalendarFile(sink, listBytes(format, days, name, std::time(nullptr), zone));
 }
 
 }  // namespace
@@ -103,14 +104,15 @@ void exportObservances(core::DayNumber cursor, const CalendarSettings& settings)
     const Span span = spanOf(cursor, askWholeYear());
     fullScreenWindow();  // the destination's box drawn afresh, as the year reports show it
     clrScr();
-    chooseOutput();
-    OutputSinkGuard dropIfLeftEarly;
-    writeList(exportedDays(span.first, span.last, settings), span, settings);
-    closeOutput();
+    OutputSinkRecord sink;
+    chooseOutput(sink);
+    OutputSinkGuard dropIfLeftEarly(sink);
+    writeList(sink, exportedDays(span.first, span.last, settings), span, settings);
+    closeOutput(sink);
     fullScreenWindow();
-    if (!outputIsScreen()) {
+    if (!outputIsScreen(sink)) {
       drawScreenFrame();
-      showWhereWritten();
+      showWhereWritten(sink);
     }
     waitForKey();
   } catch (const BackToMenu&) {

@@ -3,13 +3,15 @@
 #include "platform/console.h"
 #include "textui/output_sink.h"
 
-ReportColumn::ReportColumn(int column, int row) : column_(column), row_(row) { gotoXY(column, row); }
+ReportColumn::ReportColumn(OutputSinkRecord& sink, int column, int row) : sink_(sink), column_(column), row_(row) {
+  gotoXY(column, row);
+}
 
 void ReportColumn::endPiece() {
-  if (outputIsScreen()) {
+  if (outputIsScreen(sink_)) {
     ++row_;
     gotoXY(column_, row_);
   } else {
-    sinkEndLine();
+    sinkEndLine(sink_);
   }
 }

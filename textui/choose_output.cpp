@@ -111,43 +111,43 @@ Existing existingFile(const std::string& name) {
   return S_ISREG(status.st_mode) ? Existing::RegularFile : Existing::Other;
 }
 
-void startSink(OutputKind kind, std::string name) {
-  OutputSink.name = std::move(name);
-  OutputSink.writtenTo.clear();
-  OutputSink.notice.clear();
-  OutputSink.kind = kind;
-  OutputSink.failed = false;
-  OutputSink.error = 0;
-  OutputSink.pending.clear();
-  OutputSink.printer = PrinterChannel{};
-  OutputSink.format = FileFormat::Text;
-  OutputSink.entries.clear();
-  OutputSink.calendarBytes.reset();
-  OutputSink.printer.cancelRequested = printWaitCancelled;
-  OutputSink.open = true;
+void startSink(OutputSinkRecord& sink, OutputKind kind, std::string name) {
+  sink.name = std::move(name);
+  sink.writtenTo.clear();
+  sink.notice.clear();
+  sink.kind = kind;
+  sink.failed = false;
+  sink.error = 0;
+  sink.pending.clear();
+  sink.printer = PrinterChannel{};
+  sink.format = FileFormat::Text;
+  sink.entries.clear();
+  sink.calendarBytes.reset();
+  sink.printer.cancelRequested = printWaitCancelled;
+  sink.open = true;
 }
 
 // Opens the printer for the report; it must still answer.
-bool openPrinterSink() {
-  startSink(OutputKind::Printer, "lpt1");
-  if (printerWrite(OutputSink.printer, "")) return true;
-  printerClose(OutputSink.printer);
-  OutputSink.open = false;
+bool openPrinterSink(OutputSinkRecord& sink) {
+  startSink(sink, OutputKind::Printer, "lpt1");
+  if (printerWrite(sink.printer, "")) return true;
+  printerClose(sink.printer);
+  sink.open = false;
   return false;
 }
 
 // The report goes to a temporary file beside the file on disk, which
 // takes its name when the report is complete (closeOutput). The user's
 // folder is made when the report is the first file in it.
-bool openFileSink(const std::string& name, const std::string& path) {
+bool openFileSink(OutputSinkRecord& sink, const std::string& name, const std::string& path) {
   const std::string folder = userFolder();
   if (!folder.empty() && path.starts_with(folder + "/") && makeFolderOf(path) != 0) return false;
   FileReplacement file;
   if (beginReplacement(file, path) != 0) return false;
-  startSink(OutputKind::File, name);
-  OutputSink.file = std::move(file);
-  OutputSink.path = path;
-  OutputSink.format = fileFormatOf(name);
+  startSink(sink, OutputKind::File, name);
+  sink.file = std::move(file);
+  sink.path = path;
+  sink.format = fileFormatOf(name);
   return true;
 }
 
@@ -162,16 +162,16 @@ std::string reportPath(const std::string& name) {
 }
 
 // One pass of the dialog: true when the sink is open.
-bool tryDestination() {
+bool tryDestination(OutputSinkRecord& sink) {
   char answer = askDestination();
   writeLine();
   if (answer == 'S') {
-    startSink(OutputKind::Screen, "con");
+    startSink(sink, OutputKind::Screen, "con");
     return true;
   }
   if (answer == 'P') {
     if (!askPrinterReady()) return false;
-    if (openPrinterSink()) return true;
+    if (openPrinterSink(sink)) return true;
     writeLine("Can't open that file");
     return false;
   }
@@ -183,7 +183,7 @@ bool tryDestination() {
     return false;
   }
   if (existing == Existing::RegularFile && !askOverwrite(path)) return false;
-  if (existing != Existing::Other && openFileSink(name, path)) return true;
+  if (existing != Existing::Other && openFileSink(sink, name, path)) return true;
   writeMessage("Can't open that file");  // on a line of its own, after the Y too
   return false;
 }
@@ -213,10 +213,10 @@ bool fileNameFitsTheSystem(std::string_view path) {
   return true;
 }
 
-void chooseOutput() {
-  abandonOutput();  // a sink left open by an earlier report
+void chooseOutput(OutputSinkRecord& sink) {
+  abandonOutput(sink);  // a sink left open by an earlier report
   promptWindow();
-  while (!tryDestination()) {
+  while (!tryDestination(sink)) {
   }
   fullScreenWindow();
   clrScr();

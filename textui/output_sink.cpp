@@ -17,25 +17,23 @@
 #include "textui/print_wait.h"
 #include "textui/toolkit.h"
 
-OutputSinkRecord OutputSink;
-
 namespace {
 
 constexpr std::size_t flushThreshold = 4096;
 
 // A file takes LF, the screen CR LF, the printer the line end of its kind.
-std::string_view lineEnd() {
-  if (OutputSink.kind == OutputKind::File) return "\n";
-  if (OutputSink.kind == OutputKind::Printer) return printerLineEnd(OutputSink.printer.path);
+std::string_view lineEnd(const OutputSinkRecord& sink) {
+  if (sink.kind == OutputKind::File) return "\n";
+  if (sink.kind == OutputKind::Printer) return printerLineEnd(sink.printer.path);
   return "\r\n";
 }
 
 // Keeps the first error; the rest of the report is dropped.
-void noteWriteError(int errorNumber) {
-  if (OutputSink.failed) return;
-  OutputSink.failed = true;
-  OutputSink.error = errorNumber;
-  OutputSink.pending.clear();
+void noteWriteError(OutputSinkRecord& sink, int errorNumber) {
+  if (sink.failed) return;
+  sink.failed = true;
+  sink.error = errorNumber;
+  sink.pending.clear();
 }
 
 // The rows of a message shown over the report's screen: inside its
@@ -58,41 +56,41 @@ void showInsideFrame(std::vector<std::string> rows) {
 
 // A file's name and the reason, or "Printer not ready" above the lines
 // that name the printer and the reason.
-void showWriteError() {
-  OutputSink.notice.clear();  // the error takes the rows
+void showWriteError(OutputSinkRecord& sink) {
+  sink.notice.clear();  // the error takes the rows
   std::vector<std::string> rows;
-  if (OutputSink.kind == OutputKind::Printer) {
-    rows = fitRows(printerProblem(OutputSink.printer), messageRoom);
+  if (sink.kind == OutputKind::Printer) {
+    rows = fitRows(printerProblem(sink.printer), messageRoom);
     rows.insert(rows.begin(), "Printer not ready");
   } else {
-    rows = fitRows(OutputSink.name + ": " + fileErrorReason(OutputSink.error), messageRoom);
+    rows = fitRows(sink.name + ": " + fileErrorReason(sink.error), messageRoom);
   }
   showInsideFrame(std::move(rows));
 }
 
 // Ends a file report: the complete file takes its name, or, after an
 // error, the temporary file is removed and the name left as it was.
-void finishFile() {
-  if (OutputSink.failed) {
-    abandonReplacement(OutputSink.file);
-  } else if (int error = finishReplacement(OutputSink.file)) {
-    noteWriteError(error);
+void finishFile(OutputSinkRecord& sink) {
+  if (sink.failed) {
+    abandonReplacement(sink.file);
+  } else if (int error = finishReplacement(sink.file)) {
+    noteWriteError(sink, error);
   }
 }
 
 // Returns: 0, or the error number of the write that failed.
-int writeToDestination(std::string_view bytes) {
-  if (OutputSink.kind == OutputKind::File) return writeAll(OutputSink.file.descriptor, bytes);
-  return printerWrite(OutputSink.printer, bytes) ? 0 : lastSystemError();
+int writeToDestination(OutputSinkRecord& sink, std::string_view bytes) {
+  if (sink.kind == OutputKind::File) return writeAll(sink.file.descriptor, bytes);
+  return printerWrite(sink.printer, bytes) ? 0 : lastSystemError();
 }
 
 // Hands the text kept so far to the file or the printer.
-void writePending() {
-  if (OutputSink.pending.empty() || OutputSink.failed) return;
-  if (int error = writeToDestination(OutputSink.pending)) {
-    noteWriteError(error);
+void writePending(OutputSinkRecord& sink) {
+  if (sink.pending.empty() || sink.failed) return;
+  if (int error = writeToDestination(sink, sink.pending)) {
+    noteWriteError(sink, error);
   } else {
-    OutputSink.pending.clear();
+    sink.pending.clear();
   }
 }
 
@@ -105,106 +103,106 @@ std::string whereWrittenLine(const std::string& path) {
 }
 
 // A calendar file takes the report's dated entries, not its text.
-bool takesEntries() {
-  return OutputSink.kind == OutputKind::File && OutputSink.format != FileFormat::Text;
+bool takesEntries(const OutputSinkRecord& sink) {
+  return sink.kind == OutputKind::File && sink.format != FileFormat::Text;
 }
 
 // The calendar file's bytes, made of all its entries once the report is
 // complete.
-void writeCalendarFile() {
-  if (!takesEntries() || OutputSink.failed) return;
-  OutputSink.pending = OutputSink.calendarBytes
-                           ? *OutputSink.calendarBytes
-                           : calendarFileBytes(OutputSink.format, OutputSink.entries, std::time(nullptr));
-  OutputSink.entries.clear();
-  OutputSink.calendarBytes.reset();
+void writeCalendarFile(OutputSinkRecord& sink) {
+  if (!takesEntries(sink) || sink.failed) return;
+  sink.pending = sink.calendarBytes
+                           ? *sink.calendarBytes
+                           : calendarFileBytes(sink.format, sink.entries, std::time(nullptr));
+  sink.entries.clear();
+  sink.calendarBytes.reset();
 }
 
 }  // namespace
 
-void showWhereWritten() {
+void showWhereWritten(OutputSinkRecord& sink) {
   std::vector<std::string> rows;
-  if (!OutputSink.notice.empty()) rows.push_back(OutputSink.notice);
-  if (!OutputSink.writtenTo.empty()) rows.push_back(whereWrittenLine(OutputSink.writtenTo));
-  OutputSink.notice.clear();
-  OutputSink.writtenTo.clear();
+  if (!sink.notice.empty()) rows.push_back(sink.notice);
+  if (!sink.writtenTo.empty()) rows.push_back(whereWrittenLine(sink.writtenTo));
+  sink.notice.clear();
+  sink.writtenTo.clear();
   if (!rows.empty()) showInsideFrame(std::move(rows));
 }
 
-bool sinkWritesPcText() {
-  return OutputSink.open && (OutputSink.kind == OutputKind::Printer ||
-                             (OutputSink.kind == OutputKind::File && OutputSink.format == FileFormat::Text));
+bool sinkWritesPcText(const OutputSinkRecord& sink) {
+  return sink.open && (sink.kind == OutputKind::Printer ||
+                             (sink.kind == OutputKind::File && sink.format == FileFormat::Text));
 }
 
-void setSinkNotice(std::string notice) { OutputSink.notice = std::move(notice); }
+void setSinkNotice(OutputSinkRecord& sink, std::string notice) { sink.notice = std::move(notice); }
 
-bool outputIsScreen() { return OutputSink.name == "con"; }
+bool outputIsScreen(const OutputSinkRecord& sink) { return sink.name == "con"; }
 
-void sinkWrite(std::string_view text) {
-  if (!OutputSink.open) return;  // never write to a destination that is not open
-  if (OutputSink.kind == OutputKind::Screen) {
+void sinkWrite(OutputSinkRecord& sink, std::string_view text) {
+  if (!sink.open) return;  // never write to a destination that is not open
+  if (sink.kind == OutputKind::Screen) {
     writeText(text);  // shown when the next key is read
     return;
   }
-  if (OutputSink.failed || takesEntries()) return;
-  OutputSink.pending.append(text);
-  if (OutputSink.pending.size() >= flushThreshold) writePending();
+  if (sink.failed || takesEntries(sink)) return;
+  sink.pending.append(text);
+  if (sink.pending.size() >= flushThreshold) writePending(sink);
 }
 
-void sinkWriteInt(long value, int width) {
+void sinkWriteInt(OutputSinkRecord& sink, long value, int width) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%*ld", width, value);
-  sinkWrite(digits);
+  sinkWrite(sink, digits);
 }
 
-void sinkEndLine() { sinkWrite(lineEnd()); }
+void sinkEndLine(OutputSinkRecord& sink) { sinkWrite(sink, lineEnd(sink)); }
 
-void sinkWriteLine(std::string_view text) {
-  sinkWrite(text);
-  sinkEndLine();
+void sinkWriteLine(OutputSinkRecord& sink, std::string_view text) {
+  sinkWrite(sink, text);
+  sinkEndLine(sink);
 }
 
-void sinkAddEntry(DatedEntry entry) {
-  if (OutputSink.open && takesEntries()) OutputSink.entries.push_back(std::move(entry));
+void sinkAddEntry(OutputSinkRecord& sink, DatedEntry entry) {
+  if (sink.open && takesEntries(sink)) sink.entries.push_back(std::move(entry));
 }
 
-bool sinkTakesCalendarFile() { return OutputSink.open && takesEntries(); }
+bool sinkTakesCalendarFile(const OutputSinkRecord& sink) { return sink.open && takesEntries(sink); }
 
-void sinkSetCalendarFile(std::string bytes) {
-  if (sinkTakesCalendarFile()) OutputSink.calendarBytes = std::move(bytes);
+void sinkSetCalendarFile(OutputSinkRecord& sink, std::string bytes) {
+  if (sinkTakesCalendarFile(sink)) sink.calendarBytes = std::move(bytes);
 }
 
-void flushOutput() {
-  if (!OutputSink.open) return;
-  if (OutputSink.kind == OutputKind::Screen) return;  // shown when the next key is read
-  writePending();
+void flushOutput(OutputSinkRecord& sink) {
+  if (!sink.open) return;
+  if (sink.kind == OutputKind::Screen) return;  // shown when the next key is read
+  writePending(sink);
 }
 
-void closeOutput() {
-  if (!OutputSink.open) return;
-  writeCalendarFile();
-  flushOutput();
-  OutputSink.open = false;
-  if (OutputSink.kind == OutputKind::File) {
-    finishFile();
-    if (!OutputSink.failed) OutputSink.writtenTo = fullPathOf(OutputSink.path);
-  } else if (OutputSink.kind == OutputKind::Printer) {
-    if (!printerClose(OutputSink.printer)) noteWriteError(lastSystemError());
+void closeOutput(OutputSinkRecord& sink) {
+  if (!sink.open) return;
+  writeCalendarFile(sink);
+  flushOutput(sink);
+  sink.open = false;
+  if (sink.kind == OutputKind::File) {
+    finishFile(sink);
+    if (!sink.failed) sink.writtenTo = fullPathOf(sink.path);
+  } else if (sink.kind == OutputKind::Printer) {
+    if (!printerClose(sink.printer)) noteWriteError(sink, lastSystemError());
     endPrintWait();
   }
-  OutputSink.pending.clear();
-  if (OutputSink.failed) showWriteError();
+  sink.pending.clear();
+  if (sink.failed) showWriteError(sink);
 }
 
-void abandonOutput() {
-  if (!OutputSink.open) return;
-  OutputSink.open = false;
-  OutputSink.pending.clear();
-  if (OutputSink.kind == OutputKind::File) abandonReplacement(OutputSink.file);
-  if (OutputSink.kind == OutputKind::Printer) {
-    printerCancel(OutputSink.printer);
+void abandonOutput(OutputSinkRecord& sink) {
+  if (!sink.open) return;
+  sink.open = false;
+  sink.pending.clear();
+  if (sink.kind == OutputKind::File) abandonReplacement(sink.file);
+  if (sink.kind == OutputKind::Printer) {
+    printerCancel(sink.printer);
     endPrintWait();
   }
 }
 
-OutputSinkGuard::~OutputSinkGuard() { abandonOutput(); }
+OutputSinkGuard::~OutputSinkGuard() { abandonOutput(sink_); }

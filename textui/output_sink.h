@@ -1,8 +1,9 @@
 #pragma once
-// Where a report goes: the screen, the printer or a ".sav" text file. The
-// user picks the destination with chooseOutput; the report is written
-// through the functions below whatever the destination, and laid out for
-// the screen when outputIsScreen(). A file named "*.ics" or "*.csv" is a
+// Where a report goes: the screen, the printer or a ".sav" text file. Each
+// report keeps its own sink and hands it to the functions below. The user
+// picks the destination with chooseOutput; the report is written through
+// them whatever the destination, and laid out for the screen when
+// outputIsScreen(). A file named "*.ics" or "*.csv" is a
 // calendar file instead: it takes no text, only the report's dated
 // entries (sinkAddEntry), written out in that format when the sink is
 // closed.
@@ -51,35 +52,34 @@ struct OutputSinkRecord {
   std::optional<std::string> calendarBytes;  // a calendar file made whole by the report, in their place
 };
 
-extern OutputSinkRecord OutputSink;
-
 // Asks "Send output to Screen/Printer/File (S/P/F)?" in the prompt box
 // until a destination is open. Returns with the full screen as window,
-// cleared, and OutputSink open.
-void chooseOutput();
+// cleared, and the sink open. A sink left open by an earlier report is
+// dropped first.
+void chooseOutput(OutputSinkRecord& sink);
 
-bool outputIsScreen();  // the name is "con"
+bool outputIsScreen(const OutputSinkRecord& sink);  // the name is "con"
 
 // Writing to the open sink; on the screen at the cursor, shown when the
 // next key is read.
-void sinkWrite(std::string_view text);
-void sinkWriteInt(long value, int width = 0);  // right-aligned in width columns
-void sinkEndLine();
-void sinkWriteLine(std::string_view text);  // the text, then a line end
+void sinkWrite(OutputSinkRecord& sink, std::string_view text);
+void sinkWriteInt(OutputSinkRecord& sink, long value, int width = 0);  // right-aligned in width columns
+void sinkEndLine(OutputSinkRecord& sink);
+void sinkWriteLine(OutputSinkRecord& sink, std::string_view text);  // the text, then a line end
 // A dated line of the report as values; kept for a calendar file, ignored
 // by every other destination.
-void sinkAddEntry(DatedEntry entry);
+void sinkAddEntry(OutputSinkRecord& sink, DatedEntry entry);
 // Whether the open sink is a calendar file (a name "*.ics" or "*.csv").
-bool sinkTakesCalendarFile();
+bool sinkTakesCalendarFile(const OutputSinkRecord& sink);
 // The whole calendar file as the report makes it from a list of its own,
 // written in place of the dated entries when the sink is closed; ignored
 // by every other destination.
-void sinkSetCalendarFile(std::string bytes);
+void sinkSetCalendarFile(OutputSinkRecord& sink, std::string bytes);
 
-void flushOutput();
+void flushOutput(OutputSinkRecord& sink);
 // Flushes and closes the sink; a sink that is not open is left alone. A
 // complete file report takes its name now.
-void closeOutput();
+void closeOutput(OutputSinkRecord& sink);
 
 // The last screen row of a write error shown over the report, inside its
 // frame (row 24 is the frame's bottom line): the printer's lines end here.
@@ -89,28 +89,32 @@ inline constexpr int sinkErrorRow = 23;
 // the report's frame, on sinkErrorRow from column 3, so that the frame
 // stays whole at 80x25 and at 80x24; a path too long for the row shows
 // "..." and its end. The window and the cursor stay as they were.
-void showWhereWritten();
+void showWhereWritten(OutputSinkRecord& sink);
 
 // Whether the report's text goes to the printer or a text file, which hold
 // the PC's characters only (not the screen, not a calendar file).
-bool sinkWritesPcText();
+bool sinkWritesPcText(const OutputSinkRecord& sink);
 // A line about the report (what it could not hold), shown once by
 // showWhereWritten above "Written to", or alone after a printed report.
-void setSinkNotice(std::string notice);
+void setSinkNotice(OutputSinkRecord& sink, std::string notice);
 
 // Drops the report, as far as it can be dropped: a file report leaves no
 // file and an earlier file of its name as it was, a print command is
 // ended. Nothing more is written; a sink that is not open is left alone.
-void abandonOutput();
+void abandonOutput(OutputSinkRecord& sink);
 
 // A report that leaves before it is closed (the program ending in the
 // middle of it, the user going back to the menu) is dropped
 // (abandonOutput), never committed in part.
-struct OutputSinkGuard {
-  OutputSinkGuard() = default;
+class OutputSinkGuard {
+ public:
+  explicit OutputSinkGuard(OutputSinkRecord& sink) : sink_(sink) {}
   OutputSinkGuard(const OutputSinkGuard&) = delete;
   OutputSinkGuard& operator=(const OutputSinkGuard&) = delete;
   ~OutputSinkGuard();
+
+ private:
+  OutputSinkRecord& sink_;
 };
 
 // The file name chooseOutput makes of what the user typed: the whole of

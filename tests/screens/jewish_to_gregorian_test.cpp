@@ -350,7 +350,6 @@ TEST_F(JewishToGregorianTest, RangeStopInTheMiddleOfAReportLeavesTheEarlierFile)
     EXPECT_EQ(end.status, 1);
   }
 
-  EXPECT_FALSE(OutputSink.open);
   EXPECT_EQ(readFileBytes("old.sav"), "the earlier report\n");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator("."))

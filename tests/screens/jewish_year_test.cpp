@@ -343,7 +343,6 @@ TEST_F(JewishYearTest, LeavesTheYearAndTheGregorianYearItEndsInAsDefaults) {
 
   EXPECT_EQ(CalendarState.enteredJewishYear, 5784);
   EXPECT_EQ(CalendarState.enteredGregYear, 2024);
-  EXPECT_FALSE(OutputSink.open);
 }
 
 TEST_F(JewishYearTest, PromptRefusesYearsOutsideItsRangeAndOffersTheLastYear) {

@@ -528,7 +528,6 @@ TEST_F(MonthExportTest, TheDestinationBoxIsDrawnClean) {
 TEST_F(MonthExportTest, EscAtTheQuestionWritesNothing) {
   EXPECT_FALSE(run({2024, 3, 15}, "e\x1b"));
   EXPECT_EQ(cursorDay(), 15);
-  EXPECT_FALSE(OutputSink.open);
   EXPECT_TRUE(std::filesystem::is_empty(scratch->path()));
 }
 

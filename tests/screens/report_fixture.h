@@ -33,14 +33,12 @@ class ReportTest : public ScreenTest {
     CalendarState.enteredJewishYear = 5784;
     resetProgressPace();
     context = ScreenContext{false, ozekYearProgress(), "ozek.sun"};
-    OutputSink = OutputSinkRecord{};
     scratch = std::make_unique<ScratchDir>();
     ::setenv("OZEK_PRINTER", scratch->file("printer.out").c_str(), 1);
     fullScreenWindow();
     setNormalColour();
   }
   void TearDown() override {
-    closeOutput();
     scratch.reset();
     ::unsetenv("OZEK_PRINTER");
   }

@@ -12,7 +12,6 @@
 #include "shell/main_menu.h"
 #include "shell_fixture.h"
 #include "textui/documentation.h"
-#include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -164,7 +163,6 @@ TEST_P(MenuEscapeTest, EscAtAPromptGoesBackToTheMenu) {
   expectMenuScreen(Scheme{false, 0x1F, 0x1A});
   EXPECT_EQ(bellCount(), 0);
   EXPECT_TRUE(cursorVisible());
-  EXPECT_FALSE(OutputSink.open);
   EXPECT_EQ(readFileBytes(scratch_.file("old.sav")), "earlier\n");
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("new.sav")));
   EXPECT_FALSE(std::filesystem::exists(scratch_.file("printer.out")));

@@ -30,14 +30,14 @@ class OutputSinkTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    OutputSink = OutputSinkRecord{};
+    sink = OutputSinkRecord{};
     scratch = std::make_unique<ScratchDir>();
     usePrinter(scratch->file("printer.out"));
     fullScreenWindow();
     setNormalColour();
   }
   void TearDown() override {
-    closeOutput();
+    closeOutput(sink);
     scratch.reset();
     ::unsetenv("OZEK_PRINTER");
   }
@@ -56,6 +56,7 @@ class OutputSinkTest : public ScreenTest {
   }
 
   std::unique_ptr<ScratchDir> scratch;
+  OutputSinkRecord sink;  // the report's destination, as a report keeps its own
 };
 
 // Keys fed one at a time, with a picture of the screen before each read.
@@ -81,11 +82,11 @@ const std::string question = "Send output to Screen/Printer/File (S/P/F)? ";
 TEST_F(OutputSinkTest, EnterAndSChooseTheScreen) {
   for (const char* keys : {"\r", "s", "S"}) {
     queueKeys(keys);
-    chooseOutput();
-    EXPECT_TRUE(OutputSink.open) << keys;
-    EXPECT_EQ(OutputSink.name, "con");
-    EXPECT_TRUE(outputIsScreen());
-    closeOutput();
+    chooseOutput(sink);
+    EXPECT_TRUE(sink.open) << keys;
+    EXPECT_EQ(sink.name, "con");
+    EXPECT_TRUE(outputIsScreen(sink));
+    closeOutput(sink);
   }
   EXPECT_EQ(toneCount(), 0);
   EXPECT_EQ(queuedKeyCount(), 0u);
@@ -94,7 +95,7 @@ TEST_F(OutputSinkTest, EnterAndSChooseTheScreen) {
 TEST_F(OutputSinkTest, LeavesTheWholeScreenClearedAsWindow) {
   writeText("left over");
   queueKeys("s");
-  chooseOutput();
+  chooseOutput(sink);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "") << screenDump();
   EXPECT_EQ(currentWindow().left, 1);
   EXPECT_EQ(currentWindow().top, 1);
@@ -117,7 +118,7 @@ TEST_F(OutputSinkTest, QuestionOffersSHighlightedUnderTheCursor) {
     cursorColumn = currentWindow().left + whereX() - 1;
     return 's';
   });
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(box, (std::vector<std::string>{"", "", "", question + "S"}));
   EXPECT_EQ(cursorColumn, defaultColumn);
   EXPECT_EQ(defaultAttribute, colourAttribute(LightGreen, Blue));
@@ -126,18 +127,18 @@ TEST_F(OutputSinkTest, QuestionOffersSHighlightedUnderTheCursor) {
 
 TEST_F(OutputSinkTest, RefusedKeySoundsTheAlertAndAsksAgainBelow) {
   auto keys = recordKeys("x\r");
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(toneCount(), 2);  // the alert's two tones
   EXPECT_EQ(boxRows(keys->screens[1]),
             (std::vector<std::string>{"", "", question + "X", question + "S"}));
-  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(sink.name, "con");
 }
 
 TEST_F(OutputSinkTest, ExtendedKeyIsRefusedWholly) {
   queueKeys(std::string("\0\x48", 2) + "s");
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(toneCount(), 2);
-  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(sink.name, "con");
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
 
@@ -147,14 +148,14 @@ TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsTheScreenAtTheNextKey)
   int shown = 0;
   setPresenter([&shown] { ++shown; });
   queueKeys("s");
-  chooseOutput();
+  chooseOutput(sink);
   shown = 0;
   gotoXY(10, 5);
-  sinkWrite("abc");
-  sinkWriteInt(42, 4);
-  sinkEndLine();
-  sinkWrite("next");
-  flushOutput();
+  sinkWrite(sink, "abc");
+  sinkWriteInt(sink, 42, 4);
+  sinkEndLine(sink);
+  sinkWrite(sink, "next");
+  flushOutput(sink);
   EXPECT_EQ(textAt(10, 5, 7), "abc  42");
   EXPECT_EQ(textAt(1, 6, 4), "next");
   EXPECT_EQ(shown, 0);
@@ -165,47 +166,47 @@ TEST_F(OutputSinkTest, ScreenSinkWritesAtTheCursorAndShowsTheScreenAtTheNextKey)
 
 TEST_F(OutputSinkTest, PrinterGetsATestCarriageReturnThenTheReportWithCrLf) {
   auto keys = recordKeys("pk");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "lpt1");
-  EXPECT_FALSE(outputIsScreen());
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "lpt1");
+  EXPECT_FALSE(outputIsScreen(sink));
   EXPECT_EQ(boxRows(keys->screens[1]),
             (std::vector<std::string>{question + "P", "Be sure the printer is ready.",
                                       "Strike any key to continue...", ""}));
-  sinkWriteLine("first line");
-  sinkWrite("second");
-  sinkEndLine();
-  closeOutput();
+  sinkWriteLine(sink, "first line");
+  sinkWrite(sink, "second");
+  sinkEndLine(sink);
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("printer.out"), "\rfirst line\r\nsecond\r\n");
 }
 
 TEST_F(OutputSinkTest, PrinterThatIsNotReadyIsReportedAndTheQuestionAskedAgain) {
   usePrinter("/nonexistent/lp0");
   auto keys = recordKeys("Pks");
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(boxRows(keys->screens[2]),
             (std::vector<std::string>{"Printer not ready", "Printer /nonexistent/lp0: No such file or directory",
                                       "", question + "S"}));
-  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(sink.name, "con");
 }
 
 TEST_F(OutputSinkTest, FullDeviceAsPrinterIsNotReady) {
   usePrinter("/dev/full");
   queueKeys("pks");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "con");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "con");
 }
 
 TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
   auto keys = recordKeys("fABC\r");
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(boxRows(keys->screens[1]),
             (std::vector<std::string>{"", question + "F", "Enter name for the file",
                                       "8 letters max, no spaces..."}));
-  EXPECT_EQ(OutputSink.name, "ABC.sav");
-  sinkWriteLine("first line");
-  sinkWriteInt(7, 3);
-  sinkEndLine();
-  closeOutput();
+  EXPECT_EQ(sink.name, "ABC.sav");
+  sinkWriteLine(sink, "first line");
+  sinkWriteInt(sink, 7, 3);
+  sinkEndLine(sink);
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("ABC.sav"), "first line\n  7\n");
 }
 
@@ -213,20 +214,20 @@ TEST_F(OutputSinkTest, FileSinkWritesPlainLinesToTheSavFile) {
 // where it went.
 TEST_F(OutputSinkTest, AFileNameKeepsItsLettersInUtf8) {
   queueKeys("fn\x82\r");  // n, e acute
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "n\x82.sav");
-  sinkWriteLine("line");
-  closeOutput();
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "n\x82.sav");
+  sinkWriteLine(sink, "line");
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("n\xC3\xA9.sav"), "line\n");
-  showWhereWritten();
+  showWhereWritten(sink);
   const std::string row = rowText(sinkErrorRow);
   EXPECT_EQ(row.substr(0, 13), "  Written to ");
   EXPECT_EQ(cp437ToUtf8(row.substr(13, row.find_last_not_of(' ') - 12)),
             std::filesystem::canonical("n\xC3\xA9.sav").string());
 
   queueKeys("f\x82\x82\x82\x82\x82\x82\x82\x82\r");  // eight e acute
-  chooseOutput();
-  closeOutput();
+  chooseOutput(sink);
+  closeOutput(sink);
   EXPECT_TRUE(std::filesystem::exists(
       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.sav"));
 }
@@ -239,10 +240,10 @@ TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(deep);
   queueKeys("freport\r");
-  chooseOutput();
-  sinkWriteLine("line");
-  closeOutput();
-  showWhereWritten();
+  chooseOutput(sink);
+  sinkWriteLine(sink, "line");
+  closeOutput(sink);
+  showWhereWritten(sink);
   const std::string path = std::filesystem::canonical("report.sav").string();
   std::filesystem::current_path(before);
   const std::string tail = path.substr(path.size() - (76 - 14));
@@ -252,8 +253,8 @@ TEST_F(OutputSinkTest, ALongPathShowsItsEndWithTheFileName) {
 
 TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
   queueKeys("f\rrep\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "rep.sav");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "rep.sav");
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
 
@@ -261,10 +262,10 @@ TEST_F(OutputSinkTest, EmptyFileNameAsksForTheNameAgain) {
 // hidden one): the name is asked for again, as for an empty name.
 TEST_F(OutputSinkTest, ACalendarEndingAloneAsksForTheNameAgain) {
   queueKeys("f.ics\r.CSV\rmother.ics\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "mother.ics");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "mother.ics");
   EXPECT_EQ(queuedKeyCount(), 0u);
-  closeOutput();
+  closeOutput(sink);
   EXPECT_FALSE(std::filesystem::exists(".ics"));
   EXPECT_FALSE(std::filesystem::exists(".CSV"));
 }
@@ -292,23 +293,23 @@ TEST_F(OutputSinkTest, FileNamesAreKeptWholeWithTheirEnding) {
 TEST_F(OutputSinkTest, ALongNameIsKeptWholeAndTheFieldScrolls) {
   const std::string name = "grandfather-of-blessed-memory-" + std::string(60, 'y') + ".ics";
   auto keys = recordKeys("f" + name + "\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, name);
-  EXPECT_EQ(OutputSink.format, FileFormat::ICalendar);
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, name);
+  EXPECT_EQ(sink.format, FileFormat::ICalendar);
   // At the Enter: the end of the name after the prompt, up to the last
   // column but one, on one row.
   const std::vector<std::string> box = boxRows(keys->screens.back());
   EXPECT_EQ(box[2], "Enter name for the file");
   EXPECT_EQ(box[3], "8 letters max, no spaces..." + name.substr(name.size() - 30));
-  closeOutput();
+  closeOutput(sink);
   EXPECT_TRUE(std::filesystem::is_regular_file(name));
 
   // Backspace in a scrolled field brings back what was out of view.
   keys = recordKeys("f" + std::string(40, 'z') + "\b\b\b\bq\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, std::string(36, 'z') + "q.sav");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, std::string(36, 'z') + "q.sav");
   EXPECT_EQ(boxRows(keys->screens.back())[3], "8 letters max, no spaces..." + std::string(29, 'z') + "q");
-  closeOutput();
+  closeOutput(sink);
 }
 
 // A name the system cannot make a file of is refused with a message, and
@@ -316,19 +317,19 @@ TEST_F(OutputSinkTest, ALongNameIsKeptWholeAndTheFieldScrolls) {
 TEST_F(OutputSinkTest, ANameTooLongForTheSystemIsRefusedWithAMessage) {
   const std::string tooLong(252, 'n');  // 256 bytes with ".sav"
   auto keys = recordKeys("f" + tooLong + "\r" + std::string(251, 'n') + "\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, std::string(251, 'n') + ".sav");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, std::string(251, 'n') + ".sav");
   bool told = false;
   for (const auto& screen : keys->screens)
     for (const std::string& row : boxRows(screen)) told = told || row == "That name is too long for a file.";
   EXPECT_TRUE(told);
-  closeOutput();
+  closeOutput(sink);
   EXPECT_TRUE(std::filesystem::is_regular_file(std::string(251, 'n') + ".sav"));
   // The limit is of bytes on disk: 126 e acute and ".sav" are 256 in UTF-8.
   keys = recordKeys("f" + std::string(126, '\x82') + "\rabc\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "abc.sav");
-  closeOutput();
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "abc.sav");
+  closeOutput(sink);
   // Each name of a path has the limit, not the whole.
   EXPECT_TRUE(fileNameFitsTheSystem("sub/" + std::string(255, 'x')));
   EXPECT_FALSE(fileNameFitsTheSystem(std::string(256, 'x') + "/x"));
@@ -339,14 +340,14 @@ TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsReplacedOnceTheReportIsComplete)
   writeFileBytes("ABC.sav", older);
   ::chmod("ABC.sav", 0640);
   auto keys = recordKeys("fABC\rqY");
-  chooseOutput();
+  chooseOutput(sink);
   EXPECT_EQ(toneCount(), 2);  // for the q
   EXPECT_EQ(boxRows(keys->screens[5]).back(), "File already exists. Overwrite it (Y/N)?");
-  sinkWriteLine("new");
-  sinkWriteLine(std::string(5000, 'x'));  // past the point where written text is handed on
-  flushOutput();
+  sinkWriteLine(sink, "new");
+  sinkWriteLine(sink, std::string(5000, 'x'));  // past the point where written text is handed on
+  flushOutput(sink);
   EXPECT_EQ(readFileBytes("ABC.sav"), older) << "replaced before the report was complete";
-  closeOutput();
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("ABC.sav"), "new\n" + std::string(5000, 'x') + "\n");
   struct stat status {};
   ASSERT_EQ(::stat("ABC.sav", &status), 0);
@@ -358,9 +359,9 @@ TEST_F(OutputSinkTest, ExistingFileAnsweredYesIsReplacedOnceTheReportIsComplete)
 TEST_F(OutputSinkTest, ANewReportHasTheUsualPermissionsAndALinkIsWrittenThrough) {
   const mode_t mask = ::umask(022);
   queueKeys("fnew\r");
-  chooseOutput();
-  sinkWriteLine("first");
-  closeOutput();
+  chooseOutput(sink);
+  sinkWriteLine(sink, "first");
+  closeOutput(sink);
   ::umask(mask);
   struct stat status {};
   ASSERT_EQ(::stat("new.sav", &status), 0);
@@ -370,9 +371,9 @@ TEST_F(OutputSinkTest, ANewReportHasTheUsualPermissionsAndALinkIsWrittenThrough)
   writeFileBytes("kept/real.sav", "old\n");
   std::filesystem::create_symlink("kept/real.sav", "link.sav");
   queueKeys("flink\rY");
-  chooseOutput();
-  sinkWriteLine("through the link");
-  closeOutput();
+  chooseOutput(sink);
+  sinkWriteLine(sink, "through the link");
+  closeOutput(sink);
   EXPECT_TRUE(std::filesystem::is_symlink("link.sav"));
   EXPECT_EQ(readFileBytes("kept/real.sav"), "through the link\n");
 }
@@ -398,11 +399,11 @@ TEST_F(OutputSinkTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
 
   for (const char* name : {"shared/x.csv", "shared/folder/private.csv"}) {
     auto keys = recordKeys(std::string("f") + name + "\rs");
-    chooseOutput();
+    chooseOutput(sink);
     const std::vector<std::string> box = boxRows(keys->screens.back());
     EXPECT_EQ(box[1], "Can't open that file: another user's link") << name;
     EXPECT_EQ(box[3], question + "S") << name;
-    EXPECT_EQ(OutputSink.name, "con");
+    EXPECT_EQ(sink.name, "con");
     FileReplacement replacement;
     EXPECT_EQ(beginReplacement(replacement, name), EACCES) << name;
   }
@@ -411,12 +412,12 @@ TEST_F(OutputSinkTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   const std::string target = std::filesystem::canonical("mine/private.csv").string();
   for (const char* name : {"shared/own.csv", "mine/y.csv"}) {
     auto keys = recordKeys(std::string("f") + name + "\rY");
-    chooseOutput();
+    chooseOutput(sink);
     std::string shown;
     for (const std::string& row : boxRows(keys->screens.back())) shown += row + " ";
     EXPECT_NE(shown.find("That name is a link to " + utf8ToCp437(target) + ". File already exists. Overwrite it (Y/N)?"),
               std::string::npos) << shown;
-    closeOutput();
+    closeOutput(sink);
     EXPECT_EQ(readFileBytes("mine/private.csv"), "Date,Weekday,Jewish day,Jewish month,Jewish year,Event\r\n") << name;
     writeFileBytes("mine/private.csv", "private\n");
   }
@@ -425,8 +426,8 @@ TEST_F(OutputSinkTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
 TEST_F(OutputSinkTest, ExistingFileAnsweredNoLeavesItAndAsksForTheDestinationAgain) {
   writeFileBytes("ABC.sav", "keep me\n");
   queueKeys("fABC\rns");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "con");
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "con");
   EXPECT_EQ(readFileBytes("ABC.sav"), "keep me\n");
 }
 
@@ -440,13 +441,13 @@ TEST_F(OutputSinkTest, AFileTheUserMayNotWriteIsNotReplaced) {
                                              std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
   auto keys = recordKeys("fro\rYs");
-  chooseOutput();
+  chooseOutput(sink);
   const std::vector<std::string> box = boxRows(keys->screens.back());
   EXPECT_EQ(box[0], "File already exists. Overwrite it (Y/N)?");
   EXPECT_EQ(box[1], "Can't open that file");
   EXPECT_EQ(box[2], "");
   EXPECT_EQ(box[3], question + "S");
-  EXPECT_EQ(OutputSink.name, "con");
+  EXPECT_EQ(sink.name, "con");
   EXPECT_EQ(readFileBytes("ro.sav"), "keep me\n");
   struct stat status {};
   ASSERT_EQ(::stat("ro.sav", &status), 0);
@@ -461,7 +462,7 @@ TEST_F(OutputSinkTest, AFileTheUserMayNotWriteIsNotReplaced) {
 TEST_F(OutputSinkTest, APrinterReasonTooLongForTheBoxBreaksAtABlank) {
   usePrinter("/nonexistent/printers/lp0");
   auto keys = recordKeys("px\x1b");
-  EXPECT_THROW(chooseOutput(), BackToMenu);
+  EXPECT_THROW(chooseOutput(sink), BackToMenu);
   const std::vector<std::string> box = boxRows(keys->screens.back());
   // "Printer not ready" has scrolled away above the question asked again.
   EXPECT_EQ(box[0], "Printer /nonexistent/printers/lp0: No such file or");
@@ -474,12 +475,12 @@ TEST_F(OutputSinkTest, NameOfAFolderOrAMissingFolderCannotBeOpenedAndIsAskedAgai
   std::filesystem::create_directory("dir.sav");
   for (const char* name : {"dir", "nowhere/rep"}) {
     auto keys = recordKeys(std::string("f") + name + "\rs");
-    chooseOutput();
+    chooseOutput(sink);
     const std::vector<std::string> box = boxRows(keys->screens.back());
     EXPECT_EQ(box[1], "Can't open that file") << name;
     EXPECT_EQ(box[3], question + "S") << name;
-    EXPECT_EQ(OutputSink.name, "con");
-    closeOutput();
+    EXPECT_EQ(sink.name, "con");
+    closeOutput(sink);
   }
   EXPECT_TRUE(std::filesystem::is_directory("dir.sav"));
 }
@@ -489,10 +490,10 @@ TEST_F(OutputSinkTest, NameOfADeviceOrAPipeIsRefusedAndLeftAlone) {
   ASSERT_EQ(::mkfifo("pipe.sav", 0600), 0);
   for (const char* name : {"dev", "pipe"}) {
     auto keys = recordKeys(std::string("f") + name + "\rs");
-    chooseOutput();
+    chooseOutput(sink);
     EXPECT_EQ(boxRows(keys->screens.back())[1], "Can't open that file") << name;
-    EXPECT_EQ(OutputSink.name, "con") << name;
-    closeOutput();
+    EXPECT_EQ(sink.name, "con") << name;
+    closeOutput(sink);
   }
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_TRUE(std::filesystem::is_fifo("pipe.sav"));
@@ -501,22 +502,22 @@ TEST_F(OutputSinkTest, NameOfADeviceOrAPipeIsRefusedAndLeftAlone) {
 TEST_F(OutputSinkTest, NameWithAFolderWritesIntoThatFolder) {
   std::filesystem::create_directory("sub");
   queueKeys("fsub/r\r");
-  chooseOutput();
-  sinkWriteLine("in the folder");
-  closeOutput();
+  chooseOutput(sink);
+  sinkWriteLine(sink, "in the folder");
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("sub/r.sav"), "in the folder\n");
 }
 
 TEST_F(OutputSinkTest, WriteErrorIsShownOnceWhenClosedAndTheRestDropped) {
   queueKeys("fbig\r");
-  chooseOutput();
+  chooseOutput(sink);
   gotoXY(7, 4);
   FileSizeLimit limit;
   limit.apply(16);
-  sinkWriteLine(std::string(5000, 'x'));  // handed on, and refused, at once
-  sinkWriteLine("more");
+  sinkWriteLine(sink, std::string(5000, 'x'));  // handed on, and refused, at once
+  sinkWriteLine(sink, "more");
   EXPECT_EQ(trimmedRow(sinkErrorRow), "") << "shown before the report ended";
-  closeOutput();
+  closeOutput(sink);
   limit.lift();
 
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  big.sav: File too large") << screenDump();
@@ -526,18 +527,18 @@ TEST_F(OutputSinkTest, WriteErrorIsShownOnceWhenClosedAndTheRestDropped) {
   EXPECT_EQ(reports, 1) << screenDump();
   EXPECT_EQ(whereX(), 7) << "the cursor was moved";
   EXPECT_EQ(whereY(), 4);
-  EXPECT_FALSE(OutputSink.open);
+  EXPECT_FALSE(sink.open);
   EXPECT_FALSE(std::filesystem::exists("big.sav"));
 }
 
 TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsNotReadyAndNamedInsideTheFrame) {
   usePrinter("/dev/full");
-  OutputSink = OutputSinkRecord{};
-  OutputSink.kind = OutputKind::Printer;
-  OutputSink.name = "lpt1";
-  OutputSink.open = true;
-  sinkWriteLine("lost");
-  closeOutput();
+  sink = OutputSinkRecord{};
+  sink.kind = OutputKind::Printer;
+  sink.name = "lpt1";
+  sink.open = true;
+  sinkWriteLine(sink, "lost");
+  closeOutput(sink);
   EXPECT_EQ(trimmedRow(sinkErrorRow - 1), "  Printer not ready") << screenDump();
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer /dev/full: No space left on device") << screenDump();
 }
@@ -548,13 +549,13 @@ TEST_F(OutputSinkTest, APrinterThatFailsDuringTheReportIsNotReadyAndNamedInsideT
 TEST_F(OutputSinkTest, APrintCommandThatNeverEndsIsCancelledWithEsc) {
   usePrinter("|cat >/dev/null; exec sleep 1000");
   queueKeys("px");
-  chooseOutput();
-  sinkWriteLine("a line");
+  chooseOutput(sink);
+  sinkWriteLine(sink, "a line");
   std::vector<std::string> keyRowsShown;
   setPresenter([&keyRowsShown] { keyRowsShown.push_back(trimmedRow(25)); });
   queueKeys("a\x1b");
 
-  closeOutput();
+  closeOutput(sink);
 
   setPresenter({});
   EXPECT_EQ(queuedKeyCount(), 0u);
@@ -564,13 +565,13 @@ TEST_F(OutputSinkTest, APrintCommandThatNeverEndsIsCancelledWithEsc) {
   EXPECT_EQ(trimmedRow(sinkErrorRow - 1), "  Printer not ready") << screenDump();
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  Printer command cat >/dev/null; exec sleep 1000: cancelled");
   EXPECT_EQ(trimmedRow(25), "");
-  EXPECT_EQ(OutputSink.printer.job, -1);
+  EXPECT_EQ(sink.printer.job, -1);
 }
 
 TEST_F(OutputSinkTest, NothingIsWrittenWhileNoDestinationIsOpen) {
-  sinkWriteLine("lost");
-  flushOutput();
-  closeOutput();
+  sinkWriteLine(sink, "lost");
+  flushOutput(sink);
+  closeOutput(sink);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(trimmedRow(row), "");
 }
 
@@ -581,14 +582,14 @@ TEST_F(OutputSinkTest, GuardDropsAReportThatEndsEarly) {
   writeFileBytes("old.sav", "the earlier report\n");
   for (const std::string keys : {"fearly\r", "fold\rY"}) {
     queueKeys(keys);
-    chooseOutput();
+    chooseOutput(sink);
     try {
-      OutputSinkGuard guard;
-      sinkWriteLine(std::string(5000, 'x'));  // more than is kept back, so some reached the disk
+      OutputSinkGuard guard(sink);
+      sinkWriteLine(sink, std::string(5000, 'x'));  // more than is kept back, so some reached the disk
       throw 1;
     } catch (int) {
     }
-    EXPECT_FALSE(OutputSink.open);
+    EXPECT_FALSE(sink.open);
   }
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator("."))
@@ -605,25 +606,25 @@ TEST_F(OutputSinkTest, ACalendarFileGetsTheEntriesNotTheText) {
   const std::vector<DatedEntry> entries = {namedDayEntry({2024, 3, 24}, "Purim"),
                                            anniversaryEntry({2025, 4, 13}, "Mother")};
   queueKeys("fYears.CSV\r");
-  chooseOutput();
-  EXPECT_EQ(OutputSink.name, "Years.CSV");
-  sinkWriteLine("  The Jewish year 5784 begins on Sat, Sep 16, 2023.");
-  for (const DatedEntry& entry : entries) sinkAddEntry(entry);
-  flushOutput();
+  chooseOutput(sink);
+  EXPECT_EQ(sink.name, "Years.CSV");
+  sinkWriteLine(sink, "  The Jewish year 5784 begins on Sat, Sep 16, 2023.");
+  for (const DatedEntry& entry : entries) sinkAddEntry(sink, entry);
+  flushOutput(sink);
   EXPECT_FALSE(std::filesystem::exists("Years.CSV")) << "written before the report was complete";
-  closeOutput();
+  closeOutput(sink);
   EXPECT_EQ(readFileBytes("Years.CSV"), csvText(entries));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1)
       << "a temporary copy was left behind";
-  showWhereWritten();
+  showWhereWritten(sink);
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  Written to " + std::filesystem::canonical("Years.CSV").string());
 
   // An iCalendar file is stamped with the moment it was written.
   queueKeys("fmother.ics\r");
-  chooseOutput();
-  for (const DatedEntry& entry : entries) sinkAddEntry(entry);
+  chooseOutput(sink);
+  for (const DatedEntry& entry : entries) sinkAddEntry(sink, entry);
   const std::time_t before = std::time(nullptr);
-  closeOutput();
+  closeOutput(sink);
   const std::time_t after = std::time(nullptr);
   const std::string written = readFileBytes("mother.ics");
   bool matched = false;
@@ -635,11 +636,11 @@ TEST_F(OutputSinkTest, ACalendarFileGetsTheEntriesNotTheText) {
 TEST_F(OutputSinkTest, EveryOtherDestinationIgnoresTheEntries) {
   for (const char* keys : {"fplain\r", "p\r", "s"}) {
     queueKeys(keys);
-    chooseOutput();
-    sinkAddEntry(namedDayEntry({2024, 3, 24}, "Purim"));
-    sinkWriteLine("text");
-    EXPECT_TRUE(OutputSink.entries.empty()) << keys;
-    closeOutput();
+    chooseOutput(sink);
+    sinkAddEntry(sink, namedDayEntry({2024, 3, 24}, "Purim"));
+    sinkWriteLine(sink, "text");
+    EXPECT_TRUE(sink.entries.empty()) << keys;
+    closeOutput(sink);
   }
   EXPECT_EQ(readFileBytes("plain.sav"), "text\n");
   EXPECT_EQ(readFileBytes(scratch->file("printer.out")), "\rtext\r\n");
@@ -650,12 +651,12 @@ TEST_F(OutputSinkTest, EveryOtherDestinationIgnoresTheEntries) {
 TEST_F(OutputSinkTest, ACalendarFileThatFailsLeavesTheEarlierOne) {
   writeFileBytes("big.ics", "earlier\n");
   queueKeys("fbig.ics\ry");
-  chooseOutput();
+  chooseOutput(sink);
   for (int year = 2024; year < 2124; ++year)
-    sinkAddEntry(anniversaryEntry({static_cast<std::int16_t>(year), 3, 15}, "Mother"));
+    sinkAddEntry(sink, anniversaryEntry({static_cast<std::int16_t>(year), 3, 15}, "Mother"));
   FileSizeLimit limit;
   limit.apply(100);
-  closeOutput();
+  closeOutput(sink);
   limit.lift();
   EXPECT_EQ(trimmedRow(sinkErrorRow), "  big.ics: File too large") << screenDump();
   EXPECT_EQ(readFileBytes("big.ics"), "earlier\n");
