@@ -123,8 +123,8 @@ void showDayPage(core::DayNumber day, const CalendarSettings& settings) {
   drawPage(dayPageLines(day, settings));
   for (;;) {
     std::int16_t code = 0;
-    readKeyCode(code);
-    if (!extendedKey && (code == EscapeCode || code == 'q' || code == 'Q' || code == EnterCode)) return;
+    const bool extended = readKeyCode(code);
+    if (!extended && (code == EscapeCode || code == 'q' || code == 'Q' || code == EnterCode)) return;
     writeBell();
   }
 }

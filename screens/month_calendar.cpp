@@ -132,8 +132,8 @@ void runMonthCalendar(core::DayNumber start, CalendarSettings settings) {
     const core::GregorianDate date = core::gregorianDateOf(cursor);
     drawMonth(monthDays(core::monthGrid(date.year, date.month), settings), cursor);
     std::int16_t code = 0;
-    readKeyCode(code);
-    const KeyResult result = extendedKey ? handleExtendedKey(cursor, code) : handleKey(cursor, settings, code);
+    const bool extended = readKeyCode(code);
+    const KeyResult result = extended ? handleExtendedKey(cursor, code) : handleKey(cursor, settings, code);
     if (result == KeyResult::leave) break;
   }
   fullScreenWindow();

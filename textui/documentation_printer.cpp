@@ -13,10 +13,6 @@
 
 namespace {
 
-// Opened when the first line is written and closed when the job ends, so
-// that every job finds the printer (or the printer file) as it is now.
-PrinterChannel documentationPrinter;
-
 constexpr std::size_t IgnoredAnswerLength = 40;
 constexpr const char* PrinterStopped = "Printing stopped: the printer is not ready.";
 
@@ -28,7 +24,7 @@ void reportAndWait(const std::string& message) {
 // How a printing that had begun ended.
 enum class PrintingEnd { Done, ManualUnreadable, PrinterFailed };
 
-PrintingEnd printLines(BoundedLineReader& manual) {
+PrintingEnd printLines(PrinterChannel& documentationPrinter, BoundedLineReader& manual) {
   std::string line;
   while (readBoundedLine(manual, line, PrintLineWidth))
     if (!printerWriteLine(documentationPrinter, line)) return PrintingEnd::PrinterFailed;
@@ -45,6 +41,9 @@ void printManual(const std::string& name) {
   writeMessage("Printing " + name);
   writeLine("Turn on printer and press ENTER to begin.");
   readPromptLine(IgnoredAnswerLength);
+  // Opened when the first line is written and closed when the job ends,
+  // so that every job finds the printer (or the printer file) as it is now.
+  PrinterChannel documentationPrinter;
   documentationPrinter.cancelRequested = printWaitCancelled;
   if (!printerWriteLine(documentationPrinter, "")) {
     printerClose(documentationPrinter);
@@ -53,7 +52,7 @@ void printManual(const std::string& name) {
     writeMessage(printerProblem(documentationPrinter));
     return waitForKey();
   }
-  const PrintingEnd end = printLines(manual);
+  const PrintingEnd end = printLines(documentationPrinter, manual);
   const bool closed = printerClose(documentationPrinter);
   endPrintWait();
   if (end == PrintingEnd::Done && closed) return;

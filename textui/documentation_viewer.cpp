@@ -30,11 +30,9 @@ struct ViewerRecord {
   std::size_t topLine = 0;
 };
 
-ViewerRecord viewer;
-
 std::size_t lineCount() { return documentationLineCount(); }
-bool atFirstPage() { return viewer.topLine == 0; }
-bool atLastPage() { return viewer.topLine + PageRows >= lineCount(); }
+bool atFirstPage(const ViewerRecord& viewer) { return viewer.topLine == 0; }
+bool atLastPage(const ViewerRecord& viewer) { return viewer.topLine + PageRows >= lineCount(); }
 
 // The line as it stands in the file: every byte drawn as its glyph, a
 // control character too, so that none of them moves the cursor or rings.
@@ -43,7 +41,7 @@ void writeDocLine(std::size_t index) {
   clrEol();
 }
 
-void showPage() {
+void showPage(const ViewerRecord& viewer) {
   clrScr();
   for (int row = 1; row <= PageRows; ++row) {
     gotoXY(1, row);
@@ -53,14 +51,14 @@ void showPage() {
 
 void showKeyHelp() { drawKeyHelp(4, 25, KeyHelpLine); }
 
-void stepUp() {
+void stepUp(ViewerRecord& viewer) {
   --viewer.topLine;
   gotoXY(1, 1);
   insLine();
   writeDocLine(viewer.topLine);
 }
 
-void stepDown() {
+void stepDown(ViewerRecord& viewer) {
   ++viewer.topLine;
   gotoXY(1, 1);
   delLine();
@@ -68,60 +66,60 @@ void stepDown() {
   writeDocLine(viewer.topLine + PageRows - 1);
 }
 
-void lineUp() {
-  if (atFirstPage()) return alertTone();
-  stepUp();
+void lineUp(ViewerRecord& viewer) {
+  if (atFirstPage(viewer)) return alertTone();
+  stepUp(viewer);
 }
 
-void lineDown() {
-  if (atLastPage()) return alertTone();
-  stepDown();
+void lineDown(ViewerRecord& viewer) {
+  if (atLastPage(viewer)) return alertTone();
+  stepDown(viewer);
 }
 
 // Row by row, so that the page is seen to move.
-void pageUp() {
-  if (atFirstPage()) return alertTone();
-  for (int step = 0; step < PageRows && !atFirstPage(); ++step) {
-    stepUp();
+void pageUp(ViewerRecord& viewer) {
+  if (atFirstPage(viewer)) return alertTone();
+  for (int step = 0; step < PageRows && !atFirstPage(viewer); ++step) {
+    stepUp(viewer);
     presentScreen();
   }
 }
 
-void pageDown() {
-  if (atLastPage()) return alertTone();
-  for (int step = 0; step < PageRows && !atLastPage(); ++step) {
-    stepDown();
+void pageDown(ViewerRecord& viewer) {
+  if (atLastPage(viewer)) return alertTone();
+  for (int step = 0; step < PageRows && !atLastPage(viewer); ++step) {
+    stepDown(viewer);
     presentScreen();
   }
 }
 
-void firstPage() {
+void firstPage(ViewerRecord& viewer) {
   viewer.topLine = 0;
-  showPage();
+  showPage(viewer);
 }
 
-void lastPage() {
-  while (!atLastPage()) ++viewer.topLine;
-  showPage();
+void lastPage(ViewerRecord& viewer) {
+  while (!atLastPage(viewer)) ++viewer.topLine;
+  showPage(viewer);
 }
 
 // The ordinary keys that leave the viewer as F10 does.
 bool isLeavingKey(std::int16_t code) { return code == 'q' || code == 'Q' || code == EscapeCode; }
 
 // Acts on one key; false for F10, q and Esc.
-bool actOnKey(std::int16_t code) {
-  if (!extendedKey) {
+bool actOnKey(ViewerRecord& viewer, std::int16_t code, bool extended) {
+  if (!extended) {
     if (isLeavingKey(code)) return false;
     alertTone();
     return true;
   }
   switch (code) {
-    case ScanUp: lineUp(); break;
-    case ScanDown: lineDown(); break;
-    case ScanPageUp: pageUp(); break;
-    case ScanPageDown: pageDown(); break;
-    case ScanHome: firstPage(); break;
-    case ScanEnd: lastPage(); break;
+    case ScanUp: lineUp(viewer); break;
+    case ScanDown: lineDown(viewer); break;
+    case ScanPageUp: pageUp(viewer); break;
+    case ScanPageDown: pageDown(viewer); break;
+    case ScanHome: firstPage(viewer); break;
+    case ScanEnd: lastPage(viewer); break;
     case ScanF10: return false;
     default: alertTone();
   }
@@ -138,11 +136,13 @@ void viewDocumentation() {
   drawScreenFrame();
   window(3, 3, 78, 22);
   setNormalColour();
-  firstPage();
+  ViewerRecord viewer;
+  firstPage(viewer);
   std::int16_t code = 0;
+  bool extended = false;
   do {
-    readKeyCode(code);
-  } while (actOnKey(code));
+    extended = readKeyCode(code);
+  } while (actOnKey(viewer, code, extended));
   showCursor();
   fullScreenWindow();
   setNormalColour();

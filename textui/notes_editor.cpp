@@ -51,9 +51,9 @@ bool answerSaveQuestion(NotesEditorState& editor) {
   showSaveQuestion();
   for (;;) {
     std::int16_t code = 0;
-    readKeyCode(code);
-    if (!extendedKey && (code == 'N' || code == 'n')) return true;
-    if (!extendedKey && (code == 'Y' || code == 'y')) {
+    const bool extended = readKeyCode(code);
+    if (!extended && (code == 'N' || code == 'n')) return true;
+    if (!extended && (code == 'Y' || code == 'y')) {
       drawNotesKeyHelp();
       return savePage(editor);
     }
@@ -100,9 +100,9 @@ void actOnOrdinaryKey(NotesEditorState& editor, int code) {
 void runNotesKeyLoop(NotesEditorState& editor) {
   for (;;) {
     std::int16_t code = 0;
-    readKeyCode(code);
+    const bool extended = readKeyCode(code);
     clearNotesMessage(editor);
-    if (!extendedKey)
+    if (!extended)
       actOnOrdinaryKey(editor, code);
     else if (code != ScanF10)
       actOnExtendedKey(editor, code);

@@ -69,8 +69,7 @@ int editNoteLine(NotesEditorState& editor, int firstKey) {
   openEditField(noteRow(editor.currentLine), static_cast<unsigned char>(firstKey));
   for (;;) {
     std::int16_t code = 0;
-    readKeyCode(code);
-    if (extendedKey) {
+    if (readKeyCode(code)) {  // an extended key
       if (endsEdit(code)) {
         storeLine(editor, buffer);
         return code;

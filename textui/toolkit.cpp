@@ -11,7 +11,6 @@
 #include "textui/fit_text.h"
 
 bool monochromeMode = false;
-bool extendedKey = false;
 
 namespace {
 
@@ -192,11 +191,12 @@ std::string readPromptLine(std::size_t maxLength) {
   return *line;
 }
 
-void readKeyCode(std::int16_t& code) {
+bool readKeyCode(std::int16_t& code) {
   int key = readKey();
-  extendedKey = key == ExtendedKeyLead;
-  if (extendedKey) key = readKey();
+  const bool extended = key == ExtendedKeyLead;
+  if (extended) key = readKey();
   code = static_cast<std::int16_t>(key);
+  return extended;
 }
 
 void writeGlyphs(std::string_view text) {

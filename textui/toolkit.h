@@ -67,10 +67,9 @@ std::string readPromptLine(std::size_t maxLength);
 // One key press of a prompt that waits for a key; Esc: BackToMenu.
 int readPromptKey();
 
-// One key: an ordinary character's code, or an extended key's scan code
-// with extendedKey set.
-extern bool extendedKey;
-void readKeyCode(std::int16_t& code);
+// One key: an ordinary character's code, or an extended key's scan code.
+// Returns: whether it is an extended key.
+bool readKeyCode(std::int16_t& code);
 
 // Every byte of text drawn as its glyph, a control byte too, so that
 // none of them moves the cursor or rings (see writeGlyph).

@@ -142,10 +142,9 @@ TEST_F(ScreenTest, ReadKeyCodeTellsExtendedKeysApart) {
   for (const KeyCodeCase& c : cases) {
     queueKeys(c.keys);
     std::int16_t code = -1;
-    extendedKey = !c.extended;
-    readKeyCode(code);
+    const bool extended = readKeyCode(code);
     EXPECT_EQ(code, c.code);
-    EXPECT_EQ(extendedKey, c.extended) << c.code;
+    EXPECT_EQ(extended, c.extended) << c.code;
   }
   EXPECT_EQ(queuedKeyCount(), 0u);
 }
