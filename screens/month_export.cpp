@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <iterator>
 
 #include "core/month_grid.h"
 #include "core/observances.h"
 #include "readings/timed_events.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
+#include "screens/month_view.h"
+#include "textui/listed_days_merge.h"
 #include "textui/output_sink.h"
 #include "textui/toolkit.h"
 
@@ -21,6 +22,7 @@ constexpr int screenPageRows = 24;
 struct Span {
   core::DayNumber first;
   core::DayNumber last;
+  std::string name;  // "2027", "April 2027"
 };
 
 // M or Y (Enter counts as M); every other key sounds the alert.
@@ -44,13 +46,9 @@ Span spanOf(core::DayNumber cursor, bool wholeYear) {
   const core::GregorianDate date = core::gregorianDateOf(cursor);
   if (wholeYear)
     return {core::dayNumberOf(core::GregorianDate{date.year, 1, 1}),
-            core::dayNumberOf(core::GregorianDate{date.year, 12, 31})};
+            core::dayNumberOf(core::GregorianDate{date.year, 12, 31}), std::to_string(date.year)};
   const core::MonthGrid grid = core::monthGrid(date.year, date.month);
-  return {grid.first, grid.first + grid.length - 1};
-}
-
-bool earlierDay(const ListedDay& a, const ListedDay& b) {
-  return core::dayNumberOf(a.date) < core::dayNumberOf(b.date);
+  return {grid.first, grid.first + grid.length - 1, monthHeading(grid)};
 }
 
 // The list as lines of text, on the screen, the printer or a .sav file;
@@ -75,8 +73,8 @@ void writeList(OutputSinkRecord& sink, const std::vector<ListedDay>& days, const
   const ListZone zone = settings.place ? listZoneOf(*settings.place, span.first, span.last).value_or(ListZone{})
                                        : ListZone{};
   const ListFormat format = sink.format == FileFormat::Csv ? ListFormat::Csv : ListFormat::ICalendar;
-  const std::string name = "Jewish holidays " + std::string(settings.israel ? "Israel" : "Diaspora");
-  sinkSetCalendarFile(sink, listBytes(format, days, name, std::time(nullptr), zone));
+  const std::string title = listCalendarTitle(span.name, settings.israel);
+  sinkSetCalendarFile(sink, listBytes(format, days, title, std::time(nullptr), zone));
 }
 
 }  // namespace
@@ -86,17 +84,12 @@ std::vector<ListedDay> exportedDays(core::DayNumber first, core::DayNumber last,
   for (const core::Observance& observance : core::observancesBetween(first, last, {settings.israel, false}))
     days.push_back(listedDay(observance));
   if (!settings.place) return days;
-  std::vector<ListedDay> timed;
   // A day more, for a fast that begins the evening before it; only the
   // entries of the span are kept.
   const core::DayNumber through = std::min(last + 1, core::lastCalendarDay);
-  for (ListedDay& day : timedListedDays(*settings.place, first, through, settings.israel).value_or(std::vector<ListedDay>{}))
-    if (core::dayNumberOf(day.date) >= first && core::dayNumberOf(day.date) <= last) timed.push_back(std::move(day));
-  std::vector<ListedDay> both;
-  std::merge(std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()),
-             std::make_move_iterator(timed.begin()), std::make_move_iterator(timed.end()), std::back_inserter(both),
-             earlierDay);
-  return both;
+  const std::vector<ListedDay> timed =
+      timedListedDays(*settings.place, first, through, settings.israel).value_or(std::vector<ListedDay>{});
+  return withTimedEntries(std::move(days), timed, first, last);
 }
 
 void exportObservances(core::DayNumber cursor, const CalendarSettings& settings) {

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "core/calendar_core.h"
 #include "core/observances.h"
 #include "platform/broken_pipe.h"
 #include "readings/timed_events.h"
 #include "readings/weekly_portion.h"
+#include "textui/listed_days_merge.h"
 #include "shell/times_place.h"
 
 namespace {
@@ -112,21 +112,6 @@ std::pair<core::DayNumber, core::DayNumber> listSpan(const ListRequest& request)
   return {first, last};
 }
 
-namespace {
-
-bool earlierDay(const ListedDay& a, const ListedDay& b) { return core::dayNumberOf(a.date) < core::dayNumberOf(b.date); }
-
-std::vector<ListedDay> merged(std::vector<ListedDay> first, std::vector<ListedDay> second) {
-  std::vector<ListedDay> both;
-  both.reserve(first.size() + second.size());
-  std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
-             std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()), std::back_inserter(both),
-             earlierDay);
-  return both;
-}
-
-}  // namespace
-
 std::vector<ListedDay> listedDays(const ListRequest& request, std::span<const ListedDay> timed) {
   const core::ObservanceOptions options{.israel = request.israel, .omer = request.omer};
   const auto [first, last] = listSpan(request);
@@ -135,22 +120,14 @@ std::vector<ListedDay> listedDays(const ListRequest& request, std::span<const Li
   days.reserve(observances.size());
   for (const core::Observance& observance : observances) days.push_back(listedDay(observance));
   // The portions, in order of day too, go before a Sabbath's observances.
-  if (request.sedra) days = merged(weeklyPortions(first, last, request.israel), std::move(days));
-  if (timed.empty()) return days;
+  if (request.sedra) days = mergedByDay(weeklyPortions(first, last, request.israel), std::move(days));
   // The timed entries of the span (not a fast's evening before it), in
   // order of time, after each day's other entries.
-  std::vector<ListedDay> times;
-  for (const ListedDay& day : timed)
-    if (core::dayNumberOf(day.date) >= first && core::dayNumberOf(day.date) <= last) times.push_back(day);
-  std::stable_sort(times.begin(), times.end(), [](const ListedDay& a, const ListedDay& b) {
-    if (earlierDay(a, b) || earlierDay(b, a)) return earlierDay(a, b);
-    return a.time->secondOfDay < b.time->secondOfDay;
-  });
-  return merged(std::move(days), std::move(times));
+  return withTimedEntries(std::move(days), timed, first, last);
 }
 
 std::string listCalendarName(const ListRequest& request) {
-  return "Jewish holidays " + std::to_string(request.year) + (request.israel ? ", Israel" : ", Diaspora");
+  return listCalendarTitle(std::to_string(request.year), request.israel);
 }
 
 int runListCommand(std::span<const std::string_view> parameters) {

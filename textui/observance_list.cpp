@@ -157,6 +157,10 @@ std::string sentence(std::string_view text) {
 
 }  // namespace
 
+std::string listCalendarTitle(std::string_view span, bool israel) {
+  return "Jewish holidays " + std::string(span) + (israel ? ", Israel" : ", Diaspora");
+}
+
 ListedDay listedDay(const core::Observance& observance) {
   return {core::gregorianDateOf(observance.day), observance.jewish, std::string(observance.name),
           core::categoryName(observance.category), std::string(observance.note), std::nullopt};

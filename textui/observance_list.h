@@ -36,6 +36,11 @@ struct ListZone {
   std::vector<ZoneChange> changes;  // each change of the clock in the span
 };
 
+// Returns: the name a list's calendar file carries, "Jewish holidays
+// 5788, Israel" or "Jewish holidays March 2024, Diaspora": the span it
+// covers, then whose days they are.
+std::string listCalendarTitle(std::string_view span, bool israel);
+
 // Returns: the entry of an observance.
 ListedDay listedDay(const core::Observance& observance);
 

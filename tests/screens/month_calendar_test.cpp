@@ -426,7 +426,7 @@ TEST_F(MonthExportTest, TheMonthAsACalendarFile) {
   EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("march.ics") + "x"));
   const CalendarRecords ics = readCalendarFile("list-ics", scratch->file("march.ics"));
   ASSERT_FALSE(ics.empty());
-  EXPECT_EQ(ics[0], (std::vector<std::string>{"2.0", "Jewish holidays Diaspora"}));
+  EXPECT_EQ(ics[0], (std::vector<std::string>{"2.0", "Jewish holidays March 2024, Diaspora"}));
   std::vector<std::string> events;
   for (std::size_t index = 1; index < ics.size(); ++index)
     events.push_back(ics[index][0] + " " + ics[index][1] + " " + ics[index][3] + " " + ics[index][5]);
@@ -443,6 +443,19 @@ TEST_F(MonthExportTest, TheMonthAsACalendarFile) {
                     }));
   // Back in the month, on the day it left.
   EXPECT_EQ(cursorDay(), 15);
+}
+
+// The calendar file names the span it covers and whose days, in the form
+// of ozek --list's files.
+TEST_F(MonthExportTest, TheYearsCalendarNamesItsYear) {
+  const std::string missing = calendarReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  CalendarSettings settings;
+  settings.israel = true;
+  EXPECT_FALSE(run({2027, 4, 21}, "ey" + toFile("year.ics") + "x", settings));
+  const CalendarRecords ics = readCalendarFile("list-ics", scratch->file("year.ics"));
+  ASSERT_FALSE(ics.empty());
+  EXPECT_EQ(ics[0], (std::vector<std::string>{"2.0", "Jewish holidays 2027, Israel"}));
 }
 
 // Y for the whole Gregorian year, as CSV: the first and last rows are
@@ -490,6 +503,27 @@ TEST_F(MonthExportTest, TimedEventsWhereThePlaceHasAZone) {
   ASSERT_EQ(fast.size(), 2u) << ::testing::PrintToString(timed);
   EXPECT_TRUE(fast[0].starts_with("Fast begins 2024-03-21T05:")) << fast[0];
   EXPECT_TRUE(fast[1].starts_with("Fast ends 2024-03-21T19:")) << fast[1];
+}
+
+// The timed entries go in order of day with the observances: the Fast of
+// Esther's times on its day, not after the month's evenings.
+TEST_F(MonthExportTest, TimedEntriesInOrderOfDay) {
+  const std::string missing = calendarReaderMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch->file("ozek.sun"), newYorkZoneParameters);
+  CalendarSettings settings;
+  settings.place = calendarPlace("ozek.sun");
+  EXPECT_FALSE(run({2024, 3, 15}, "em" + toFile("times.csv") + "x", settings));
+  const CalendarRecords rows = readCalendarFile("csv", scratch->file("times.csv"));
+  ASSERT_GT(rows.size(), 10u);
+  const auto column = std::find(rows[0].begin(), rows[0].end(), "Date");
+  ASSERT_NE(column, rows[0].end()) << ::testing::PrintToString(rows[0]);
+  const std::size_t date = static_cast<std::size_t>(column - rows[0].begin());
+  for (std::size_t index = 2; index < rows.size(); ++index)
+    EXPECT_LE(rows[index - 1][date], rows[index][date]) << "row " << index << " " << rows[index][0];
+  const auto begins = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row[0] == "Fast begins"; });
+  ASSERT_NE(begins, rows.end());
+  EXPECT_EQ((*begins)[date], "2024-03-21");
 }
 
 // On the screen the year's list stops after each screenful until a key.
