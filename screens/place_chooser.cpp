@@ -1,5 +1,7 @@
 #include "screens/place_chooser.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t nameLength = 40;
 constexpr int listTop = 4;
 constexpr int listColumn = 4;
+constexpr std::size_t lineWidth = 79 - listColumn;  // up to the frame's right side
+constexpr std::size_t titleLength = 50;
 
 // The name asked until it names at least one town; Esc: BackToMenu.
 std::vector<std::size_t> askForTowns(const core::TownList& list, std::string& query) {
@@ -32,6 +36,29 @@ std::vector<std::size_t> askForTowns(const core::TownList& list, std::string& qu
   }
 }
 
+// "27.4301, -80.3590", as ozek --places writes a town's place.
+std::string coordinatesOf(const core::Town& town) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f, %.4f", town.latitude, town.longitude);
+  return text;
+}
+
+// "2) Lakewood, NJ, US  (America/New_York)"; a town whose line would read
+// as another's of the list adds its coordinates, so that namesakes in one
+// region and zone can be told apart. The name is cut so that the line fits.
+std::string townLine(const core::TownList& list, const std::vector<std::size_t>& found, std::size_t index) {
+  const core::Town& town = list.towns[found[index]];
+  const std::string title = core::townTitle(town);
+  const bool namesake = std::any_of(found.begin(), found.end(), [&](std::size_t other) {
+    const core::Town& twin = list.towns[other];
+    return other != found[index] && core::townTitle(twin) == title && twin.zone == town.zone;
+  });
+  const std::string number = std::to_string(index + 1) + ") ";
+  const std::string detail = (namesake ? "  " + coordinatesOf(town) : std::string()) + "  (" + town.zone + ")";
+  const std::size_t room = lineWidth - std::min(lineWidth - 1, number.size() + detail.size());
+  return number + title.substr(0, std::min(room, titleLength)) + detail;
+}
+
 void drawTowns(const core::TownList& list, const std::vector<std::size_t>& found, const std::string& query) {
   fullScreenWindow();
   setNormalColour();
@@ -42,9 +69,8 @@ void drawTowns(const core::TownList& list, const std::vector<std::size_t>& found
   writeText("Places named \"" + query.substr(0, nameLength) + "\":");
   setNormalColour();
   for (std::size_t index = 0; index < found.size(); ++index) {
-    const core::Town& town = list.towns[found[index]];
     gotoXY(listColumn, listTop + static_cast<int>(index) * 2);
-    writeText(std::to_string(index + 1) + ") " + core::townTitle(town).substr(0, 50) + "  (" + town.zone + ")");
+    writeText(townLine(list, found, index).substr(0, lineWidth));
   }
   gotoXY(listColumn, listTop + static_cast<int>(found.size()) * 2 + 1);
   writeText("Choose a place by its number, Esc for none: ");

@@ -634,6 +634,23 @@ TEST_F(PlaceChooserTest, ATownChosenIsWrittenAndUsed) {
   EXPECT_TRUE(textAt(58, 9, 10).starts_with("C 4:")) << screenDump();
 }
 
+// Two towns of one name, region and zone: each line adds the town's
+// coordinates, and the one chosen is the one written.
+TEST_F(PlaceChooserTest, NamesakesAreToldApartByTheirCoordinates) {
+  writeFileBytes(scratch->file("places.txt"),
+                 "Lakewood Park\t\tFL\tUS\t27.5434\t-80.4023\tAmerica/New_York\t11323\n"
+                 "Lakewood Park\t\tFL\tUS\t28.6297\t-81.6023\tAmerica/New_York\t4100\n");
+  EXPECT_FALSE(run({2027, 1, 1}, "pLakewood Park\r", settings));
+  EXPECT_EQ(screenRow(4), framedRow("  1) Lakewood Park, FL, US  27.5434, -80.4023  (America/New_York)"))
+      << screenDump();
+  EXPECT_EQ(screenRow(6), framedRow("  2) Lakewood Park, FL, US  28.6297, -81.6023  (America/New_York)"));
+  EXPECT_FALSE(run({2027, 1, 1}, "pLakewood Park\r2x", settings));
+  const std::vector<std::string> lines = splitLines(readFileBytes(scratch->file("ozek.sun")));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Lakewood Park");
+  EXPECT_NE(lines[1].find("28"), std::string::npos) << lines[1];
+}
+
 TEST_F(PlaceChooserTest, ANameOfNoTownIsAskedAgainAndEscKeepsThePlace) {
   const std::string before = readFileBytes(scratch->file("ozek.sun"));
   EXPECT_FALSE(run({2027, 1, 1}, "pNowhere\r\x1b", settings));
