@@ -117,15 +117,17 @@ Form todayForm(std::string_view word, bool hebrew) {
 }  // namespace
 
 ConverterAnswer runCivheb(std::vector<std::string> args) {
-  bool hebrew = false, afterSunset = false;
+  // The switches and --now come first, in any order.
+  bool hebrew = false, afterSunset = false, now = false;
   for (;;) {
     if (takeLeadingSwitch(args, civhebFormSwitch)) hebrew = true;
     else if (takeLeadingSwitch(args, civhebAfterSunsetSwitch)) afterSunset = true;
+    else if (takeLeadingSwitch(args, civhebNowWord)) now = true;
     else break;
   }
+  if (now) return args.empty() && !afterSunset ? answerNow(hebrew) : usage();
   if (args.empty()) return usage();
   const std::string first = heldParameter(args[0]);
-  if (first == civhebNowWord && args.size() == 1 && !afterSunset) return answerNow(hebrew);
   if (isTodayWord(first) || isTodayNumericWord(first)) {
     const SystemDate today = readSystemDate();
     return answerDate({today.year, today.month, today.day}, todayForm(first, hebrew), afterSunset);

@@ -91,10 +91,33 @@ TEST_F(CivhebNow, EastOfGreenwichTooAndInHebrew) {
   writeFileBytes(scratch.file("ozek.sun"), "Jerusalem\n31.4608\n-35.1259\n-2\nIST\nAsia/Jerusalem\n");
   EXPECT_EQ(at("2024-03-15 15:40:00").out, "13/5/5784\n");
   EXPECT_EQ(at("2024-03-15 16:05:00").out, "13/6/5784\n");
-  EXPECT_EQ(civheb({"--hebrew", "--now"}, {.environment = {{"TZ", "UTC"}}, .fakeTime = "2024-03-15 16:05:00",
-                                          .outputReaderGone = false})
-                .out,
-            "ו׳ באדר ב׳ תשפ״ד\n");
+  // The switches in any order, and --now among them.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--hebrew", "--now"},
+                                               {"--now", "--hebrew"},
+                                               {"--now", "--hebrew", "--now"}}) {
+    const ProgramRun run = civheb(args, {.environment = {{"TZ", "UTC"}}, .fakeTime = "2024-03-15 16:05:00",
+                                         .outputReaderGone = false});
+    EXPECT_EQ(run.out, "ו׳ באדר ב׳ תשפ״ד\n") << args[0] << " " << args[1];
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+}
+
+// --now takes no date and no --after-sunset, in whichever order they come;
+// the answer is the usage message.
+TEST(CivhebNowWords, WithADateOrAfterSunsetIsRefused) {
+  const std::string usage = "** CIVHEB Version 2.2 - Gregorian to Jewish date converter\n"
+                            "** Incorrect command line parameters.\n"
+                            "** See OZEK.TXT file for help.\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--now", "4/2/1988"},
+                                               {"4/2/1988", "--now"},
+                                               {"--now", "--after-sunset"},
+                                               {"--after-sunset", "--now"},
+                                               {"--now", "t"}}) {
+    const ProgramRun run = civheb(args);
+    EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
+    EXPECT_EQ(run.out, "") << args[0] << " " << args[1];
+    EXPECT_EQ(run.err, usage) << args[0] << " " << args[1];
+  }
 }
 
 TEST_F(CivhebNow, NoSunFileOrALineThatCannotBeMeantIsSaid) {
