@@ -3,7 +3,9 @@
 # the programs in /usr/bin, the manual in /usr/share/ozek, the man pages
 # compressed, the machine-readable copyright and the changelog in
 # /usr/share/doc/ozek, and the bash completions. The dependencies are
-# read from the binaries by dpkg-shlibdeps.
+# read from the binaries by dpkg-shlibdeps, but for curses: ozek opens it
+# when the terminal starts (it is not linked), so that one is written here,
+# as the libraries' own shlibs files give it.
 
 find_program(OZEK_GZIP gzip REQUIRED)
 
@@ -37,6 +39,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # ozek_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6 (>= 6.3+20220423), libtinfo6 (>= 6.3+20220423)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -4,8 +4,9 @@
 #include <string>
 
 // Unusable: the terminal type (TERM) is unknown to the system;
-// CannotMoveCursor: it is known but has no cursor addressing (TERM=dumb).
-enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable, CannotMoveCursor };
+// CannotMoveCursor: it is known but has no cursor addressing (TERM=dumb);
+// NoCursesLibrary: the curses library cannot be opened.
+enum class TerminalStart { Started, NotATerminal, TooSmall, Unusable, CannotMoveCursor, NoCursesLibrary };
 
 // Takes over the terminal: checks that standard input and output are a
 // terminal of at least 80x24 that can move the cursor, starts curses with

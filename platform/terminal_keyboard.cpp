@@ -1,7 +1,5 @@
 // Reading the terminal's keys and handing them to the console one code at
 // a time: an extended key's scan code waits here for the next read.
-#include <curses.h>
-#include <term.h>
 
 #include <cerrno>
 #include <deque>
@@ -13,6 +11,8 @@
 #include "platform/program_end.h"
 #include "platform/terminal_parts.h"
 #include "platform/typed_character.h"
+// Last: from here on the curses names mean the loaded library's.
+#include "platform/terminal_curses.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 // the PC palette as terminal colours, the console's cursor. A terminal of
 // 24 rows shows the bottom row in place of the one above it whenever the
 // bottom row holds text.
-#include <curses.h>
 
 #include <cstring>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/terminal_parts.h"
+// Last: from here on the curses names mean the loaded library's.
+#include "platform/terminal_curses.h"
 
 namespace {
 

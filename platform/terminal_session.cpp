@@ -2,11 +2,9 @@
 // starts, the console's hooks, and every way out (a normal stop, Ctrl-C,
 // SIGTERM, SIGHUP, SIGQUIT, any other signal that would end the program,
 // an unhandled exception) restoring the terminal as it was.
-#include <curses.h>
 #include <langinfo.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,6 +20,8 @@
 #include "platform/temporary_files.h"
 #include "platform/terminal.h"
 #include "platform/terminal_parts.h"
+// Last: from here on the curses names mean the loaded library's.
+#include "platform/terminal_curses.h"
 
 namespace {
 
@@ -67,6 +67,7 @@ struct SessionRecord {
   int measuredRows = 0;
   std::string terminalName;
   bool cursorAddressing = false;
+  std::string cursesFailure;  // why the library could not be opened
 };
 
 SessionRecord session;
@@ -305,6 +306,8 @@ TerminalStart startTerminal() {
   session.terminalName = term ? term : "";
   session.modesSaved = tcgetattr(STDIN_FILENO, &session.savedModes) == 0;
   takeUserCharacterSet();
+  session.cursesFailure = openCursesLibrary(cursesLibraryName());
+  if (!session.cursesFailure.empty()) return TerminalStart::NoCursesLibrary;
   if (!knownTerminal()) return TerminalStart::Unusable;
   if (!canAddressCursor()) return TerminalStart::CannotMoveCursor;
   if (!startCurses()) return TerminalStart::Unusable;
@@ -340,6 +343,8 @@ std::string terminalStartMessage(TerminalStart result) {
     case TerminalStart::CannotMoveCursor:
       return "ozek cannot use this terminal (TERM=" + session.terminalName +
              "): it cannot move the cursor.";
+    case TerminalStart::NoCursesLibrary:
+      return "ozek cannot start the terminal: " + session.cursesFailure;
   }
   return "";
 }

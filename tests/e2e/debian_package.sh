@@ -49,7 +49,7 @@ done < <(awk '$1 ~ /^d/ {print $6}' <<<"$listing")
 
 # The control fields.
 depends=$(dpkg-deb -f "$package" Depends)
-[[ $depends == *libncursesw6* && $depends == *libc6* ]] || fail "Depends: $depends"
+[[ $depends == *libncursesw6* && $depends == *libtinfo6* && $depends == *libc6* ]] || fail "Depends: $depends"
 [[ $(dpkg-deb -f "$package" Section) == utils ]] || fail "Section"
 [[ $(dpkg-deb -f "$package" Priority) == optional ]] || fail "Priority"
 description=$(dpkg-deb -f "$package" Description)
