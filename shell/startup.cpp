@@ -46,8 +46,7 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 // from the first screen, also for what start-up shows before the switches
 // are read (the message about a missing sunset file).
 void takeColourPreference() {
-  monochromeMode = isSet(std::getenv("NO_COLOR"));
-  setMonochromeDisplay(monochromeMode);
+  setMonochromeDisplay(isSet(std::getenv("NO_COLOR")));
 }
 
 }  // namespace
@@ -72,12 +71,11 @@ void initialiseDefaults() {
 void readSwitches(int argc, char** argv) {
   for (int index = 1; index < argc; ++index) {
     const std::string_view parameter = argv[index];
-    if (parameter == "m" || parameter == "M") monochromeMode = true;
+    // The monochrome schemes keep the terminal's own colours.
+    if (parameter == "m" || parameter == "M") setMonochromeDisplay(true);
     if (parameter == "n" || parameter == "N") skipTitle = true;
     if (parameter == "i" || parameter == "I") israelSwitch = true;
   }
-  // The monochrome schemes keep the terminal's own colours.
-  setMonochromeDisplay(monochromeMode);
 }
 
 int runOzek(int argc, char** argv) {

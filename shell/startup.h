@@ -13,7 +13,7 @@ void fillSearchPath();
 // The entry defaults of CalendarState from today's date; normal colours,
 // whole screen as window.
 void initialiseDefaults();
-// monochromeMode, skipTitle and israelSwitch from the parameters (each
+// The monochrome display, skipTitle and israelSwitch from the parameters (each
 // compared whole with "m", "M", "n", "N", "i" and "I"); a switch only turns its setting on, so a
-// monochromeMode that NO_COLOR set at the start stays.
+// monochrome display that NO_COLOR set at the start stays.
 void readSwitches(int argc, char** argv);

@@ -10,7 +10,6 @@
 #include "platform/sound.h"
 #include "textui/fit_text.h"
 
-bool monochromeMode = false;
 
 namespace {
 
@@ -38,7 +37,7 @@ constexpr ColourScheme ColourSchemes[] = {
 
 void applyScheme(SchemeIndex index) {
   const ColourScheme& scheme = ColourSchemes[index];
-  const ColourPair& pair = monochromeMode ? scheme.monochrome : scheme.colour;
+  const ColourPair& pair = monochromeDisplay() ? scheme.monochrome : scheme.colour;
   textColor(pair.text);
   textBackground(pair.background);
 }

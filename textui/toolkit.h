@@ -10,11 +10,8 @@
 
 #include "platform/console.h"
 
-// The monochrome colour schemes in place of the colour ones: the "m"
-// switch, or NO_COLOR.
-extern bool monochromeMode;
-
-// Colour schemes; each honours monochromeMode.
+// Colour schemes; on a monochrome display (monochromeDisplay(): the "m"
+// switch, or NO_COLOR) each takes its monochrome colours.
 void setNormalColour();
 void setHighlightColour();
 void setBrightColour();

@@ -396,7 +396,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
   for (bool monochrome : {false, true}) {
     SCOPED_TRACE(monochrome ? "monochrome" : "colour");
     resetConsoleForTest();
-    monochromeMode = monochrome;
+    setMonochromeDisplay(monochrome);
     enterDate(2025, 12, 20);
     const unsigned char normal = monochrome ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
     const unsigned char highlight = monochrome ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);

@@ -43,7 +43,7 @@ class MonthCalendarTest : public ReportTest {
 
   // The Gregorian day of the cell in inverse colours, or 0 when none is.
   int cursorDay() {
-    const unsigned char inverse = colourAttribute(Black, monochromeMode ? LightGray : Magenta);
+    const unsigned char inverse = colourAttribute(Black, monochromeDisplay() ? LightGray : Magenta);
     int found = 0;
     for (int row = 4; row <= 15; row += 2)
       for (int column : cellColumns)
@@ -291,11 +291,11 @@ TEST_F(MonthCalendarTest, EscAndQLeave) {
 class MonthColours : public MonthCalendarTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MonthColours, CursorInInverseTheRestInTheScheme) {
-  monochromeMode = GetParam();
+  setMonochromeDisplay(GetParam());
   run({2024, 3, 15}, "");
   EXPECT_EQ(cursorDay(), 15);
-  const unsigned char normal = monochromeMode ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
-  const unsigned char highlight = monochromeMode ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);
+  const unsigned char normal = monochromeDisplay() ? colourAttribute(LightGray, Black) : colourAttribute(White, Blue);
+  const unsigned char highlight = monochromeDisplay() ? colourAttribute(White, Black) : colourAttribute(LightGreen, Blue);
   EXPECT_TRUE(cellsHaveAttribute(1, 1, 80, normal));       // the frame
   EXPECT_TRUE(cellsHaveAttribute(3, 2, 10, highlight));    // "March 2024"
   EXPECT_TRUE(cellsHaveAttribute(69, 9, 10, highlight));   // Pekudei, the 16th's mark

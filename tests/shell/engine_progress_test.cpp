@@ -21,7 +21,7 @@ class EngineProgressTest : public ShellTest {
 
 TEST_F(EngineProgressTest, ShowsBlinkingCalculatingAtColumn32Row22AndKeepsTheBackground) {
   for (bool monochrome : {false, true}) {
-    monochromeMode = monochrome;
+    setMonochromeDisplay(monochrome);
     setNormalColour();
     clrScr();
     gotoXY(10, 5);

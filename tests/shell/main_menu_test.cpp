@@ -87,14 +87,14 @@ class MainMenuTest : public ShellTest,
                      public ::testing::WithParamInterface<Scheme> {};
 
 TEST_P(MainMenuTest, ShowsTheNineItemsFramedWithTheNoteOnRow25) {
-  monochromeMode = GetParam().monochrome;
+  setMonochromeDisplay(GetParam().monochrome);
   EXPECT_EQ(runMenu(""), -1);
   expectMenuScreen(GetParam());
   EXPECT_EQ(bellCount(), 0);
 }
 
 TEST_P(MainMenuTest, IsDrawnAnewInItsColoursAfterAnItemReturns) {
-  monochromeMode = GetParam().monochrome;
+  setMonochromeDisplay(GetParam().monochrome);
   // Item 7 on an empty manual, left with F10: the viewer leaves its page
   // on the screen; the menu must replace all of it.
   documentationLines = {DocLine{"DUMMY"}};

@@ -46,8 +46,7 @@ TEST_P(SwitchesTest, AreEachParameterComparedWhole) {
   // the menu (one beep) when it is not; '9' then ends the program.
   queueKeys("x9");
   EXPECT_EQ(runWithParameters(GetParam().parameters), 0);
-  EXPECT_EQ(monochromeMode, GetParam().monochrome);
-  // The monochrome schemes are shown in the terminal's own colours.
+  // The monochrome schemes, shown in the terminal's own colours.
   EXPECT_EQ(monochromeDisplay(), GetParam().monochrome);
   EXPECT_EQ(skipTitle, GetParam().noTitle);
   EXPECT_EQ(israelSwitch, GetParam().israel);
@@ -76,7 +75,6 @@ TEST_F(StartupTest, NoColorWithAValueSelectsTheMonochromeSchemes) {
   setenv("NO_COLOR", "1", 1);
   queueKeys("9");
   EXPECT_EQ(runWithParameters({"n"}), 0);
-  EXPECT_TRUE(monochromeMode);
   EXPECT_TRUE(monochromeDisplay());
 }
 
@@ -106,7 +104,7 @@ TEST_F(StartupTest, AnEmptyNoColorChangesNothing) {
   setenv("NO_COLOR", "", 1);
   queueKeys("9");
   EXPECT_EQ(runWithParameters({"n"}), 0);
-  EXPECT_FALSE(monochromeMode);
+  EXPECT_FALSE(monochromeDisplay());
 }
 
 TEST_F(StartupTest, ShowsTheTitleScreenFirstInTheSchemeTheSwitchesChose) {

@@ -28,7 +28,7 @@ int rightMargin(int row) {
 class TitleScreenTest : public ShellTest, public ::testing::WithParamInterface<bool> {
  protected:
   void showWithOneKey() {
-    monochromeMode = GetParam();
+    setMonochromeDisplay(GetParam());
     queueKeys("x");
     showTitleScreen();
   }

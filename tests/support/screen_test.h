@@ -10,7 +10,7 @@ class ScreenTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    monochromeMode = false;
+    setMonochromeDisplay(false);
     searchPath.clear();
   }
 };

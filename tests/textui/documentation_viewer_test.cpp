@@ -155,7 +155,7 @@ TEST_F(DocumentationTest, QAndEscLeaveTheViewerAsF10Does) {
 class ViewerScreenTest : public DocumentationTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ViewerScreenTest, FramesThePageAndShowsTheKeyHelpOnRow25) {
-  monochromeMode = GetParam();
+  setMonochromeDisplay(GetParam());
   const unsigned char normal = GetParam() ? 0x07 : 0x1F;
   const unsigned char highlight = GetParam() ? 0x0F : 0x1A;
   loadManual(numberedManual(100));

@@ -76,7 +76,7 @@ TEST_F(NotesScreen, TheHighlightCoversTheCurrentLineAndMovesWithIt) {
 }
 
 TEST_F(NotesScreen, MonochromeUsesWhiteAndLightGreyOnBlack) {
-  monochromeMode = true;
+  setMonochromeDisplay(true);
   writeFileBytes(notesPath(), notesFileBytes(20, {{1, "one"}}));
   runEditor(F10Key);
   expectAttribute(rowOfLine(1), 1, 7, 0x0F);

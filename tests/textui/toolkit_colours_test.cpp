@@ -32,7 +32,7 @@ const SchemeCase SchemeCases[] = {
 
 TEST_F(ScreenTest, EachSchemeSetsItsColoursAndDrawsNothing) {
   for (const SchemeCase& c : SchemeCases) {
-    monochromeMode = c.monochrome;
+    setMonochromeDisplay(c.monochrome);
     setTextAttribute(0xFF);
     c.apply();
     EXPECT_EQ(textAttribute(), colourAttribute(c.text, c.background))
@@ -121,7 +121,7 @@ const char* depthName(TerminalColourDepth depth) {
 TEST_F(ScreenTest, TheRendererShowsEachSchemeInTheTerminalsColours) {
   for (const RendererCase& c : RendererCases) {
     SCOPED_TRACE(std::string(c.scheme) + (c.monochrome ? " monochrome, " : " colour, ") + depthName(c.depth));
-    monochromeMode = c.monochrome;
+    setMonochromeDisplay(c.monochrome);
     c.apply();
     const TerminalColourDepth shown = displayedColourDepth(c.depth, c.monochrome);
     TerminalCellStyle style = terminalCellStyle(textAttribute(), shown);
