@@ -37,6 +37,12 @@ void offerMark(CalendarDay& cell, std::string mark, MarkKind kind) {
   cell.markKind = kind;
 }
 
+// "7:12" of "7:12pm"; empty when the time is too wide for a tag.
+std::string clockTag(std::string_view time) {
+  const std::string_view clock = time.substr(0, time.find_first_not_of("0123456789:"));
+  return clock.size() <= tagWidth ? std::string(clock) : std::string();
+}
+
 }  // namespace
 
 std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNumber last, bool israel) {
@@ -63,7 +69,8 @@ std::optional<std::string> candleLightingOf(const core::Place& place, core::DayN
                                             bool israel) {
   const core::GregorianDate date = core::gregorianDateOf(day);
   const std::optional<SabbathTime> time = sabbathTimeOf(withCustomaryEvenings(place), date, israel);
-  if (!time || time->rule != EveningRule::candleLighting) return std::nullopt;
+  if (!time || (time->rule != EveningRule::candleLighting && time->rule != EveningRule::candlesAfterDark))
+    return std::nullopt;
   const std::optional<std::vector<LocalTime>> clock = localTimesOf(placeZoneOf(place), {&time->moment, 1});
   if (!clock) return std::nullopt;
   return twelveHourText(clock->front());
@@ -75,13 +82,21 @@ MonthDays monthDays(const core::MonthGrid& grid, const CalendarSettings& setting
   month.observances = monthObservances(grid.first, last, settings.israel);
   for (core::DayNumber day = grid.first; day <= last; ++day) {
     CalendarDay cell{day, core::gregorianDateOf(day), core::jewishDateOf(day), core::weekdayOf(day), {},
-                     MarkKind::none};
+                     MarkKind::none, {}};
+    bool newMonth = false;
     for (const MonthObservance& observance : month.observances)
-      if (observance.day == day) offerMark(cell, observance.brief, observance.kind);
+      if (observance.day == day) {
+        offerMark(cell, observance.brief, observance.kind);
+        newMonth = newMonth || observance.kind == MarkKind::newMonth;
+      }
     if (cell.weekday == saturday) offerMark(cell, portionOf(day, settings.israel), MarkKind::portion);
-    if (cell.weekday == friday && settings.place)
-      if (std::optional<std::string> candles = candleLightingOf(*settings.place, day, settings.israel))
-        offerMark(cell, "C " + *candles, MarkKind::candles);
+    std::optional<std::string> candles;
+    if (settings.place) candles = candleLightingOf(*settings.place, day, settings.israel);
+    if (candles) offerMark(cell, "C " + *candles, MarkKind::candles);
+    if (candles && cell.markKind != MarkKind::candles)
+      cell.tag = clockTag(*candles);
+    else if (newMonth && cell.markKind != MarkKind::newMonth)
+      cell.tag = "RH";
     month.days.push_back(cell);
   }
   return month;

@@ -11,23 +11,29 @@
 #include "core/month_grid.h"
 #include "core/place.h"
 
-// How a mark ranks when a day has more than one thing to show; the first
-// is shown. The list below the grid names every observance, so a Friday's
-// candles and a Sabbath's portion come before the lesser days.
+// What a cell shows when a day has more than one thing to show. The mark
+// line takes the first of these by rank: a Sabbath's weekly portion always
+// (a festival that replaces it leaves no portion), and the evening's
+// candles only where the day holds nothing else. The tag between the two
+// day numbers takes a second: the candle-lighting time when the mark line
+// names the day's observance, else "RH" when Rosh Hodesh is not the mark.
+// The list below the grid names every observance, those the cell could
+// not show among them.
 enum class MarkKind : std::uint8_t {
+  portion,
   festival,
   fast,
-  candles,
-  portion,
   newMonth,
   sabbath,
   modern,
   minor,
   eve,
+  candles,
   none,
 };
 
 inline constexpr std::size_t markWidth = 10;
+inline constexpr std::size_t tagWidth = 4;
 
 // One observance of the month, for the list below the grid and the day page.
 struct MonthObservance {
@@ -44,6 +50,7 @@ struct CalendarDay {
   std::int16_t weekday = 0;  // 0 = Sunday
   std::string mark;          // at most markWidth characters; empty when none
   MarkKind markKind = MarkKind::none;
+  std::string tag;           // at most tagWidth characters ("RH", "4:12"); empty when none
 };
 
 
@@ -71,8 +78,9 @@ std::vector<MonthObservance> monthObservances(core::DayNumber first, core::DayNu
 std::string portionOf(core::DayNumber sabbath, bool israel);
 
 // Returns: the candle-lighting time of the evening of day, "7:12pm", when
-// the evening brings candles, by the place's setting or else the customary
-// 18 minutes before sunset; nothing otherwise.
+// the evening brings candles (a Sabbath or festival day follows; after
+// dark when the day is itself one that is not over until nightfall), by
+// the place's settings or else the customary ones; nothing otherwise.
 std::optional<std::string> candleLightingOf(const core::Place& place, core::DayNumber day,
                                             bool israel);
 

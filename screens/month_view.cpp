@@ -64,8 +64,8 @@ void drawHeading(const MonthDays& month) {
   }
 }
 
-// Line 1: the Gregorian day at the left, the Jewish day at the right;
-// line 2: the mark.
+// Line 1: the Gregorian day at the left, the Jewish day at the right, the
+// tag between them; line 2: the mark.
 void drawCell(const core::MonthGrid& grid, const CalendarDay& cell, bool underCursor) {
   const CellPlace place = cellPlace(grid, cell.day);
   const auto colour = [underCursor](void (*scheme)()) { underCursor ? setInverseColour() : scheme(); };
@@ -73,7 +73,11 @@ void drawCell(const core::MonthGrid& grid, const CalendarDay& cell, bool underCu
   colour(setBrightColour);
   writeText(twoColumns(cell.gregorian.day));
   colour(setNormalColour);
-  writeText(std::string(cellWidth - 4, ' '));
+  writeChar(' ');
+  colour(cell.tag.empty() ? setNormalColour : setHighlightColour);
+  writeText(padded(cell.tag, tagWidth));
+  colour(setNormalColour);
+  writeChar(' ');
   writeText(twoColumns(cell.jewish.day));
   gotoXY(place.column, place.row + 1);
   colour(setHighlightColour);

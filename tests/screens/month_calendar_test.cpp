@@ -13,7 +13,11 @@
 #include "platform/key_codes.h"
 #include "report_fixture.h"
 #include "screens/day_page.h"
+#include "readings/sabbath_times.h"
+#include "readings/weekly_portion.h"
 #include "screens/month_calendar.h"
+#include "screens/month_days.h"
+#include "screens/month_view.h"
 #include "support/calendar_reader.h"
 
 namespace {
@@ -121,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                         weekdays,
                         cells({"", "", "", "", " 1      22", " 2      23", " 3      24"}),
                         cells({"", "", "", "", "", "", "Yitro"}),
-                        cells({" 4      25", " 5      26", " 6      27", " 7      28", " 8      29", " 9      30", "10       1"}),
+                        // Rosh Hodesh on the Sabbath: the portion below, "RH" between the days.
+                        cells({" 4      25", " 5      26", " 6      27", " 7      28", " 8      29", " 9      30", "10 RH    1"}),
                         cells({"", "", "", "", "", "RH Adar I", "Mishpatim"}),
                         cells({"11       2", "12       3", "13       4", "14       5", "15       6", "16       7", "17       8"}),
                         cells({"", "", "", "", "", "", "Terumah"}),
@@ -382,6 +387,63 @@ TEST_F(DayPageTest, WithoutAZoneLineNoTimes) {
   run({2027, 1, 1}, "");
   EXPECT_EQ(textAt(58, 8, 10), "15       7") << screenDump();
   EXPECT_EQ(textAt(58, 9, 10), std::string(10, ' '));
+}
+
+// Days that hold two things: the Sabbath's portion below with Hanukkah
+// in the list, Rosh Hodesh beside the portion or the festival, and the
+// candles of a festival's Friday and of its eve beside their names
+// (the times those of the day page, as the next test checks).
+TEST_F(DayPageTest, CellsOfDaysThatHoldTwoThings) {
+  struct Case {
+    GregorianDate day;
+    bool newYork;
+    const char* line1;  // the cell's two lines
+    const char* line2;
+  };
+  const Case cases[] = {
+      {{2026, 12, 5}, false, " 5      25", "Va-Yeshev "},   // Hanukkah 1
+      {{2026, 12, 12}, false, "12       2", "Mi-Kez    "},  // Hanukkah 8
+      {{2026, 12, 10}, false, "10 RH   30", "Hanukkah 6"},
+      {{2026, 12, 11}, false, "11 RH    1", "Hanukkah 7"},
+      {{2026, 12, 11}, true, "11 4:10  1", "Hanukkah 7"},  // the candles before Rosh Hodesh
+      {{2027, 1, 9}, false, " 9 RH    1", "Va-Era    "},
+      {{2027, 4, 21}, true, "21 7:24 14", "Firstborn "},  // Erev Pesach too, in the list
+      {{2027, 4, 23}, true, "23 7:26 16", "Pesach II "},
+  };
+  for (const Case& c : cases) {
+    run(c.day, "", c.newYork ? newYork() : CalendarSettings{});
+    const CellPlace place = cellPlace(core::monthGrid(c.day.year, c.day.month), core::dayNumberOf(c.day));
+    EXPECT_EQ(textAt(place.column, place.row, 10), c.line1) << c.day.month << "/" << c.day.day << "\n" << screenDump();
+    EXPECT_EQ(textAt(place.column, place.row + 1, 10), c.line2) << c.day.month << "/" << c.day.day;
+  }
+  // Hanukkah's Sabbaths are still named in the list below.
+  run({2026, 12, 1}, "");
+  EXPECT_NE(screenDump().find(" 5 Sat  Hanukkah I "), std::string::npos) << screenDump();
+}
+
+// Over two years of months at New York: every Sabbath that has a weekly
+// portion shows it, and every evening that brings candles by the rules of
+// the day's times shows their time, on the mark line or beside the days.
+TEST_F(DayPageTest, EveryPortionAndEveryCandleLightingIsShown) {
+  const CalendarSettings settings = newYork();
+  const core::Place place = withCustomaryEvenings(*settings.place);
+  for (std::int16_t year = 2026; year <= 2027; ++year)
+    for (std::int16_t month = 1; month <= 12; ++month)
+      for (const CalendarDay& cell : monthDays(core::monthGrid(year, month), settings).days) {
+        const std::string where = std::to_string(month) + "/" + std::to_string(cell.gregorian.day) + "/" +
+                                  std::to_string(year);
+        if (cell.weekday == 6 && weeklyPortionName(cell.jewish, false)) {
+          EXPECT_EQ(cell.markKind, MarkKind::portion) << where << " " << cell.mark;
+        }
+        const std::optional<SabbathTimeLine> line = sabbathTimeLineOf(place, cell.gregorian, false);
+        const bool candles = line && line->label.starts_with("Candle lighting");
+        const std::string clock = candles ? line->time.substr(0, line->time.find_first_of("ap")) : "";
+        const bool shown = candles && (cell.mark == "C " + clock + "pm" || cell.tag == clock);
+        EXPECT_EQ(shown, candles) << where << " mark " << cell.mark << " tag " << cell.tag;
+        if (!candles) {
+          EXPECT_FALSE(cell.mark.starts_with("C ") || cell.tag.find(':') != std::string::npos) << where;
+        }
+      }
 }
 
 TEST_F(DayPageTest, TheFridayCellShowsCandleLighting) {
