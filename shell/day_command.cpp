@@ -15,6 +15,7 @@
 #include "readings/day_report.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
+#include "shell/option_words.h"
 #include "shell/startup.h"
 #include "shell/times_place.h"
 
@@ -86,13 +87,12 @@ DayParse parseDayRequest(std::span<const std::string_view> parameters) {
     const std::string_view word = parameters[i];
     if (word == dayFlag) continue;
     if (word == "--israel") request.israel = true;
-    else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
-    else if (word == formatFlag) parse.error = "--day: --format needs a format (text or json)";
-    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
-    else if (word == placeFlag && i + 1 < parameters.size()) request.placeName = parameters[++i];
-    else if (word == placeFlag) parse.error = "--day: --place needs the name of a place";
-    else if (word.starts_with("--place=")) request.placeName = word.substr(placeFlag.size() + 1);
-    else if (word.starts_with("-")) parse.error = "--day: unknown option: " + std::string(word);
+    else if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
+      parse.error = format.missing ? "--day: --format needs a format (text or json)" : takeFormat(format.value, request);
+    } else if (const OptionValue place = takeOptionValue(parameters, i, placeFlag); place.matched) {
+      if (place.missing) parse.error = "--day: --place needs the name of a place";
+      else request.placeName = place.value;
+    } else if (word.starts_with("-")) parse.error = "--day: unknown option: " + std::string(word);
     else if (haveDate) parse.error = "--day: one date only: " + std::string(word);
     else {
       parse.error = takeDate(word, request);

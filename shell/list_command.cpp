@@ -13,6 +13,7 @@
 #include "readings/timed_events.h"
 #include "readings/weekly_portion.h"
 #include "textui/listed_days_merge.h"
+#include "shell/option_words.h"
 #include "shell/times_place.h"
 
 namespace {
@@ -85,13 +86,13 @@ ListParse parseListRequest(std::span<const std::string_view> parameters) {
     else if (word == "--omer") request.omer = true;
     else if (word == "--sedra") request.sedra = true;
     else if (word == "--times") request.times = true;
-    else if (word == "--place" && i + 1 < parameters.size()) request.placeName = parameters[++i];
-    else if (word == "--place") parse.error = "--list: --place needs the name of a place";
-    else if (word.starts_with("--place=")) request.placeName = word.substr(8);
-    else if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
-    else if (word == formatFlag) parse.error = "--list: --format needs a format (text, csv, ics or json)";
-    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
-    else if (word.starts_with("-")) parse.error = "--list: unknown option: " + std::string(word);
+    else if (const OptionValue place = takeOptionValue(parameters, i, "--place"); place.matched) {
+      if (place.missing) parse.error = "--list: --place needs the name of a place";
+      else request.placeName = place.value;
+    } else if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
+      parse.error = format.missing ? "--list: --format needs a format (text, csv, ics or json)"
+                                   : takeFormat(format.value, request);
+    } else if (word.starts_with("-")) parse.error = "--list: unknown option: " + std::string(word);
     else if (haveYear) parse.error = "--list: one year only: " + std::string(word);
     else {
       parse.error = takeYear(word, request);

@@ -8,6 +8,7 @@
 #include "platform/broken_pipe.h"
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
+#include "shell/option_words.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ PlacesParse parsePlacesRequest(std::span<const std::string_view> parameters) {
   for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
     const std::string_view word = parameters[i];
     if (word == placesFlag) continue;
-    if (word == formatFlag && i + 1 < parameters.size()) parse.error = takeFormat(parameters[++i], request);
-    else if (word == formatFlag) parse.error = "--places: --format needs a format (text or json)";
-    else if (word.starts_with("--format=")) parse.error = takeFormat(word.substr(formatFlag.size() + 1), request);
-    else if (word.starts_with("-") && word.size() > 1) parse.error = "--places: unknown option: " + std::string(word);
+    if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
+      parse.error =
+          format.missing ? "--places: --format needs a format (text or json)" : takeFormat(format.value, request);
+    } else if (word.starts_with("-") && word.size() > 1) parse.error = "--places: unknown option: " + std::string(word);
     else request.query += (request.query.empty() ? "" : " ") + std::string(word);
   }
   if (parse.error.empty() && request.query.find_first_not_of(" \t") == std::string::npos)

@@ -151,6 +151,11 @@ TEST_F(DayCommandTest, BadWordsGiveOneLineOnStandardErrorAndNothingElse) {
       {{"--format", "xml"}, "ozek: --day: unknown format: xml (text or json)\n"},
       {{"--format"}, "ozek: --day: --format needs a format (text or json)\n"},
       {{"--omer"}, "ozek: --day: unknown option: --omer\n"},
+      // An option is no value: the value is missing.
+      {{"--format", "--israel"}, "ozek: --day: --format needs a format (text or json)\n"},
+      {{"--format="}, "ozek: --day: --format needs a format (text or json)\n"},
+      {{"--place", "--format", "json"}, "ozek: --day: --place needs the name of a place\n"},
+      {{"2027-04-21", "--place=", "--israel"}, "ozek: --day: --place needs the name of a place\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = runDay(c.args);

@@ -153,6 +153,12 @@ const Refused refusedCases[] = {
     {{"2027", "--diaspora"}, "ozek: --list: unknown option: --diaspora\n"},
     {{"2027", "--format", "xml"}, "ozek: --list: unknown format: xml (text, csv, ics or json)\n"},
     {{"2027", "--format"}, "ozek: --list: --format needs a format (text, csv, ics or json)\n"},
+    // An option is no value: the value is missing.
+    {{"2027", "--format", "--israel"}, "ozek: --list: --format needs a format (text, csv, ics or json)\n"},
+    {{"2027", "--format="}, "ozek: --list: --format needs a format (text, csv, ics or json)\n"},
+    {{"2027", "--place", "--format", "csv"}, "ozek: --list: --place needs the name of a place\n"},
+    {{"2027", "--place="}, "ozek: --list: --place needs the name of a place\n"},
+    {{"2027", "--place"}, "ozek: --list: --place needs the name of a place\n"},
 };
 
 TEST(ListRefused, OneLineOnStandardErrorNothingOnStandardOutput) {

@@ -97,6 +97,8 @@ TEST(PlacesCommand, NoPlaceAndBadWordsGetOneLineAndStatusOne) {
       {{"--places", "Paris", "--format", "xml"}, "ozek: --places: unknown format: xml (text or json)\n"},
       {{"--places", "Paris", "--format"}, "ozek: --places: --format needs a format (text or json)\n"},
       {{"--places", "Paris", "--israel"}, "ozek: --places: unknown option: --israel\n"},
+      {{"--places", "--format", "--json", "Paris"}, "ozek: --places: --format needs a format (text or json)\n"},
+      {{"--places", "Paris", "--format="}, "ozek: --places: --format needs a format (text or json)\n"},
       {{"--set-place"}, "ozek: --set-place needs the name of a place (\"ozek --set-place Jerusalem\")\n"},
       {{"--set-place", "Nowhere At All"},
        "ozek: no place named \"Nowhere At All\" (ozek --places NAME lists the places of a name)\n"},
