@@ -22,6 +22,7 @@ void addReadings(DayReport& report, core::DayNumber day, bool israel) {
   bool prophets = false;
   for (const ReadingLine& line : readingLines(weekReadingCodes(report.jewish, israel))) {
     if (line.label == "Prophets: ") prophets = true;
+    if (line.label == "Replaced by : ") report.prophetsReplacedBy = std::string(line.text);
     (prophets ? report.prophets : report.torah).emplace_back(line.text);
   }
 }

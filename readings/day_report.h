@@ -30,6 +30,9 @@ struct DayReport {
   core::GregorianDate sabbath;          // the Sabbath that ends the week
   std::vector<std::string> torah;       // its Torah readings
   std::vector<std::string> prophets;    // its Prophets readings
+  // The reading that Sabbath reads in place of the portion's own
+  // Prophets reading (prophets[0]), when it has one; it is also in prophets.
+  std::optional<std::string> prophetsReplacedBy;
   std::optional<std::string> placeName; // set when the times are given
   std::vector<DayTimeEntry> times;      // the table's times, then candles, Havdalah, a fast's
 };
@@ -53,6 +56,8 @@ std::string dayReportText(const DayReport& report);
 
 // Returns: the report as one JSON object: {"date": "2027-04-21",
 // "jewish": {...}, "observances": [...], "readings": {...}, "times": {...}}
+// (readings: "sabbath", "torah", "prophets" and "prophets_replaced_by",
+// the replacement's text or null)
 // with the times as ISO date-times with their offset, null where there
 // is none, and "times": null without a place. Ends in "\n".
 std::string dayReportJson(const DayReport& report);

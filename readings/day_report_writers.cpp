@@ -49,6 +49,18 @@ std::string readingText(std::string_view label, const std::vector<std::string>& 
   return text;
 }
 
+// The Prophets lines, the reading that replaces the portion's own said so.
+std::string prophetsText(const DayReport& report) {
+  std::string text;
+  for (std::size_t i = 0; i < report.prophets.size(); ++i) {
+    const bool replacement = i == 1 && report.prophetsReplacedBy;
+    text += (i == 0 ? "  " + padded("Prophets:", labelWidth - 2)
+                    : replacement ? "    " + padded("Replaced by:", labelWidth - 4) : std::string(labelWidth, ' ')) +
+            report.prophets[i] + "\n";
+  }
+  return text;
+}
+
 std::string timeText(const DayTimeEntry& entry) {
   if (!entry.time) return "none: the sun stays above or below that height all day";
   return twelveHourText(*entry.time) + " " + entry.time->abbreviation;
@@ -63,7 +75,7 @@ std::string dayReportText(const DayReport& report) {
     text += padded(i == 0 ? "Observances:" : "", labelWidth) + std::string(report.observances[i].name) + "\n";
   text += padded("Sabbath readings of:", labelWidth) + gregorianDateWords(report.sabbath) + "\n";
   text += readingText("Torah:", report.torah);
-  text += readingText("Prophets:", report.prophets);
+  text += prophetsText(report);
   if (!report.placeName) return text;
   text += "Times at " + *report.placeName + ":\n";
   for (const DayTimeEntry& entry : report.times) {
@@ -82,7 +94,8 @@ std::string dayReportJson(const DayReport& report) {
           jsonString(jewishMonthWords(report.jewish)) + ", \"day\": " + std::to_string(report.jewish.day) + "},\n";
   json += "  \"observances\": " + jsonObservances(report.observances) + ",\n";
   json += "  \"readings\": {\"sabbath\": " + jsonString(isoDate(report.sabbath)) + ", \"torah\": " +
-          jsonList(report.torah) + ", \"prophets\": " + jsonList(report.prophets) + "},\n";
+          jsonList(report.torah) + ", \"prophets\": " + jsonList(report.prophets) + ", \"prophets_replaced_by\": " +
+          (report.prophetsReplacedBy ? jsonString(*report.prophetsReplacedBy) : "null") + "},\n";
   json += "  \"times\": " + jsonTimes(report) + "\n";
   return json + "}\n";
 }

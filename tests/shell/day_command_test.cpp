@@ -165,6 +165,47 @@ TEST_F(DayCommandTest, BadWordsGiveOneLineOnStandardErrorAndNothingElse) {
   }
 }
 
+// A Sabbath whose Prophets reading is replaced by that of a special
+// Sabbath says so in the text and in the JSON; the added reading of
+// Rosh Hodesh is no replacement.
+TEST_F(DayCommandTest, TheProphetsReadingThatReplacesThePortionsOwnIsMarked) {
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  writeFileBytes(scratch.file("ozek.sun"), newYork);
+  struct Case {
+    const char* date;
+    std::string prophetsRows;                 // of the text
+    std::vector<std::string> readingsRecord;  // of the JSON
+  };
+  const Case cases[] = {
+      {"2027-04-03",
+       "  Prophets:             II Sam 6:1-7:17\n"
+       "    Replaced by:        Hahodesh, Ezek 45:16-46\n",
+       {"2027-04-03", "Shemini, Lev 9:1-11:47", "Hahodesh, Ex 12:1-20", "|", "II Sam 6:1-7:17",
+        "Hahodesh, Ezek 45:16-46", "|", "Hahodesh, Ezek 45:16-46"}},
+      {"2025-12-20",
+       "  Prophets:             I Kings 3:15-4:1\n"
+       "    Replaced by:        Sab1 Hanukkah, Zech 2:14-4:7\n"
+       "                        RH, add Isa 66:1 & 24, Sam 20:18 & 42\n",
+       {"2025-12-20", "Mi-Kez, Gen 41:1-44:17", "Rosh Hodesh, Num 28:9-15", "Hanukkah 6, Num 7:42-53", "|",
+        "I Kings 3:15-4:1", "Sab1 Hanukkah, Zech 2:14-4:7", "RH, add Isa 66:1 & 24, Sam 20:18 & 42", "|",
+        "Sab1 Hanukkah, Zech 2:14-4:7"}},
+      {"2025-12-23",  // a Tuesday: the Sabbath of its week, without a replacement
+       "  Prophets:             Ezek 37:15-28\n",
+       {"2025-12-27", "Va-Yiggash, Gen 44:18-47:27", "|", "Ezek 37:15-28", "|", "null"}},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun text = runDay({c.date});
+    const std::size_t start = text.out.find("  Prophets:");
+    ASSERT_NE(start, std::string::npos) << text.out;
+    EXPECT_EQ(text.out.substr(start, text.out.find("Times at") - start), c.prophetsRows) << c.date;
+    const CalendarRecords records = readJson({c.date, "--format", "json"});
+    std::size_t readings = 2;
+    while (readings < records.size() && records[readings][0] != c.readingsRecord[0]) ++readings;
+    ASSERT_LT(readings, records.size()) << c.date;
+    EXPECT_EQ(records[readings], c.readingsRecord) << c.date;
+  }
+}
+
 TEST_F(DayCommandTest, WithoutOzekSunTheDayComesWithoutItsTimes) {
   const std::string program = programPath("ozek");
   if (::access((program.substr(0, program.rfind('/')) + "/ozek.sun").c_str(), F_OK) == 0)

@@ -23,7 +23,9 @@
                               ozek --day's object: its keys in order, the
                               date, the Jewish year, month and day, each
                               observance's name and category, the Sabbath
-                              and its readings, then per time its key, the
+                              and its readings (then "|" and the Prophets
+                              reading's replacement or "null"), then per
+                              time its key, the
                               ISO text, its POSIX seconds and its offset in
                               seconds ("null" for none); "times null" when
                               there are no times
@@ -113,7 +115,10 @@ def read_day_json(path):
         assert set(observance) == {"name", "category"}, observance
         put([observance["name"], observance["category"]])
     readings = day["readings"]
-    put([readings["sabbath"]] + readings["torah"] + ["|"] + readings["prophets"])
+    replaced = readings["prophets_replaced_by"]
+    assert replaced is None or replaced in readings["prophets"][1:], readings
+    put([readings["sabbath"]] + readings["torah"] + ["|"] + readings["prophets"] +
+        ["|", "null" if replaced is None else replaced])
     if day["times"] is None:
         put(["times", "null"])
         return
