@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The converters' bash completions: what a Tab offers after the words typed, each
+# The bash completions of ozek and the converters: what a Tab offers after the words typed, each
 # table row the words before the cursor, the word being typed and what is
 # offered. A switch is not offered again once it stands on the line.
 set -u
@@ -20,6 +20,22 @@ check() {  # expected program words...
     failed=1
   fi
 }
+check "m M n N i I --list --day --places --set-place --help -h --version" ozek ""
+check "--israel --omer --sedra --times --place --format" ozek --list 2027 --
+check "--israel --omer --sedra --times --format"         ozek --list 2027 --place Tromso --
+check "--israel --omer --sedra --place --format"         ozek --list 2027 --times --
+check "--omer --sedra --times --place"                   ozek --list 5788 --israel --format=csv --
+check "text csv ics json"                                ozek --list 2027 --format ""
+check "--israel --place --format"                        ozek --day --
+check "--format"                                         ozek --day 2027-06-18 --israel --place Tromso --
+check "--israel --place"                                 ozek --day --format json --
+check "text json"                                        ozek --day --format ""
+check "--format"                                         ozek --places Jerusalem --
+check ""                                                 ozek --places Jerusalem --format json --
+check "text json"                                        ozek --places Zurich --format ""
+check ""                                                 ozek --place ""
+check ""                                                 ozek --set-place ""
+check ""                                                 ozek --set-place Tromso --
 check "--hebrew --after-sunset --now --help --version" civheb --
 check "t tb"                          civheb t
 check "t tb - --after-sunset --now"   civheb --hebrew ""
