@@ -159,11 +159,16 @@ void writeChar(char c) {
 
 void writeGlyph(unsigned char glyph) { drawGlyph(glyph); }
 
-void writeUtf8(std::string_view text) {
+namespace {
+
+void writeUtf8Characters(std::string_view text, bool markControls) {
   for (std::size_t at = 0; at < text.size();) {
     const char32_t character = nextUtf8Character(text, at);
     const int code = cp437Character(character);
-    if (character >= 0x20 && character != 0x7F && code >= 0) {
+    const bool control = character < 0x20 || character == 0x7F;
+    if (control && markControls) {
+      drawGlyph(static_cast<unsigned char>(character));
+    } else if (!control && code >= 0) {
       drawGlyph(static_cast<unsigned char>(code));
     } else if (character > 0x9F && character != replacementCharacter) {
       drawCell('?', character);
@@ -172,6 +177,11 @@ void writeUtf8(std::string_view text) {
     }
   }
 }
+
+}  // namespace
+
+void writeUtf8(std::string_view text) { writeUtf8Characters(text, false); }
+void writeUtf8Marked(std::string_view text) { writeUtf8Characters(text, true); }
 
 void writeText(std::string_view text) {
   for (char c : text) writeChar(c);

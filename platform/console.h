@@ -68,6 +68,10 @@ void writeInt(long value, int width = 0);  // right-aligned in width columns
 // its glyph, any other as itself (a wide cell); a control character or a
 // byte that is not UTF-8 as '?'. Nothing moves the cursor but the writing.
 void writeUtf8(std::string_view text);
+// The same for a name read from a file (a town's): a control character
+// is drawn as its glyph, a visible mark that moves nothing (BEL as a dot,
+// BS as a square), instead of '?'.
+void writeUtf8Marked(std::string_view text);
 void writeLine(std::string_view text = {});  // the text, then CR LF
 
 // Keys: each call gives one code, an ordinary character or, for an

@@ -9,6 +9,7 @@
 #include "readings/day_report.h"
 #include "readings/local_time.h"
 #include "textui/dated_entry.h"
+#include "textui/fit_text.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -91,7 +92,7 @@ void drawPage(const std::vector<std::string>& allLines) {
   for (std::size_t index = 0; index < lines.size() && row <= lastLineRow; ++index, ++row) {
     if (index < 2) setHighlightColour();
     gotoXY(textColumn, row);
-    writeText(lines[index].substr(0, textWidth));
+    writeUtf8Marked(firstCharacters(lines[index], textWidth));  // the place's name is UTF-8
     setNormalColour();
   }
   static constexpr KeyHelp help[] = {{"Esc", " Back to the month"}};

@@ -65,7 +65,7 @@ void changePlace(CalendarSettings& settings) {
   openPromptBox();
   if (error == 0) {
     settings.place = calendarPlace(path);
-    writeMessage("Wrote " + fullPathOf(path) + " for " + choice->title + ".");
+    writeUtf8Message("Wrote " + fullPathOf(path) + " for " + choice->title + ".");
   } else {
     writeMessage("Can't write " + (path.empty() ? std::string("the user's ozek.sun") : fullPathOf(path)) + ": " +
                  fileErrorReason(error));

@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
+#include "textui/fit_text.h"
 #include "textui/toolkit.h"
 
 namespace {
@@ -56,7 +57,7 @@ std::string townLine(const core::TownList& list, const std::vector<std::size_t>&
   const std::string number = std::to_string(index + 1) + ") ";
   const std::string detail = (namesake ? "  " + coordinatesOf(town) : std::string()) + "  (" + town.zone + ")";
   const std::size_t room = lineWidth - std::min(lineWidth - 1, number.size() + detail.size());
-  return number + title.substr(0, std::min(room, titleLength)) + detail;
+  return number + firstCharacters(title, std::min(room, titleLength)) + detail;
 }
 
 void drawTowns(const core::TownList& list, const std::vector<std::size_t>& found, const std::string& query) {
@@ -70,7 +71,7 @@ void drawTowns(const core::TownList& list, const std::vector<std::size_t>& found
   setNormalColour();
   for (std::size_t index = 0; index < found.size(); ++index) {
     gotoXY(listColumn, listTop + static_cast<int>(index) * 2);
-    writeText(townLine(list, found, index).substr(0, lineWidth));
+    writeUtf8Marked(firstCharacters(townLine(list, found, index), lineWidth));
   }
   gotoXY(listColumn, listTop + static_cast<int>(found.size()) * 2 + 1);
   writeText("Choose a place by its number, Esc for none: ");

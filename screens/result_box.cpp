@@ -27,9 +27,16 @@ BoxText fileText(std::string text, KeepPart keep = KeepPart::start) {
   return BoxText{std::move(text), false, true, keep};
 }
 
-// The place's name by its characters: its UTF-8 letters as the PC
-// characters they are; a control character is drawn as its glyph.
-BoxText placeName(const core::Place& place) { return fileText(utf8ToCp437(place.name)); }
+// The place's name by its characters, a control character as its glyph.
+BoxText placeName(const core::Place& place) {
+  BoxText name = fileText(place.name);
+  name.utf8 = true;
+  return name;
+}
+
+int shownWidth(const BoxText& part) {
+  return static_cast<int>(part.utf8 ? utf8Length(part.text) : part.text.size());
+}
 
 BoxLine unknownZoneLine(const std::string& zone) {
   return BoxLine{{{"Unknown time zone \""}, fileText(zone), {"\" in ozek.sun"}}};
@@ -47,11 +54,10 @@ BoxLine unreadableFileLine(const std::string& path, int error) {
 std::vector<int> widthsOf(const BoxLine& line, int columns) {
   int left = columns;
   for (const BoxText& part : line.parts)
-    if (!part.fromFile) left -= static_cast<int>(part.text.size());
+    if (!part.fromFile) left -= shownWidth(part);
   std::vector<int> widths;
   for (const BoxText& part : line.parts) {
-    const int width = part.fromFile ? std::max(0, std::min(left, static_cast<int>(part.text.size())))
-                                    : static_cast<int>(part.text.size());
+    const int width = part.fromFile ? std::max(0, std::min(left, shownWidth(part))) : shownWidth(part);
     if (part.fromFile) left -= width;
     widths.push_back(width);
   }
@@ -68,7 +74,9 @@ void writeBoxLine(const BoxLine& line, int columns) {
     const int room = std::min(widths[i], columns - used);
     if (room <= 0) break;
     if (part.highlight) setHighlightColour(); else setNormalColour();
-    if (part.fromFile) {
+    if (part.utf8) {
+      writeUtf8Marked(cutUtf8ToFit(part.text, room, part.keep));
+    } else if (part.fromFile) {
       const std::string shown = part.text.size() > static_cast<std::size_t>(room)
                                     ? cutToFit(part.text, room, part.keep)
                                     : part.text;

@@ -24,6 +24,9 @@ struct BoxText {
   // too long for its row, keeping the part named.
   bool fromFile = false;
   KeepPart keep = KeepPart::start;
+  // Text from a file in UTF-8 (a town's name): drawn by its characters,
+  // a control character as a visible mark, and cut by characters.
+  bool utf8 = false;
 };
 
 struct BoxLine {

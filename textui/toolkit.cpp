@@ -229,6 +229,15 @@ void writeMessage(std::string_view message) {
   }
 }
 
+void writeUtf8Message(std::string_view message) {
+  if (whereX() != 1) writeLine();
+  const WindowRect area = currentWindow();
+  for (const std::string& row : fitRows(message, area.right - area.left + 1)) {
+    writeUtf8Marked(row);
+    if (row.empty() || whereX() != 1) writeLine();  // a full row has moved the cursor on already
+  }
+}
+
 void alertTone() { soundAlert(); }
 
 void showCursor() { setCursorVisible(true); }

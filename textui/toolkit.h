@@ -89,6 +89,9 @@ void refuseEntry(std::string_view complaint);
 // its blanks (fit_text.h), each row ended by a line end; it starts on the
 // next row when the cursor is not at column 1.
 void writeMessage(std::string_view message);
+// The same for a message in UTF-8 (one naming a town), shown by its
+// characters, control characters as visible marks.
+void writeUtf8Message(std::string_view message);
 // The two-note tone that some prompts sound for a refused key in place of
 // the bell (soundAlert): it never holds up the next key.
 void alertTone();

@@ -444,6 +444,20 @@ TEST_F(GregorianToJewishTest, TheSunsetLineSaysWhatWentWrongOrIsLeftOut) {
   }
 }
 
+// A letter the PC set lacks ("ø") is shown as itself, a wide cell
+// (which a terminal without UTF-8 draws as '?'), not as a '?' of its own.
+TEST_F(GregorianToJewishTest, APlaceNameShowsItsOwnLetters) {
+  writeFileBytes(scratch->file("ozek.sun"), "Troms\xC3\xB8\n70.00\n-18.57\n-1\nCET\nEurope/Oslo\n");
+  enterDate(2024, 6, 21);
+  const std::string line = "No sunset in Troms? that day";
+  int row = 1;
+  while (row <= ScreenRows && rowText(row).find(line) == std::string::npos) ++row;
+  ASSERT_LE(row, ScreenRows) << "no line \"" << line << "\"";
+  const int column = static_cast<int>(rowText(row).find(line)) + 1 + static_cast<int>(line.find('?'));
+  EXPECT_EQ(cellAt(column, row).wide, U'\u00F8');
+  EXPECT_EQ(cellAt(column + 1, row).character, ' ');
+}
+
 // With the Israel switch item 4 shows the Israeli cycle: on Nisan 22,
 // 5779, the Diaspora's Pesach 8, Israel reads Aharei Mot.
 TEST_F(GregorianToJewishTest, InIsraelTheWeekReadsTheIsraeliCycle) {

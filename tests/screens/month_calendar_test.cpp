@@ -374,6 +374,19 @@ TEST_F(DayPageTest, AFullPageKeepsItsLastLine) {
   EXPECT_EQ(rows[23], frameBottomRow());
 }
 
+// The place's name by its characters: a letter of the PC set as that
+// character, another as itself, a control character as a mark that
+// moves nothing; never the bytes of its UTF-8 one by one.
+TEST_F(DayPageTest, ThePlaceNameShowsItsCharacters) {
+  writeFileBytes(scratch->file("ozek.sun"), "Z\xC3\xBCrich\a\b Troms\xC3\xB8\n47.22\n-8.33\n-1\nCET\nEurope/Zurich\n");
+  CalendarSettings settings;
+  settings.place = calendarPlace("ozek.sun");
+  ASSERT_TRUE(settings.place.has_value());
+  run({2027, 1, 15}, "\r", settings);
+  EXPECT_EQ(screenRow(9), framedRow(" Times in Z\x81rich\a\b Troms? (CET):")) << screenDump();
+  EXPECT_EQ(cellAt(26, 9).wide, U'\u00F8') << screenDump();
+}
+
 TEST_F(DayPageTest, EscGoesBackToTheMonthOtherKeysBeep) {
   EXPECT_TRUE(run({2027, 1, 15}, "\rx\x1bq", newYork()));
   EXPECT_EQ(bellCount(), 1);
@@ -722,6 +735,30 @@ TEST_F(PlaceChooserTest, ANameOfNoTownIsAskedAgainAndEscKeepsThePlace) {
   EXPECT_EQ(cursorDay(), 1);
   EXPECT_EQ(readFileBytes(scratch->file("ozek.sun")), before);
   EXPECT_EQ(textAt(58, 9, 10), std::string(10, ' '));  // still no zone: no candles
+}
+
+// Towns named in UTF-8 are listed, and the message of the one chosen
+// names it, by their characters.
+TEST_F(PlaceChooserTest, TownNamesShowTheirCharacters) {
+  writeFileBytes(scratch->file("places.txt"),
+                 "Z\xC3\xBCrich\tZurich\t25\tCH\t47.3667\t8.5500\tEurope/Zurich\t341730\n"
+                 "Troms\xC3\xB8\tTromso\t18\tNO\t69.6496\t18.9570\tEurope/Oslo\t38980\n");
+  EXPECT_FALSE(run({2027, 1, 1}, "pZurich\r", settings));
+  EXPECT_EQ(screenRow(4), framedRow("  1) Z\x81rich, CH  (Europe/Zurich)")) << screenDump();
+  EXPECT_FALSE(run({2027, 1, 1}, "pTromso\r", settings));
+  EXPECT_EQ(screenRow(4), framedRow("  1) Troms?, NO  (Europe/Oslo)")) << screenDump();
+  EXPECT_EQ(cellAt(12, 4).wide, U'\u00F8');
+
+  run({2027, 1, 1}, "pTromso\r1", settings);
+  const std::string dump = screenDump();
+  ASSERT_NE(dump.find(" for Troms?, NO."), std::string::npos) << dump;
+  EXPECT_EQ(splitLines(readFileBytes(scratch->file("ozek.sun")))[0], "Troms\xC3\xB8");
+  bool shownByItself = false;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    const std::size_t at = rowText(row).find(" for Troms?, NO.");
+    if (at != std::string::npos) shownByItself = cellAt(static_cast<int>(at) + 11, row).wide == U'\u00F8';
+  }
+  EXPECT_TRUE(shownByItself) << dump;
 }
 
 TEST_F(PlaceChooserTest, AListThatCannotBeReadIsSaid) {

@@ -33,6 +33,21 @@ TEST(FitTextTest, ATextLongerThanItsRoomKeepsOnePartAndDots) {
     EXPECT_EQ(cutToFit(c.text, c.width, c.keep), c.shown) << c.text << " in " << c.width;
 }
 
+// UTF-8 text is counted and cut by its characters, never inside one.
+TEST(FitTextTest, Utf8TextIsCutByItsCharacters) {
+  const CutCase cases[] = {
+    {"Troms\xC3\xB8",           6, KeepPart::start, "Troms\xC3\xB8"},
+    {"\xC3\xB8\xC3\xB8\xC3\xB8\xC3\xB8\xC3\xB8", 4, KeepPart::start, "\xC3\xB8..."},
+    {"\xC3\xB8\xC3\xB8\xC3\xB8\xC3\xB8\xC3\xB8", 4, KeepPart::end,   "...\xC3\xB8"},
+    {"Z\xC3\xBCrich",           3, KeepPart::start, "..."},
+  };
+  for (const CutCase& c : cases)
+    EXPECT_EQ(cutUtf8ToFit(c.text, c.width, c.keep), c.shown) << c.text << " in " << c.width;
+  EXPECT_EQ(utf8Length("Troms\xC3\xB8"), 6u);
+  EXPECT_EQ(firstCharacters("Troms\xC3\xB8 (CET)", 6), "Troms\xC3\xB8");
+  EXPECT_EQ(firstCharacters("Troms\xC3\xB8", 40), "Troms\xC3\xB8");
+}
+
 struct RowsCase {
   const char* text;
   int width;
