@@ -89,7 +89,7 @@ check_completion "--hebrew --after-sunset --now --help --version" civheb --
 check_completion "t tb"                                    civheb t
 check_completion "m M n N i I --list --day --places --set-place --help -h --version" ozek ""
 check_completion "--list --day --places --set-place --help -h --version" ozek -
-check_completion "--israel --omer --sedra --times --format" ozek --list 2027 -
+check_completion "--israel --omer --sedra --times --place --format" ozek --list 2027 -
 check_completion "csv"                                     ozek --list 2027 --format c
 check_completion "--israel --place --format"               ozek --day 2027-01-01 -
 check_completion "json"                                    ozek --places Paris --format j
