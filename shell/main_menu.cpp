@@ -46,6 +46,12 @@ constexpr std::string_view MenuLines[] = {
 
 using MenuOperation = void (*)(const ScreenContext&);
 
+// Item 7: the manual read at start-up, or an empty one where none was given.
+void viewManual(const ScreenContext& context) {
+  if (context.manual != nullptr) return viewDocumentation(*context.manual);
+  viewDocumentation(Manual{});
+}
+
 // Items 1 to 8, in the order of the menu.
 constexpr MenuOperation MenuItems[] = {
     showGregorianYear,                             // 1
@@ -54,7 +60,7 @@ constexpr MenuOperation MenuItems[] = {
     gregorianToJewish,                             // 4
     showAnniversaries,                             // 5
     [](const ScreenContext&) { editNotes(); },           // 6
-    [](const ScreenContext&) { viewDocumentation(); },   // 7
+    viewManual,                                    // 7
     [](const ScreenContext&) { printDocumentation(); },  // 8
 };
 

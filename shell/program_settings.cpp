@@ -3,3 +3,4 @@
 bool skipTitle = false;
 std::string sunFilePath;
 bool israelSwitch = false;
+Manual loadedManual;

@@ -87,11 +87,11 @@ int runOzek(int argc, char** argv) {
     fullScreenWindow();
     fillSearchPath();
     sunFilePath = findOrCreateSunFile();
-    loadDocumentation();
+    loadedManual = loadDocumentation();
     initialiseDefaults();
     readSwitches(argc, argv);
     if (!skipTitle) showTitleScreen();
-    mainMenu(ScreenContext{israelSwitch, ozekYearProgress(), sunFilePath});
+    mainMenu(ScreenContext{israelSwitch, ozekYearProgress(), sunFilePath, &loadedManual});
   } catch (const ProgramEnd& end) {
     keepStopMessage(end.message);
     return end.status;

@@ -3,12 +3,15 @@
 // or CR LF, a last line without a line end counted too) and kept in memory
 // for the viewer (main-menu item 7); printed from the disk file by item 8.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct Manual;
+
 // Menu item 7: the manual a page at a time until F10.
-void viewDocumentation();
+void viewDocumentation(const Manual& manual);
 // Menu item 8: the manual from its file to the printer.
 void printDocumentation();
 
@@ -27,14 +30,16 @@ constexpr std::string_view TerminatingLine = "DUMMY";
 constexpr std::size_t DocLineLimit = 100000;
 
 // The manual's lines in file order, always ending with one extra line
-// "DUMMY" that is never shown or printed.
-extern std::vector<DocLine> documentationLines;
+// "DUMMY" that is never shown or printed; an empty manual by default.
+struct Manual {
+  std::unique_ptr<const std::string> text;  // the kept text of the lines, back to back
+  std::vector<DocLine> lines{DocLine{TerminatingLine}};  // pointing into text
 
-// Finds the manual along searchPath and reads it into documentationLines;
-// stops the program with "Can't find OZEK.TXT" when it is not there or
+  // The number of the manual's own lines (without the terminating line).
+  std::size_t lineCount() const { return lines.size() - 1; }
+};
+
+// Finds the manual along searchPath and returns its lines; stops the program with "Can't find OZEK.TXT" when it is not there or
 // cannot be read, and with "Can't use OZEK.TXT: more than 100000 lines."
 // when it is longer than DocLineLimit.
-void loadDocumentation();
-
-// The number of the manual's own lines (without the terminating line).
-std::size_t documentationLineCount();
+Manual loadDocumentation();

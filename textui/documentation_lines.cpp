@@ -7,13 +7,7 @@
 #include "platform/file_search.h"
 #include "platform/orderly_stop.h"
 
-std::vector<DocLine> documentationLines{DocLine{TerminatingLine}};
-
 namespace {
-
-// The kept text of the manual's lines, one after another; documentationLines
-// point into it.
-std::string documentationText;
 
 // The kept lines: their text back to back, and where each ends in it.
 struct ManualText {
@@ -37,22 +31,21 @@ bool readManualLines(const std::string& name, ManualText& manualText) {
 
 }  // namespace
 
-void loadDocumentation() {
+Manual loadDocumentation() {
   const std::string name = findDataFile(DocFileName, searchPath, SearchScope::InstallFoldersBeforePath);
   ManualText manual;
   if (name.empty() || !readManualLines(name, manual)) stopProgram("Can't find OZEK.TXT");
   if (manual.ends.size() > DocLineLimit)
     stopProgram("Can't use OZEK.TXT: more than " + std::to_string(DocLineLimit) + " lines.");
-  documentationText = std::move(manual.text);
-  std::vector<DocLine> lines;
-  lines.reserve(manual.ends.size() + 1);
+  Manual loaded;
+  loaded.text = std::make_unique<const std::string>(std::move(manual.text));
+  loaded.lines.clear();
+  loaded.lines.reserve(manual.ends.size() + 1);
   std::size_t start = 0;
   for (std::size_t end : manual.ends) {
-    lines.push_back(DocLine{std::string_view(documentationText).substr(start, end - start)});
+    loaded.lines.push_back(DocLine{std::string_view(*loaded.text).substr(start, end - start)});
     start = end;
   }
-  lines.push_back(DocLine{TerminatingLine});
-  documentationLines = std::move(lines);
+  loaded.lines.push_back(DocLine{TerminatingLine});
+  return loaded;
 }
-
-std::size_t documentationLineCount() { return documentationLines.size() - 1; }

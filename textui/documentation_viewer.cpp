@@ -27,17 +27,17 @@ constexpr KeyHelp KeyHelpLine[] = {
 // The page shows the lines from topLine on; the bottom line of a full page
 // is topLine + 19.
 struct ViewerRecord {
+  const Manual& manual;
   std::size_t topLine = 0;
 };
 
-std::size_t lineCount() { return documentationLineCount(); }
 bool atFirstPage(const ViewerRecord& viewer) { return viewer.topLine == 0; }
-bool atLastPage(const ViewerRecord& viewer) { return viewer.topLine + PageRows >= lineCount(); }
+bool atLastPage(const ViewerRecord& viewer) { return viewer.topLine + PageRows >= viewer.manual.lineCount(); }
 
 // The line as it stands in the file: every byte drawn as its glyph, a
 // control character too, so that none of them moves the cursor or rings.
-void writeDocLine(std::size_t index) {
-  if (index < lineCount()) writeGlyphs(documentationLines[index].text);
+void writeDocLine(const ViewerRecord& viewer, std::size_t index) {
+  if (index < viewer.manual.lineCount()) writeGlyphs(viewer.manual.lines[index].text);
   clrEol();
 }
 
@@ -45,7 +45,7 @@ void showPage(const ViewerRecord& viewer) {
   clrScr();
   for (int row = 1; row <= PageRows; ++row) {
     gotoXY(1, row);
-    writeDocLine(viewer.topLine + static_cast<std::size_t>(row - 1));
+    writeDocLine(viewer, viewer.topLine + static_cast<std::size_t>(row - 1));
   }
 }
 
@@ -55,7 +55,7 @@ void stepUp(ViewerRecord& viewer) {
   --viewer.topLine;
   gotoXY(1, 1);
   insLine();
-  writeDocLine(viewer.topLine);
+  writeDocLine(viewer, viewer.topLine);
 }
 
 void stepDown(ViewerRecord& viewer) {
@@ -63,7 +63,7 @@ void stepDown(ViewerRecord& viewer) {
   gotoXY(1, 1);
   delLine();
   gotoXY(1, PageRows);
-  writeDocLine(viewer.topLine + PageRows - 1);
+  writeDocLine(viewer, viewer.topLine + PageRows - 1);
 }
 
 void lineUp(ViewerRecord& viewer) {
@@ -128,7 +128,7 @@ bool actOnKey(ViewerRecord& viewer, std::int16_t code, bool extended) {
 
 }  // namespace
 
-void viewDocumentation() {
+void viewDocumentation(const Manual& manual) {
   setNormalColour();
   clrScr();
   hideCursor();
@@ -136,7 +136,7 @@ void viewDocumentation() {
   drawScreenFrame();
   window(3, 3, 78, 22);
   setNormalColour();
-  ViewerRecord viewer;
+  ViewerRecord viewer{manual};
   firstPage(viewer);
   std::int16_t code = 0;
   bool extended = false;

@@ -97,7 +97,6 @@ TEST_P(MainMenuTest, IsDrawnAnewInItsColoursAfterAnItemReturns) {
   setMonochromeDisplay(GetParam().monochrome);
   // Item 7 on an empty manual, left with F10: the viewer leaves its page
   // on the screen; the menu must replace all of it.
-  documentationLines = {DocLine{"DUMMY"}};
   EXPECT_EQ(runMenu("7" + extendedKeyCodes(68)), -1);
   expectMenuScreen(GetParam());
 }
@@ -201,7 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, AnExtendedKeyIsJudgedByItsScanCodeAfterTheBeepOfItsZero) {
   // Scan code 55 is the character '7': item 7 opens, its key help is
   // shown, and only the 0 has beeped.
-  documentationLines = {DocLine{"DUMMY"}};
   EXPECT_EQ(runMenu(std::string("\0" "7", 2)), -1);
   EXPECT_EQ(bellCount(), 1);
   EXPECT_EQ(textAt(4, 25, 6), "\x18:Up  ");

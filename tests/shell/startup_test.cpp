@@ -173,7 +173,7 @@ TEST_F(ManualAlongThePathTest, IsFoundInAFolderOfThePath) {
   setenv("PATH", ("/nonexistent:" + folder_).c_str(), 1);
   queueKeys("9");
   EXPECT_EQ(runWithParameters({"n"}), 0);
-  EXPECT_EQ(documentationLineCount(), 25u);
+  EXPECT_EQ(loadedManual.lineCount(), 25u);
 }
 
 TEST_F(ManualAlongThePathTest, IsNotFoundBeyondThe79thCharacterOfThePath) {

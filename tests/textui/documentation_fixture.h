@@ -32,10 +32,11 @@ class DocumentationTest : public ScreenTest {
   void writeManual(const std::string& text) { writeFileBytes(scratch_.file("ozek.txt"), text); }
   void loadManual(const std::string& text) {
     writeManual(text);
-    loadDocumentation();
+    manual = loadDocumentation();
   }
 
   ScratchDir scratch_;
+  Manual manual;  // the manual loaded last; an empty one before
 
  private:
   std::optional<std::string> savedPrinter_;

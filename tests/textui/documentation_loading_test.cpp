@@ -13,9 +13,9 @@
 
 namespace {
 
-std::vector<std::string> loadedTexts() {
+std::vector<std::string> loadedTexts(const Manual& manual) {
   std::vector<std::string> texts;
-  for (const DocLine& line : documentationLines) texts.emplace_back(line.text);
+  for (const DocLine& line : manual.lines) texts.emplace_back(line.text);
   return texts;
 }
 
@@ -33,8 +33,8 @@ TEST_P(LoadingTest, KeepsEveryLineWithoutItsLineEndAndAddsTheTerminatingLine) {
   loadManual(GetParam().file);
   std::vector<std::string> expected = GetParam().lines;
   expected.push_back("DUMMY");
-  EXPECT_EQ(loadedTexts(), expected);
-  EXPECT_EQ(documentationLineCount(), GetParam().lines.size());
+  EXPECT_EQ(loadedTexts(manual), expected);
+  EXPECT_EQ(manual.lineCount(), GetParam().lines.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,16 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentationTest, TheRealManualIsPlainAsciiOf75CharactersAtMostAndAtLeast20Lines) {
   // The manual as it is installed: it must be shown whole by the viewer.
-  const std::string manual = readFileBytes(sourceDir() + "/docs/ozek.txt");
-  loadManual(manual);
-  EXPECT_GE(documentationLineCount(), 20u);
+  const std::string installed = readFileBytes(sourceDir() + "/docs/ozek.txt");
+  loadManual(installed);
+  EXPECT_GE(manual.lineCount(), 20u);
   std::size_t lineStart = 0;
-  for (std::size_t i = 0; i <= manual.size(); ++i) {
-    if (i == manual.size() || manual[i] == '\n') {
-      EXPECT_LE(i - lineStart, 75u) << "line beginning " << manual.substr(lineStart, 20);
+  for (std::size_t i = 0; i <= installed.size(); ++i) {
+    if (i == installed.size() || installed[i] == '\n') {
+      EXPECT_LE(i - lineStart, 75u) << "line beginning " << installed.substr(lineStart, 20);
       lineStart = i + 1;
     } else {
-      const unsigned char c = static_cast<unsigned char>(manual[i]);
+      const unsigned char c = static_cast<unsigned char>(installed[i]);
       EXPECT_TRUE(c >= 32 && c < 127) << "character " << int(c) << " at byte " << i;
     }
   }
@@ -88,8 +88,7 @@ TEST_F(DocumentationTest, AMissingManualStopsTheProgramWithStatus1) {
 // the limit named; one of exactly the limit is taken whole.
 TEST_F(DocumentationTest, AManualOfMoreThanTheLineLimitIsRefused) {
   writeManual(std::string(DocLineLimit, '\n'));
-  loadDocumentation();
-  EXPECT_EQ(documentationLineCount(), DocLineLimit);
+  EXPECT_EQ(loadDocumentation().lineCount(), DocLineLimit);
 
   writeManual(std::string(DocLineLimit + 1, '\n'));
   expectLoadingEndsWith("Can't use OZEK.TXT: more than 100000 lines.");
@@ -104,8 +103,8 @@ TEST_F(DocumentationTest, AHugeLineCostsNoMoreMemoryThanAShortOne) {
     tail << "\r\nsecond\r\nthird";
   }
   LimitedRun run = runWithMemoryLimit(64u << 20, [] {
-    loadDocumentation();
-    return loadedTexts() == std::vector<std::string>{"first" + std::string(70, '\0'), "second",
+    const Manual manual = loadDocumentation();
+    return loadedTexts(manual) == std::vector<std::string>{"first" + std::string(70, '\0'), "second",
                                                      "third", "DUMMY"};
   });
   if (run == LimitedRun::Unsupported) GTEST_SKIP() << "no memory limit here";

@@ -27,9 +27,9 @@ constexpr int PageRows = 20;
 // Each alert is two tones.
 int alertCount() { return toneCount() / 2; }
 
-void runViewer(const std::string& keys) {
+void runViewer(const Manual& manual, const std::string& keys) {
   queueKeys(keys + F10);
-  viewDocumentation();
+  viewDocumentation(manual);
   EXPECT_EQ(queuedKeyCount(), 0u) << "the viewer ended before F10";
 }
 
@@ -64,7 +64,7 @@ class ViewerKeysTest : public DocumentationTest, public ::testing::WithParamInte
 TEST_P(ViewerKeysTest, ShowThePageTheKeysLeadTo) {
   const ViewerCase& given = GetParam();
   loadManual(numberedManual(given.lineCount));
-  runViewer(given.keys);
+  runViewer(manual, given.keys);
   expectPage(given.firstShown, given.lineCount);
   EXPECT_EQ(alertCount(), given.alerts);
   EXPECT_EQ(bellCount(), 0);
@@ -124,14 +124,14 @@ TEST_F(DocumentationTest, HeldKeysThatOnlyAlertMakeOneAlert) {
   for (int i = 0; i < 60; ++i) held += Up;
   queueKeys(held + "\x1b");
   const auto start = std::chrono::steady_clock::now();
-  viewDocumentation();
+  viewDocumentation(manual);
   EXPECT_LT(std::chrono::steady_clock::now() - start, alertLength);
   EXPECT_EQ(queuedKeyCount(), 0u);
   EXPECT_EQ(alertCount(), 1);
 
   now += alertLength;
   queueKeys(Up + "\x1b");
-  viewDocumentation();
+  viewDocumentation(manual);
   EXPECT_EQ(alertCount(), 2);
 }
 
@@ -142,7 +142,7 @@ TEST_F(DocumentationTest, QAndEscLeaveTheViewerAsF10Does) {
     resetConsoleForTest();
     loadManual(numberedManual(100));
     queueKeys(PgDn + leave);
-    viewDocumentation();
+    viewDocumentation(manual);
     EXPECT_EQ(queuedKeyCount(), 0u);
     expectPage(21, 100);
     EXPECT_EQ(alertCount(), 0);
@@ -159,7 +159,7 @@ TEST_P(ViewerScreenTest, FramesThePageAndShowsTheKeyHelpOnRow25) {
   const unsigned char normal = GetParam() ? 0x07 : 0x1F;
   const unsigned char highlight = GetParam() ? 0x0F : 0x1A;
   loadManual(numberedManual(100));
-  runViewer(Down + Down);
+  runViewer(manual, Down + Down);
 
   EXPECT_EQ(screenRow(1), "\xC9" + std::string(78, '\xCD') + "\xBB");
   EXPECT_EQ(screenRow(24), "\xC8" + std::string(78, '\xCD') + "\xBC");
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ViewerScreenTest, ::testing::Bool(),
 
 TEST_F(DocumentationTest, TheViewerShowsTheFirst75CharactersOfALongLine) {
   loadManual(std::string(60, 'a') + std::string(30, 'b') + "\r\n" + numberedManual(30));
-  runViewer("");
+  runViewer(manual, "");
   EXPECT_EQ(pageRow(1), std::string(60, 'a') + std::string(15, 'b') + " ");
   // The cut line keeps its place when it scrolls back in with Up.
   queueKeys(Down + Up + F10);
-  viewDocumentation();
+  viewDocumentation(manual);
   EXPECT_EQ(pageRow(1), std::string(60, 'a') + std::string(15, 'b') + " ");
   EXPECT_EQ(pageRow(2), "Line 1" + std::string(70, ' '));
 }
@@ -204,7 +204,7 @@ TEST_F(DocumentationTest, TheViewerHidesTheCursorAndGivesBackTheFullScreenInNorm
   loadManual(numberedManual(40));
   bool cursorShownAtAKey = false;
   setPresenter([&] { cursorShownAtAKey = cursorShownAtAKey || cursorVisible(); });
-  runViewer(Down);
+  runViewer(manual, Down);
   EXPECT_FALSE(cursorShownAtAKey);
   EXPECT_TRUE(cursorVisible());
   const WindowRect area = currentWindow();
@@ -219,16 +219,16 @@ TEST_F(DocumentationTest, APageDownIsShownRowByRow) {
   loadManual(numberedManual(100));
   int presented = 0;
   setPresenter([&] { ++presented; });
-  runViewer(PgDn);
+  runViewer(manual, PgDn);
   // Two key reads for PgDn and two for F10, and the steps between.
   EXPECT_GE(presented, 4 + PageRows);
 }
 
 TEST_F(DocumentationTest, EveryCallStartsAtTheFirstPage) {
   loadManual(numberedManual(100));
-  runViewer(End);
+  runViewer(manual, End);
   expectPage(81, 100);
-  runViewer("");
+  runViewer(manual, "");
   expectPage(1, 100);
 }
 
@@ -236,7 +236,7 @@ TEST_F(DocumentationTest, TheViewerShowsControlCharactersOfALineAsTheirGlyphs) {
   // A stray carriage return (a line ended by CR CR LF), a bell, a
   // backspace and a tab are shown, not obeyed.
   loadManual("text\r\r\nbell\a back\b tab\there\r\n" + numberedManual(30));
-  runViewer("");
+  runViewer(manual, "");
   EXPECT_EQ(pageRow(1), "text\r" + std::string(71, ' '));
   std::string second = "bell\a back\b tab\there";
   second.resize(76, ' ');
