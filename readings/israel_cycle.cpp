@@ -26,8 +26,8 @@ struct IntermediateSabbath {
 };
 constexpr IntermediateSabbath intermediateSabbaths[] = {
     {67, 81},  // Tishri 17: Num 29:17-22, in Israel 29:20-25
-    {66, 82},  // Tishri 19: Num 29:23-31, in Israel 29:26-31
-    {55, 83},  // Tishri 20: Num 29:26-34, in Israel 29:29-34
+    {66, 82},  // Tishri 19: Num 29:23-28, in Israel 29:26-31
+    {55, 83},  // Tishri 20: Num 29:26-31, in Israel 29:29-34
 };
 
 // Returns: Israel's Torah code for a Diaspora week's code.

@@ -68,30 +68,30 @@ inline constexpr std::array<std::string_view, 84> TorahNames = {
     "Va-Yelekh, Deut 31:1-30",                    // 52
     "Ha'azinu, Deut 32:1-52",                     // 53
     "Ve-Zot ha-Berakhah, Deut 33:1-34:12",        // 54
-    "HH Succoth 6,Ex 33:12-34:26,Num 29:26-34",   // 55
+    "HH Succoth 6,Ex 33:12-34:26,Num 29:26-31",   // 55
     "Pesach 5, Ex 33:12-34:26, Num 28:19-25",     // 56
     "Yom Kippur, Lev 16:1-34, Num 29:7-11",       // 57
-    "Shevuot 2, Deut 14:22-16:17",                // 58
+    "Shevuot 2,Deut 14:22-16:17,Num 28:26-31",    // 58
     "Rosh Hashanah, Gen 21:1-34, Num 29:1-6",     // 59
-    "Pesach 1, Ex 12:21-51, Num 28:19-25",        // 60
+    "Pesach 1, Ex 12:21-51, Num 28:16-25",        // 60
     "Pesach 8, Deut 14:22-16:17, Num 28:19-25",   // 61
     "HH Pesach 3, Ex 13:1-16, Num 28:19-25",      // 62
     "Succoth 1, Lev 22:26-23:44, Num 29:12-16",   // 63
     "Sh'mini Atz,Dt 14:22-16:17,Nu 29:35-30:1",   // 64
     "Pesach 7, Ex 13:17-15:26, Num 28:19-25",     // 65
-    "HH Succoth 5,Ex 33:12-34:26,Num 29:23-31",   // 66
+    "HH Succoth 5,Ex 33:12-34:26,Num 29:23-28",   // 66
     "HH Succoth 3,Ex 33:12-34:26,Num 29:17-22",   // 67
     "Rosh Hodesh, Num 28:9-15",                   // 68
-    "Hanukkah 6, Num 7:42-53",                    // 69
+    "Hanukkah 6, Num 7:42-47",                    // 69
     "Shekalim, Ex 30:11-16",                      // 70
     "Parah, Num 19:1-22",                         // 71
     "Hahodesh, Ex 12:1-20",                       // 72
     "Hanukkah 1, Num 7:1-17",                     // 73
-    "Hanukkah 3, Num 7:24-35",                    // 74
-    "Hanukkah 2, Num 7:18-29",                    // 75
+    "Hanukkah 3, Num 7:24-29",                    // 74
+    "Hanukkah 2, Num 7:18-23",                    // 75
     "Hanukkah 8, Num 7:54-8:4",                   // 76
     "Zakhor, Deut 25:17-19",                      // 77
-    "Hanukkah 4, Num 7:30-41",                    // 78
+    "Hanukkah 4, Num 7:30-35",                    // 78
     "Hanukkah 7, Num 7:48-53",                    // 79
     "Simchat Torah,Gen 1:1-2:3,Num 29:35-30:1",   // 80
     "HH Succoth 3,Ex 33:12-34:26,Num 29:20-25",   // 81  Israel's, for 67
@@ -171,7 +171,7 @@ inline constexpr std::array<std::string_view, 81> ProphetsNames = {
     "Shekalim, II Kings 12:1-17",                 // 68
     "Zachor, I Sam 15:2-34",                      // 69
     "Parah, Ezek 36:16-38",                       // 70
-    "Hahodesh, Ezek 45:16-46",                    // 71
+    "Hahodesh, Ezek 45:16-46:18",                 // 71
     "Hagadol, Mal 3:4-24",                        // 72
     "Rosh Hodesh, Isa 66:1-24",                   // 73
     "Pre-Rosh Hodesh,I Sam 20:18-42",             // 74

@@ -50,7 +50,7 @@ const std::string pesachSabbathProphets = "HH Pesach 5, Ezek 36:37-37:14";
 const std::vector<Line> kislev30Readings = {
     {torah, "Mi-Kez, Gen 41:1-44:17"},
     {torahAnd, "Rosh Hodesh, Num 28:9-15"},
-    {also, "Hanukkah 6, Num 7:42-53"},
+    {also, "Hanukkah 6, Num 7:42-47"},
     {prophets, "I Kings 3:15-4:1"},
     {replaced, "Sab1 Hanukkah, Zech 2:14-4:7"},
     {also, "RH, add Isa 66:1 & 24, Sam 20:18 & 42"},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingsCase{2025, 12, 20, kislev30Readings},
         ReadingsCase{2025, 11, 1, {{torah, "Lekh Lekha, Gen 12:1-17:27"}, {prophets, "Isa 40:27-41:16"}}},
         // The second day of Shavuot, then Naso, then Hukkat and Balak together.
-        ReadingsCase{2026, 5, 23, {{torah, "Shevuot 2, Deut 14:22-16:17"}, {prophets, "Shevuot 2, Hab 3:1-19"}}},
+        ReadingsCase{2026, 5, 23, {{torah, "Shevuot 2,Deut 14:22-16:17,Num 28:26-31"}, {prophets, "Shevuot 2, Hab 3:1-19"}}},
         ReadingsCase{2026, 5, 30, {{torah, "Naso, Num 4:21-7:89"}, {prophets, "Judge 13:2-25"}}},
         ReadingsCase{2026, 6, 27,
                      {{torah, "Hukkat, Num 19:1-22:1"}, {torahAnd, "Balak, Num 22:2-25:9"}, {prophets, "Micah 5:6-6:8"}}},
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {torahAnd, "Rosh Hodesh, Num 28:9-15"},
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "Isa 43:21-44:23"},
-                      {replaced, "Hahodesh, Ezek 45:16-46"},
+                      {replaced, "Hahodesh, Ezek 45:16-46:18"},
                       {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 4: 5780, Monday, Full; week 25.
         ReadingsCase{2020, 3, 21,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {torahAnd, "Pekudei, Ex 38:21-40:38"},
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "I Kings 7:51-8:21"},
-                      {replaced, "Hahodesh, Ezek 45:16-46"}}},
+                      {replaced, "Hahodesh, Ezek 45:16-46:18"}}},
         // 5: 5785, Thursday, Full; week 22 is 1 March 2025 above; week 1:
         ReadingsCase{2024, 10, 5,
                      {{torah, "Ha'azinu, Deut 32:1-52"},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {torahAnd, "Rosh Hodesh, Num 28:9-15"},
                       {also, "Hahodesh, Ex 12:1-20"},
                       {prophets, "II Kings 4:42-5:19"},
-                      {replaced, "Hahodesh, Ezek 45:16-46"},
+                      {replaced, "Hahodesh, Ezek 45:16-46:18"},
                       {also, "Sab RH, add Isa 66:1 & 24"}}},
         // 11: 5803, Monday, Full-Leap; week 29.
         ReadingsCase{2043, 4, 4,
@@ -710,7 +710,7 @@ constexpr ProphetsMark prophetsMarks[] = {
     {"Shekalim, II Kings 12:1-17", Shekalim},
     {"Zachor, I Sam 15:2-34", Zakhor},
     {"Parah, Ezek 36:16-38", Parah},
-    {"Hahodesh, Ezek 45:16-46", Hahodesh},
+    {"Hahodesh, Ezek 45:16-46:18", Hahodesh},
     {"Hagadol, Mal 3:4-24", Hagadol},
     {"Rosh Hodesh, Isa 66:1-24", RoshHodesh},
     {"Pre-Rosh Hodesh,I Sam 20:18-42", EveOfRoshHodesh},

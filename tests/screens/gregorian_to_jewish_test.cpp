@@ -211,7 +211,7 @@ const std::vector<std::string> tallestReadings = {
     "Rosh Hodesh Tevet, Hanukkah VI",
     "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
     "            and: Rosh Hodesh, Num 28:9-15",
-    "Also: Hanukkah 6, Num 7:42-53",
+    "Also: Hanukkah 6, Num 7:42-47",
     "Prophets: I Kings 3:15-4:1",
     "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
     "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
@@ -387,7 +387,7 @@ TEST_F(GregorianToJewishTest, LabelsInTheNormalColoursValuesInTheHighlight) {
       {0, 30},   // Rosh Hodesh Tevet, Hanukkah VI
       {17, 22},  // Sabbath reading: Mi-Kez, Gen 41:1-44:17
       {17, 24},  //             and: Rosh Hodesh, Num 28:9-15
-      {6, 23},   // Also: Hanukkah 6, Num 7:42-53
+      {6, 23},   // Also: Hanukkah 6, Num 7:42-47
       {10, 16},  // Prophets: I Kings 3:15-4:1
       {14, 28},  // Replaced by : Sab1 Hanukkah, Zech 2:14-4:7
       {6, 37},   // Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42
@@ -566,7 +566,7 @@ TEST_F(GregorianToJewishTest, EveryLineStaysInsideTheBoxWhateverThePlaceName) {
       "Rosh Hodesh Tevet, Hanukkah VI",
       "Sabbath reading: Mi-Kez, Gen 41:1-44:17",
       "            and: Rosh Hodesh, Num 28:9-15",
-      "Also: Hanukkah 6, Num 7:42-53",
+      "Also: Hanukkah 6, Num 7:42-47",
       "Prophets: I Kings 3:15-4:1",
       "Replaced by : Sab1 Hanukkah, Zech 2:14-4:7",
       "Also: RH, add Isa 66:1 & 24, Sam 20:18 & 42",
