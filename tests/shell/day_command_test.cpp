@@ -179,14 +179,14 @@ TEST_F(DayCommandTest, TheProphetsReadingThatReplacesThePortionsOwnIsMarked) {
   const Case cases[] = {
       {"2027-04-03",
        "  Prophets:             II Sam 6:1-7:17\n"
-       "    Replaced by:        Hahodesh, Ezek 45:16-46\n",
+       "    Replaced by:        Hahodesh, Ezek 45:16-46:18\n",
        {"2027-04-03", "Shemini, Lev 9:1-11:47", "Hahodesh, Ex 12:1-20", "|", "II Sam 6:1-7:17",
-        "Hahodesh, Ezek 45:16-46", "|", "Hahodesh, Ezek 45:16-46"}},
+        "Hahodesh, Ezek 45:16-46:18", "|", "Hahodesh, Ezek 45:16-46:18"}},
       {"2025-12-20",
        "  Prophets:             I Kings 3:15-4:1\n"
        "    Replaced by:        Sab1 Hanukkah, Zech 2:14-4:7\n"
        "                        RH, add Isa 66:1 & 24, Sam 20:18 & 42\n",
-       {"2025-12-20", "Mi-Kez, Gen 41:1-44:17", "Rosh Hodesh, Num 28:9-15", "Hanukkah 6, Num 7:42-53", "|",
+       {"2025-12-20", "Mi-Kez, Gen 41:1-44:17", "Rosh Hodesh, Num 28:9-15", "Hanukkah 6, Num 7:42-47", "|",
         "I Kings 3:15-4:1", "Sab1 Hanukkah, Zech 2:14-4:7", "RH, add Isa 66:1 & 24, Sam 20:18 & 42", "|",
         "Sab1 Hanukkah, Zech 2:14-4:7"}},
       {"2025-12-23",  // a Tuesday: the Sabbath of its week, without a replacement
