@@ -1,5 +1,9 @@
 #include "readings/sabbath_times.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/festival_days.h"
 #include "core/molad_time.h"
 #include "readings/local_time.h"
@@ -41,7 +45,49 @@ std::optional<core::UniversalMinutes> candleTime(const PlacePosition& position, 
   return *sunset - minutes;
 }
 
+// The towns that light the candles earlier by custom: the names users
+// write for them (folded as townNameKey folds), where they lie, and the
+// minutes before sunset.
+struct CandleCustom {
+  std::array<std::string_view, 3> names;
+  double latitude, longitude;  // decimal degrees, north and east positive
+  double minutes;
+};
+
+constexpr std::array<CandleCustom, 3> candleCustoms = {{
+    {{"jerusalem", "yerushalayim", ""}, 31.7690, 35.2163, 40},
+    {{"haifa", "hefa", ""}, 32.8184, 34.9885, 30},
+    {{"zikhron yaakov", "zichron yaakov", "zikhron yaaqov"}, 32.5707, 34.9566, 30},
+}};
+
+// How near a place must lie to a town of the table to be it (about 20 km).
+constexpr double customReach = 0.2;
+
+// The name up to a comma, in small letters, apostrophes dropped, hyphens
+// as blanks, runs of blanks as one.
+std::string townNameKey(std::string_view name) {
+  std::string key;
+  for (char c : name.substr(0, name.find(','))) {
+    if (c == '\'' || c == '`') continue;
+    const char folded = c == '-' || c == '\t' ? ' ' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (folded == ' ' && (key.empty() || key.back() == ' ')) continue;
+    key += folded;
+  }
+  if (!key.empty() && key.back() == ' ') key.pop_back();
+  return key;
+}
+
 }  // namespace
+
+std::optional<double> townCandleMinutes(const core::Place& place) {
+  const std::string key = townNameKey(place.name);
+  for (const CandleCustom& custom : candleCustoms)
+    if (std::find(custom.names.begin(), custom.names.end(), key) != custom.names.end() && !key.empty() &&
+        std::abs(place.latitude - custom.latitude) <= customReach &&
+        std::abs(place.longitude - custom.longitude) <= customReach)
+      return custom.minutes;
+  return std::nullopt;
+}
 
 EveningRule eveningRuleOf(core::DayNumber day, bool israel) {
   const bool restToday = isRestDay(day, israel);
@@ -68,7 +114,8 @@ std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::Gregori
 }
 
 core::Place withCustomaryEvenings(core::Place place) {
-  if (!place.settings.candleMinutes) place.settings.candleMinutes = customaryCandleMinutes;
+  if (!place.settings.candleMinutes)
+    place.settings.candleMinutes = townCandleMinutes(place).value_or(customaryCandleMinutes);
   if (!place.settings.havdalah) place.settings.havdalah = core::HavdalahSetting{true, customaryHavdalahDepression};
   return place;
 }

@@ -46,7 +46,16 @@ std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::Gregori
 inline constexpr double customaryCandleMinutes = 18;
 inline constexpr double customaryHavdalahDepression = 8.5;
 
-// Returns: place with the customary settings where its file sets none.
+// Returns: the minutes before sunset at which a town lights the candles
+// by its own custom (Jerusalem 40, Haifa and Zikhron Ya'akov 30), when
+// place is such a town: its name, up to a comma, is one of the town's
+// (case, apostrophes and hyphens aside), and it lies within about 20 km
+// of it. Nothing for any other place.
+std::optional<double> townCandleMinutes(const core::Place& place);
+
+// Returns: place with the customary settings where its file sets none:
+// candles by the town's custom where it has one, else
+// customaryCandleMinutes before sunset; Havdalah at nightfall.
 core::Place withCustomaryEvenings(core::Place place);
 
 // A line of item 4 below the sunset: "Candle lighting: " and "4:13pm EST",

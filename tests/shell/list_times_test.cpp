@@ -142,11 +142,12 @@ TEST_F(ListTimesTest, OnAFixedClockIcsTimesAreInUtcAndCsvGivesTheTimeColumns) {
   ASSERT_GT(rows.size(), 1u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Subject", "Start Date", "Start Time", "All Day Event", "Description",
                                                "Date", "Jewish Date", "Category", "Time"}));
-  // 1 January 2027, a Friday: candles 18 minutes before the sunset of
-  // 4:46:01pm standard time (the reference's, at 14:46:01 UT).
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"Candle lighting", "01/01/2027", "4:28 PM", "False",
-                                               "Tevet 22, 5787, at 4:28pm IST.", "2027-01-01", "Tevet 22, 5787",
-                                               "candles", "2027-01-01T16:28:00+02:00"}));
+  // 1 January 2027, a Friday: candles 40 minutes (Jerusalem's custom, the
+  // file setting none) before the sunset of 4:46:01pm standard time (the
+  // reference's, at 14:46:01 UT).
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"Candle lighting", "01/01/2027", "4:06 PM", "False",
+                                               "Tevet 22, 5787, at 4:06pm IST.", "2027-01-01", "Tevet 22, 5787",
+                                               "candles", "2027-01-01T16:06:00+02:00"}));
 }
 
 }  // namespace
