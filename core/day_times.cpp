@@ -33,6 +33,11 @@ DayTimes dayTimesOf(double latitude, double longitude, DayNumber day) {
     times.moments[static_cast<std::size_t>(definition.time)] =
         span->start + (span->end - span->start) * definition.hours / seasonalHoursPerDay;
   }
+  // Midday is the middle of the day from sunrise to sunset; where the sun
+  // does not rise or does not set, it is the sun's transit, which every
+  // day has. The seasonal hours stay unknown there.
+  std::optional<UniversalMinutes>& midday = times.moments[static_cast<std::size_t>(DayTime::midday)];
+  if (!midday) midday = solarTransit(longitude, day);
   return times;
 }
 

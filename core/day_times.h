@@ -87,7 +87,8 @@ constexpr const DayTimeDefinition& definitionOf(DayTime time) {
 
 // The times of one day, in the order of the table; nothing where the sun
 // does not reach the angle a time needs (and, for seasonal hours, where
-// it neither rises nor sets).
+// it does not rise or does not set), except midday, which is then the
+// sun's transit.
 struct DayTimes {
   std::array<std::optional<UniversalMinutes>, dayTimeCount> moments;
   const std::optional<UniversalMinutes>& operator[](DayTime time) const {

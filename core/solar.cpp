@@ -84,4 +84,12 @@ std::optional<UniversalMinutes> sunAtDepression(double latitude, double longitud
   return momentFrom(*first, latitude, longitude, day, depression, side);
 }
 
+UniversalMinutes solarTransit(double longitude, DayNumber day) {
+  // Two passes, as for sunAtDepression: the equation of time at the mean
+  // noon, then at the transit it gives.
+  const UniversalMinutes meanNoon = midnightOf(day) + noonMinutes - minutesOfTimePerDegree * longitude;
+  const UniversalMinutes first = meanNoon - sunPositionAt(julianCenturies(meanNoon)).equationOfTime;
+  return meanNoon - sunPositionAt(julianCenturies(first)).equationOfTime;
+}
+
 }  // namespace core

@@ -43,4 +43,11 @@ constexpr UniversalMinutes midnightOf(DayNumber day) { return day * minutesPerDa
 std::optional<UniversalMinutes> sunAtDepression(double latitude, double longitude, DayNumber day,
                                                 double depression, SunSide side);
 
+// Preconditions: -180 <= longitude <= 180 (degrees, east positive), day
+// in years 1583..3239.
+// Returns: the sun's transit (solar noon) of the local day of `day`, the
+// moment it crosses the meridian: there is one every day, in polar day
+// and night as well.
+UniversalMinutes solarTransit(double longitude, DayNumber day);
+
 }  // namespace core

@@ -27,13 +27,18 @@ void addReadings(DayReport& report, core::DayNumber day, bool israel) {
   }
 }
 
+// An evening that brings candles or Havdalah is given even when the sun
+// does not go down far enough for its time: then with no time.
 void addEvening(std::vector<Moment>& moments, const core::Place& place, core::GregorianDate date, bool israel) {
+  const EveningRule rule = eveningRuleOf(core::dayNumberOf(date), israel);
+  if (rule == EveningRule::none) return;
   const std::optional<SabbathTime> evening = sabbathTimeOf(withCustomaryEvenings(place), date, israel);
-  if (!evening) return;
-  if (evening->rule == EveningRule::havdalah)
-    moments.push_back({"havdalah", "Havdalah", evening->moment});
+  const std::optional<core::UniversalMinutes> moment =
+      evening ? std::optional<core::UniversalMinutes>(evening->moment) : std::nullopt;
+  if (rule == EveningRule::havdalah)
+    moments.push_back({"havdalah", "Havdalah", moment});
   else
-    moments.push_back({"candle_lighting", "Candle lighting", evening->moment});
+    moments.push_back({"candle_lighting", "Candle lighting", moment});
 }
 
 void addFast(std::vector<Moment>& moments, const DayReport& report, const PlacePosition& position,

@@ -62,6 +62,8 @@ std::string prophetsText(const DayReport& report) {
 }
 
 std::string timeText(const DayTimeEntry& entry) {
+  const bool evening = entry.key == "candle_lighting" || entry.key == "havdalah";
+  if (!entry.time && evening) return "none: the sun does not go down far enough that day";
   if (!entry.time) return "none: the sun stays above or below that height all day";
   return twelveHourText(*entry.time) + " " + entry.time->abbreviation;
 }

@@ -113,6 +113,16 @@ std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::Gregori
   return SabbathTime{rule, *time};
 }
 
+std::string_view eveningWithoutTimeName(EveningRule rule) {
+  switch (rule) {
+    case EveningRule::none: return {};
+    case EveningRule::candleLighting: return "Candle lighting: none, the sun does not set";
+    case EveningRule::candlesAfterDark: return "Candle lighting: none, the sun does not go down far enough";
+    case EveningRule::havdalah: return "Havdalah: none, the sun does not go down far enough";
+  }
+  return {};
+}
+
 core::Place withCustomaryEvenings(core::Place place) {
   if (!place.settings.candleMinutes)
     place.settings.candleMinutes = townCandleMinutes(place).value_or(customaryCandleMinutes);

@@ -41,6 +41,12 @@ struct SabbathTime {
 std::optional<SabbathTime> sabbathTimeOf(const core::Place& place, core::GregorianDate date,
                                          bool israel);
 
+// Returns: the name of the entry saying that an evening that brings
+// candles or Havdalah gets no time, the sun not going down far enough
+// that day: "Candle lighting: none, the sun does not set"; empty for an
+// ordinary evening.
+std::string_view eveningWithoutTimeName(EveningRule rule);
+
 // The evening settings a place gets where its file sets none: candles
 // 18 minutes before sunset, Havdalah at nightfall (8.5 degrees).
 inline constexpr double customaryCandleMinutes = 18;

@@ -18,8 +18,18 @@ struct TimedMoment {
   std::string_view category;
 };
 
-void addEvening(std::vector<TimedMoment>& moments, const core::Place& place, core::DayNumber day, bool israel) {
+// An evening that brings candles or Havdalah but gets no time, the sun
+// not going down far enough that day, is an entry without a time that
+// says so.
+void addEvening(std::vector<TimedMoment>& moments, std::vector<ListedDay>& untimed, const core::Place& place,
+                core::DayNumber day, bool israel) {
   const std::optional<SabbathTime> evening = sabbathTimeOf(place, core::gregorianDateOf(day), israel);
+  const EveningRule rule = eveningRuleOf(day, israel);
+  if (!evening && rule != EveningRule::none) {
+    const std::string_view category = rule == EveningRule::havdalah ? "havdalah" : "candles";
+    untimed.push_back({core::gregorianDateOf(day), core::jewishDateOf(day), std::string(eveningWithoutTimeName(rule)),
+                       category, {}, std::nullopt});
+  }
   if (!evening) return;
   if (evening->rule == EveningRule::havdalah)
     moments.push_back({evening->moment, "Havdalah", "havdalah"});
@@ -46,7 +56,8 @@ std::optional<std::vector<ListedDay>> timedListedDays(const core::Place& place, 
   if (!position) return std::vector<ListedDay>{};
   const core::Place evenings = withCustomaryEvenings(place);
   std::vector<TimedMoment> moments;
-  for (core::DayNumber day = first; day <= last; ++day) addEvening(moments, evenings, day, israel);
+  std::vector<ListedDay> untimed;
+  for (core::DayNumber day = first; day <= last; ++day) addEvening(moments, untimed, evenings, day, israel);
   addFasts(moments, *position, first, last, israel);
   std::vector<core::UniversalMinutes> instants;
   for (const TimedMoment& moment : moments) instants.push_back(moment.moment);
@@ -58,6 +69,7 @@ std::optional<std::vector<ListedDay>> timedListedDays(const core::Place& place, 
     days.push_back({time.date, core::jewishDateOf(core::dayNumberOf(time.date)), std::string(moments[i].name),
                     moments[i].category, {}, time});
   }
+  days.insert(days.end(), untimed.begin(), untimed.end());
   return days;
 }
 

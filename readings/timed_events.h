@@ -16,7 +16,9 @@
 // minutes before sunset and Havdalah at nightfall), "Fast begins" (on the
 // evening before for Yom Kippur and Tisha B'Av) and "Fast ends"; none
 // where the sun does not reach the time's angle, or for a place off the
-// globe. Nothing when the place's zone is not one the database knows.
+// globe, except for an evening of candles or Havdalah, which then has an
+// entry without a time saying so ("Candle lighting: none, the sun does
+// not set"), after the timed ones. Nothing when the place's zone is not one the database knows.
 std::optional<std::vector<ListedDay>> timedListedDays(const core::Place& place, core::DayNumber first,
                                                       core::DayNumber last, bool israel);
 

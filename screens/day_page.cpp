@@ -54,7 +54,8 @@ std::string timeCell(std::string_view label, const std::string& time) {
 
 // The times of the day in two columns, down the left one first, under a
 // line naming the place and its clock; a time the sun does not reach that
-// day is left out. Candle-lighting or Havdalah and a fast's beginning and
+// day is left out, but an evening of candles or Havdalah without a time
+// says so below them. Candle-lighting or Havdalah and a fast's beginning and
 // end come after the times of the sun.
 void addTimes(std::vector<std::string>& lines, const DayReport& report) {
   if (!report.placeName) return;
@@ -71,6 +72,9 @@ void addTimes(std::vector<std::string>& lines, const DayReport& report) {
       line += timeCell(known[row + rows].first, twelveHourText(*known[row + rows].second));
     lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
   }
+  for (const DayTimeEntry& entry : report.times)
+    if (!entry.time && (entry.key == "candle_lighting" || entry.key == "havdalah"))
+      lines.push_back(std::string(entry.label) + ": none, the sun does not go down far enough");
 }
 
 // The lines for the rows of the page: without their blank lines when

@@ -26,6 +26,7 @@ std::vector<ListedDay> withTimedEntries(std::vector<ListedDay> days, std::span<c
   if (times.empty()) return days;
   std::stable_sort(times.begin(), times.end(), [](const ListedDay& a, const ListedDay& b) {
     if (earlierDay(a, b) || earlierDay(b, a)) return earlierDay(a, b);
+    if (!a.time || !b.time) return a.time && !b.time;  // an evening the sun gives no time to, last
     return a.time->secondOfDay < b.time->secondOfDay;
   });
   return mergedByDay(std::move(days), std::move(times));

@@ -13,7 +13,7 @@
 // before second's.
 std::vector<ListedDay> mergedByDay(std::vector<ListedDay> first, std::vector<ListedDay> second);
 
-// Preconditions: days in order of day; timed entries all carry a time.
+// Preconditions: days in order of day.
 // Returns: days with those of timed that fall on the days first to last
 // (not a fast's evening before first), each day's timed entries in order
 // of time after its other entries.

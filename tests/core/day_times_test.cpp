@@ -49,19 +49,41 @@ TEST(DayTimes, AgreeWithTheReferenceWithinAMinute) {
 // (the sun never goes down 0.833 degrees, nor 8.5); in the polar night
 // the twilight times stay but neither sunrise nor sunset, nor any hour
 // counted between them.
-TEST(DayTimes, WhereTheSunNeitherRisesNorSetsOnlyTheTwilightsRemain) {
-  const core::DayTimes summer = core::dayTimesOf(tromso.latitude, tromso.longitude,
-                                                 core::dayNumberOf(core::GregorianDate{2027, 6, 21}));
+// Midday stays, the sun's transit: there is one every day.
+TEST(DayTimes, WhereTheSunNeitherRisesNorSetsOnlyMiddayAndTheTwilightsRemain) {
+  const core::DayNumber solstice = core::dayNumberOf(core::GregorianDate{2027, 6, 21});
+  const core::DayTimes summer = core::dayTimesOf(tromso.latitude, tromso.longitude, solstice);
   for (const core::DayTimeDefinition& definition : core::dayTimeTable)
-    EXPECT_FALSE(summer[definition.time].has_value()) << definition.key;
+    EXPECT_EQ(summer[definition.time].has_value(), definition.time == DayTime::midday) << definition.key;
+  EXPECT_EQ(summer[DayTime::midday], core::solarTransit(tromso.longitude, solstice));
 
   const core::DayTimes winter = core::dayTimesOf(tromso.latitude, tromso.longitude,
                                                  core::dayNumberOf(core::GregorianDate{2027, 12, 21}));
   for (const core::DayTimeDefinition& definition : core::dayTimeTable) {
     const bool twilight = definition.time == DayTime::dawn || definition.time == DayTime::misheyakir ||
-                          definition.time == DayTime::nightfall;
+                          definition.time == DayTime::nightfall || definition.time == DayTime::midday;
     EXPECT_EQ(winter[definition.time].has_value(), twilight) << definition.key;
   }
+}
+
+// The transit, where the sun rises and sets, near the middle of the day
+// (the two differ by the sun's motion in declination over the day, by
+// minutes far north near the days of midnight sun and polar night); and at Tromsø on Jan 15, 2027 within a minute of the
+// 10:53:50 UTC midday of @hebcal/core.
+TEST(SolarTransit, IsTheMiddleOfTheDayWhereTheSunRisesAndSets) {
+  const struct { sun_places::Place place; double minutes; } cases[] = {
+      {newYork, 0.5}, {jerusalem, 0.5}};
+  for (const auto& [place, minutes] : cases) {
+    for (core::DayNumber day = core::dayNumberOf(core::GregorianDate{2027, 1, 1});
+         day <= core::dayNumberOf(core::GregorianDate{2027, 12, 31}); ++day) {
+      const auto rise = core::sunAtDepression(place.latitude, place.longitude, day, core::sunriseDepression, core::SunSide::morning);
+      const auto set = core::sunAtDepression(place.latitude, place.longitude, day, core::sunriseDepression, core::SunSide::evening);
+      if (!rise || !set) continue;
+      EXPECT_NEAR(core::solarTransit(place.longitude, day), (*rise + *set) / 2, minutes) << place.name << " " << day;
+    }
+  }
+  const core::DayNumber day = core::dayNumberOf(core::GregorianDate{2027, 1, 15});
+  EXPECT_NEAR(core::solarTransit(tromso.longitude, day), core::midnightOf(day) + 10 * 60 + 53 + 50.0 / 60, 1);
 }
 
 TEST(FastTimes, BeginAtDawnOrAtTheSunsetBeforeAndEndAtNightfall) {

@@ -387,6 +387,20 @@ TEST_F(DayPageTest, ThePlaceNameShowsItsCharacters) {
   EXPECT_EQ(cellAt(26, 9).wide, U'\u00F8') << screenDump();
 }
 
+// A Friday of the midnight sun: midday, the one time the sun gives, and
+// the candle-lighting it gives none to, said.
+TEST_F(DayPageTest, AFridayWithoutSunsetSaysItHasNoCandleLighting) {
+  writeFileBytes(scratch->file("ozek.sun"), "Tromso\n69.6492N\n18.9553E\n-1\nCET\nEurope/Oslo\n");
+  CalendarSettings settings;
+  settings.place = calendarPlace("ozek.sun");
+  ASSERT_TRUE(settings.place.has_value());
+  const std::vector<std::string> lines = dayPageLines(core::dayNumberOf(GregorianDate{2027, 6, 18}), settings);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"Times in Tromso (CEST):", "Midday              12:45pm",
+                                      "Candle lighting: none, the sun does not go down far enough"}));
+}
+
 TEST_F(DayPageTest, EscGoesBackToTheMonthOtherKeysBeep) {
   EXPECT_TRUE(run({2027, 1, 15}, "\rx\x1bq", newYork()));
   EXPECT_EQ(bellCount(), 1);

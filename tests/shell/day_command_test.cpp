@@ -93,12 +93,50 @@ TEST_F(DayCommandTest, JsonHasTheDateTheObservancesTheReadingsAndEveryTimeOnTheC
   EXPECT_EQ(records[5][1], "2027-04-21T04:40:00-04:00");
 }
 
-TEST_F(DayCommandTest, InTheMidnightSunEveryTimeIsNull) {
+// Midday excepted: the sun's transit is given every day.
+TEST_F(DayCommandTest, InTheMidnightSunEveryTimeButMiddayIsNull) {
   if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
   writeFileBytes(scratch.file("ozek.sun"), tromso);
   const CalendarRecords records = readJson({"2027-06-21", "--format=json"});
   ASSERT_EQ(records.size(), 3u + 13u);  // a Monday without observances
-  for (std::size_t i = 3; i < records.size(); ++i) EXPECT_EQ(records[i][1], "null") << records[i][0];
+  for (std::size_t i = 3; i < records.size(); ++i)
+    EXPECT_EQ(records[i][1] == "null", records[i][0] != "midday") << records[i][0] << " " << records[i][1];
+}
+
+// A Friday of the midnight sun: the candle-lighting that the sun gives no
+// time to is said, in text and as null in JSON.
+TEST_F(DayCommandTest, AFridayWithoutSunsetSaysItHasNoCandleLighting) {
+  writeFileBytes(scratch.file("ozek.sun"), tromso);
+  const ProgramRun run = runDay({"2027-06-18"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\n  Midday                12:45pm CEST\n"), std::string::npos) << run.out;
+  EXPECT_TRUE(run.out.ends_with("\n  Candle lighting       none: the sun does not go down far enough that day\n"))
+      << run.out;
+  if (const std::string missing = calendarReaderMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  const CalendarRecords records = readJson({"2027-06-18", "--format=json"});
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back()[0], "candle_lighting");
+  EXPECT_EQ(records.back()[1], "null");
+}
+
+// The list of the year says so too, on each such evening, after the
+// day's other entries; an evening the sun gives a time keeps its time.
+TEST_F(DayCommandTest, TheListSaysWhichEveningsHaveNoTime) {
+  writeFileBytes(scratch.file("ozek.sun"), tromso);
+  const ProgramRun run = runProgram(programPath("ozek"), {"--list", "2027", "--times"},
+                                    {.environment = {{"PATH", "/usr/bin:/bin"}}, .fakeTime = {}, .outputReaderGone = false});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lineOf = [&](const std::string& start) {
+    const std::size_t at = run.out.find("\n" + start);
+    return at == std::string::npos ? std::string() : run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+  };
+  const struct { std::string start; std::string line; } cases[] = {
+      {"2027-06-18", "2027-06-18  Fri  Sivan 13, 5787                  Candle lighting: none, the sun does not set"},
+      {"2027-06-19", "2027-06-19  Sat  Sivan 14, 5787                  Havdalah: none, the sun does not go down far enough"},
+      {"2027-12-17", "2027-12-17  Fri  Kislev 17, 5788                 Candle lighting: none, the sun does not set"},
+      {"2027-12-18", "2027-12-18  Sat  Kislev 18, 5788    2:42pm CET   Havdalah"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lineOf(c.start), c.line) << run.out;
 }
 
 TEST_F(DayCommandTest, TextShowsTheDayRowByRowAndAFastFromTheEveningBefore) {
