@@ -5,7 +5,8 @@
 // Run by hand, never by the tests:
 //   npm install --prefix /tmp/leyning @hebcal/core @hebcal/leyning
 //   NODE_PATH=/tmp/leyning/node_modules node scripts/compare-readings.mjs \
-//     build/ozek 2000 2100 [step]
+//     build/ozek 2000 2100 [step] [--all]
+// With --all every Sabbath is compared, the ordinary ones too.
 // Prints each difference once per kind (our texts, the oracle's, how many
 // Sabbaths, the first date) and exits 1 when there is any.
 import {execFileSync} from 'node:child_process';
@@ -15,9 +16,10 @@ const load = (name) => import(pathToFileURL(`${modules}/@hebcal/${name}/dist/esm
 const {HDate, HebrewCalendar, flags} = await load('core');
 const {getLeyningOnDate} = await load('leyning');
 
-const [ozek, fromYear, toYear, stepArg] = process.argv.slice(2);
+const everySabbath = process.argv.includes('--all');
+const [ozek, fromYear, toYear, stepArg] = process.argv.slice(2).filter((arg) => arg !== '--all');
 if (!ozek || !fromYear || !toYear) {
-  console.error('usage: compare-readings.mjs OZEK FROM-YEAR TO-YEAR [STEP]');
+  console.error('usage: compare-readings.mjs OZEK FROM-YEAR TO-YEAR [STEP] [--all]');
   process.exit(2);
 }
 const step = Number(stepArg || 1);
@@ -99,9 +101,9 @@ function isoDate(d) {
 
 // Sabbaths whose readings are not the weekly portion's alone.
 const special = flags.CHAG | flags.CHOL_HAMOED | flags.ROSH_CHODESH | flags.SPECIAL_SHABBAT |
-  flags.MINOR_HOLIDAY | flags.MAJOR_FAST;
+  flags.MINOR_HOLIDAY | flags.MAJOR_FAST | (everySabbath ? flags.PARSHA_HASHAVUA : 0);
 function specialSabbaths(year, israel) {
-  const events = HebrewCalendar.calendar({year, isHebrewYear: false, il: israel, noModern: true});
+  const events = HebrewCalendar.calendar({year, isHebrewYear: false, il: israel, noModern: true, sedrot: everySabbath});
   const days = new Map();
   for (const ev of events) {
     const hd = ev.getDate();
