@@ -17,8 +17,10 @@
 namespace {
 
 // The screen of the menu from its top row down; each item is followed by
-// an empty line. Item 0 takes the empty line below item 9, so that the
-// nine items keep their rows, on 24 rows too.
+// an empty line. Item 0 stands beside item 9, in the middle of its row,
+// so that the nine items keep their rows and their spacing and
+// "Selection..." keeps the empty line above it, on 24 rows too (no row
+// is free for it: the frame's bottom line is row 24).
 constexpr std::string_view MenuLines[] = {
     "",
     "                                M A I N   M E N U",
@@ -40,8 +42,8 @@ constexpr std::string_view MenuLines[] = {
     "",
     "            8) Print Documentation",
     "",
-    "            9) Quit",
-    "            0) Month calendar",
+    "            9) Quit                     0) Month calendar",
+    "",
 };
 
 using MenuOperation = void (*)(const ScreenContext&);
