@@ -1,30 +1,8 @@
 #include "shell/option_words.h"
 
-#include <array>
-
-#include "platform/program_flags.h"
-
 namespace {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The options of the commands, and the commands they go with.
-struct CommandOption {
-  std::string_view option;
-  std::string_view commands;
-};
-
-constexpr std::array<CommandOption, 6> commandOptions = {{
-    {"--israel", "--list or --day"},
-    {"--omer", "--list"},
-    {"--sedra", "--list"},
-    {"--times", "--list"},
-    {"--place", "--list or --day"},
-    {"--format", "--list, --day or --places"},
-}};
-
-// "--format=json" is the option --format.
-std::string_view optionName(std::string_view word) { return word.substr(0, word.find('=')); }
 
 }  // namespace
 
@@ -45,15 +23,4 @@ OptionValue takeOptionValue(std::span<const std::string_view> words, std::size_t
     taken.missing = taken.value.empty();
   }
   return taken;
-}
-
-std::optional<std::string> unknownOptionMessage(std::span<const std::string_view> parameters) {
-  for (const std::string_view word : parameters) {
-    if (!looksLikeOption(word) || programFlagOf(word) != ProgramFlag::none) continue;
-    for (const CommandOption& known : commandOptions)
-      if (optionName(word) == known.option)
-        return std::string(known.option) + " goes with " + std::string(known.commands) + " (ozek --help)";
-    return "unknown option " + std::string(word) + " (ozek --help lists them)";
-  }
-  return std::nullopt;
 }

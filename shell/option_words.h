@@ -1,8 +1,6 @@
 #pragma once
 // The words of ozek's command line that are options: telling an option
-// from a value, taking an option's value, and refusing the options ozek
-// does not have before anything else is done.
-#include <optional>
+// from a value, and taking an option's value.
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,12 +20,3 @@ struct OptionValue {
 // that looksLikeOption is no value. When the value is the next word, i
 // is moved onto it.
 OptionValue takeOptionValue(std::span<const std::string_view> words, std::size_t& i, std::string_view flag);
-
-// Returns: for the command line of the menu program (no --list, --day,
-// --places or --set-place on it), the message about its first word
-// written as an option that ozek does not take there: "unknown option
-// --lsit (ozek --help lists them)", or, for an option of one of those
-// commands alone, "--israel goes with --list or --day (ozek --help)".
-// Nothing when every such word is one ozek takes (--help, -h,
-// --version); other words are left to the menu program.
-std::optional<std::string> unknownOptionMessage(std::span<const std::string_view> parameters);

@@ -15,7 +15,6 @@
 #include "platform/terminal.h"
 #include "shell/day_command.h"
 #include "shell/list_command.h"
-#include "shell/option_words.h"
 #include "shell/ozek_help.h"
 #include "shell/places_command.h"
 #include "shell/set_place_command.h"
@@ -52,11 +51,6 @@ int main(int argc, char** argv) {
   if (asksForDay(parameters)) return runDayCommand(parameters);
   if (asksForPlaces(parameters)) return runPlacesCommand(parameters);
   if (asksToSetPlace(parameters)) return runSetPlaceCommand(parameters);
-  // A mistyped option is said before the terminal is touched.
-  if (const std::optional<std::string> unknown = unknownOptionMessage(parameters)) {
-    printLine("ozek: " + *unknown);
-    return 1;
-  }
   const TerminalStart start = startTerminal();
   if (start != TerminalStart::Started) {
     printLine(terminalStartMessage(start));

@@ -58,9 +58,8 @@ TEST(ProgramFlags, AnswerOnStandardOutputWithStatus0) {
       {"ozek",   {"--version"},            0, true,  "ozek 7.3"},
       {"ozek",   {"m", "n", "--help"},     0, true,  ozekUsage},
       {"ozek",   {"x", "--version", "-h"}, 0, true,  "ozek 7.3"},    // the first one counts
-      {"ozek",   {"-help"},                1, false, "ozek: unknown option -help (ozek --help lists them)"},
-      {"ozek",   {"--versions", "m"},      1, false, "ozek: unknown option --versions (ozek --help lists them)"},
-      {"ozek",   {"m", "x"},               1, false, noTerminal},    // other words are left to the menu
+      {"ozek",   {"-help"},                1, false, noTerminal},    // ignored, as any word
+      {"ozek",   {"--versions", "m"},      1, false, noTerminal},
   };
   for (const Case& c : cases) {
     const ProgramRun run = runProgram(programPath(c.program), c.args);
