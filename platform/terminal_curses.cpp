@@ -16,22 +16,26 @@ bool opened = false;
 #define OZEK_STRINGIFY_VALUE(x) #x
 #define OZEK_STRINGIFY(x) OZEK_STRINGIFY_VALUE(x)
 
-// A name as the program sees it: where a program links curses itself (the
-// keyboard's tests do), its variables live in the program (copied there
-// at link time) and the library uses that copy, so the program's own
-// symbols come first.
-void* lookUp(void* library, const char* name) {
+// A variable as the program sees it: where a program links curses itself
+// (the keyboard's tests do), curses' variables live in the program
+// (copied there at link time) and the library uses that copy, so the
+// program's own symbols come first. Functions are the library's own.
+void* lookUpVariable(void* library, const char* name) {
   void* found = dlsym(RTLD_DEFAULT, name);
   return found != nullptr ? found : dlsym(library, name);
 }
 
 // Looks each name up; the first one missing is the failure.
 std::string fillTable(void* library, CursesLibrary& into) {
-#define OZEK_CURSES_LOOK_UP(name)                                             \
-  into.name = reinterpret_cast<decltype(into.name)>(lookUp(library, #name)); \
+#define OZEK_CURSES_LOOK_UP(name, how)                                  \
+  into.name = reinterpret_cast<decltype(into.name)>(how(library, #name)); \
   if (into.name == nullptr) return std::string(#name) + " is missing from the library";
-  OZEK_CURSES_FUNCTIONS(OZEK_CURSES_LOOK_UP)
-  OZEK_CURSES_VARIABLES(OZEK_CURSES_LOOK_UP)
+#define OZEK_CURSES_FUNCTION(name) OZEK_CURSES_LOOK_UP(name, dlsym)
+#define OZEK_CURSES_VARIABLE(name) OZEK_CURSES_LOOK_UP(name, lookUpVariable)
+  OZEK_CURSES_FUNCTIONS(OZEK_CURSES_FUNCTION)
+  OZEK_CURSES_VARIABLES(OZEK_CURSES_VARIABLE)
+#undef OZEK_CURSES_VARIABLE
+#undef OZEK_CURSES_FUNCTION
 #undef OZEK_CURSES_LOOK_UP
   return "";
 }
