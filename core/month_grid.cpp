@@ -1,5 +1,7 @@
 #include "core/month_grid.h"
 
+#include "core/gregorian_months.h"
+
 namespace core {
 
 namespace {
@@ -16,10 +18,7 @@ MonthGrid monthGrid(std::int16_t year, std::int16_t month) {
   grid.year = year;
   grid.month = month;
   grid.first = dayNumberOf(GregorianDate{year, month, 1});
-  const GregorianDate next = month == monthsPerYear
-                                 ? GregorianDate{static_cast<std::int16_t>(year + 1), 1, 1}
-                                 : GregorianDate{year, static_cast<std::int16_t>(month + 1), 1};
-  grid.length = static_cast<std::int16_t>(dayNumberOf(next) - grid.first);
+  grid.length = gregorianMonthLength(year, month);
   grid.firstWeekday = weekdayOf(grid.first);
   grid.weeks = static_cast<std::int16_t>((grid.firstWeekday + grid.length + daysPerWeek - 1) / daysPerWeek);
   return grid;
@@ -35,8 +34,8 @@ GregorianDate addMonths(const GregorianDate& date, int months) {
   const int counted = date.year * monthsPerYear + (date.month - 1) + months;
   const auto year = static_cast<std::int16_t>(counted / monthsPerYear);
   const auto month = static_cast<std::int16_t>(counted % monthsPerYear + 1);
-  const MonthGrid grid = monthGrid(year, month);
-  const std::int16_t day = date.day < grid.length ? date.day : grid.length;
+  const std::int16_t length = gregorianMonthLength(year, month);
+  const std::int16_t day = date.day < length ? date.day : length;
   return {year, month, day};
 }
 

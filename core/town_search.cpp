@@ -73,12 +73,9 @@ std::string_view foldedAscii(char c, char& lower) {
   return std::string_view(&lower, 1);
 }
 
-bool parseNumber(std::string_view text, double& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-bool parseCount(std::string_view text, std::int64_t& value) {
+// Whether the whole of text is a number (a double or an integer).
+template <typename Number>
+bool parseWhole(std::string_view text, Number& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
@@ -165,8 +162,8 @@ TownList townListOf(std::string_view text) {
   for (std::string_view line : townLines) {
     const std::vector<std::string_view> fields = fieldsOf(line, '\t');
     Town town;
-    if (fields.size() != 8 || fields[0].empty() || !parseNumber(fields[4], town.latitude) ||
-        !parseNumber(fields[5], town.longitude) || !parseCount(fields[7], town.population)) {
+    if (fields.size() != 8 || fields[0].empty() || !parseWhole(fields[4], town.latitude) ||
+        !parseWhole(fields[5], town.longitude) || !parseWhole(fields[7], town.population)) {
       ++list.badLines;
       continue;
     }
