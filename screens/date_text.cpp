@@ -16,3 +16,15 @@ std::string dateText(const core::GregorianDate& date) {
   text += std::to_string(date.year);
   return text;
 }
+
+std::string monthDayYearText(const core::GregorianDate& date) {
+  return std::string(GregMonthNames[static_cast<std::size_t>(date.month)]) + " " + std::to_string(date.day) +
+         ", " + std::to_string(date.year);
+}
+
+std::string jewishDateLine(core::DayNumber day) {
+  const core::JewishDate date = core::jewishDateOf(day);
+  return std::string(WeekdayNames[static_cast<std::size_t>(core::weekdayOf(day))]) + ", " +
+         std::string(JewishMonthNames[static_cast<std::size_t>(date.slot)]) + " " + std::to_string(date.day) +
+         ", " + std::to_string(date.year);
+}

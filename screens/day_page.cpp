@@ -8,6 +8,7 @@
 #include "readings/sabbath_times.h"
 #include "readings/day_report.h"
 #include "readings/local_time.h"
+#include "screens/date_text.h"
 #include "textui/dated_entry.h"
 #include "textui/fit_text.h"
 #include "textui/toolkit.h"
@@ -20,13 +21,6 @@ constexpr int textColumn = 3;
 constexpr int textWidth = 76;
 constexpr std::size_t timeLabelWidth = 20;
 constexpr std::size_t timeCellWidth = 38;
-
-// "Apr 21, 2027", as the Gregorian-to-Jewish screen writes the day.
-std::string gregorianLine(core::DayNumber day) {
-  const core::GregorianDate date = core::gregorianDateOf(day);
-  return std::string(GregMonthNames[static_cast<std::size_t>(date.month)]) + " " + std::to_string(date.day) +
-         ", " + std::to_string(date.year);
-}
 
 void addObservances(std::vector<std::string>& lines, const DayReport& report) {
   if (report.observances.empty()) return;
@@ -105,16 +99,9 @@ void drawPage(const std::vector<std::string>& allLines) {
 
 }  // namespace
 
-std::string jewishDateLine(core::DayNumber day) {
-  const core::JewishDate date = core::jewishDateOf(day);
-  return std::string(WeekdayNames[static_cast<std::size_t>(core::weekdayOf(day))]) + ", " +
-         std::string(JewishMonthNames[static_cast<std::size_t>(date.slot)]) + " " + std::to_string(date.day) +
-         ", " + std::to_string(date.year);
-}
-
 std::vector<std::string> dayPageLines(core::DayNumber day, const CalendarSettings& settings) {
   std::vector<std::string> lines;
-  lines.push_back(gregorianLine(day) + " corresponds to: " + jewishDateLine(day));
+  lines.push_back(monthDayYearText(core::gregorianDateOf(day)) + " corresponds to: " + jewishDateLine(day));
   lines.push_back("At sunset begins: " + jewishDateLine(day + 1));
   const DayReport report =
       dayReportOf(core::gregorianDateOf(day), settings.israel, settings.place ? &*settings.place : nullptr);

@@ -9,10 +9,6 @@
 #include "core/calendar_core.h"
 #include "screens/month_days.h"
 
-// Returns: "Wed, Nisan 14, 5787", the Jewish date as the Gregorian-to-
-// Jewish screen writes it (Adar II as "AdarII").
-std::string jewishDateLine(core::DayNumber day);
-
 // Returns: the lines of the page, from the top of the frame's inside.
 std::vector<std::string> dayPageLines(core::DayNumber day, const CalendarSettings& settings);
 

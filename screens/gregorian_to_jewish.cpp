@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "readings/sabbath_times.h"
 #include "readings/sun_parameters.h"
+#include "screens/date_text.h"
 #include "screens/result_box.h"
 #include "screens/shared_prompts.h"
 #include "textui/toolkit.h"
@@ -41,12 +42,8 @@ void writeMonthList(bool leap) {
 }
 
 // "Mar 15, 2024 corresponds to: " and "Fri, AdarII 5, 5784"
-BoxLine dateLine(const core::GregorianDate& date, const core::JewishDate& jewish, std::int16_t weekday) {
-  return labelledLine(std::string(GregMonthNames[static_cast<std::size_t>(date.month)]) + " " +
-                          std::to_string(date.day) + ", " + std::to_string(date.year) + " corresponds to: ",
-                      std::string(WeekdayNames[static_cast<std::size_t>(weekday)]) + ", " +
-                          std::string(JewishMonthNames[static_cast<std::size_t>(jewish.slot)]) + " " +
-                          std::to_string(jewish.day) + ", " + std::to_string(jewish.year));
+BoxLine dateLine(const core::GregorianDate& date) {
+  return labelledLine(monthDayYearText(date) + " corresponds to: ", jewishDateLine(core::dayNumberOf(date)));
 }
 
 void append(std::vector<BoxLine>& lines, std::vector<BoxLine> more) {
@@ -119,7 +116,7 @@ core::JewishDate showJewishDateOfGregorian(const ScreenContext& context) {
   const bool timesKnown = sun.error == 0 && !sun.reading.problem;
   const EveningLines evening = timesKnown ? eveningLinesOf(sun.reading.place, day, context.israel) : EveningLines{};
 
-  std::vector<BoxLine> lines{dateLine(day, date, core::weekdayOf(dayNumber))};
+  std::vector<BoxLine> lines{dateLine(day)};
   append(lines, observanceBoxLines(day, context.israel));
   rememberJewishDate(date);
   append(lines, readingBoxLines(weekReadings(date, context.israel)));
