@@ -21,6 +21,12 @@
 
 std::string searchPath;
 
+void fillSearchPath() {
+  constexpr std::size_t searchPathLimit = 79;
+  const char* path = std::getenv("PATH");
+  searchPath = path == nullptr ? std::string() : std::string(path).substr(0, searchPathLimit);
+}
+
 namespace {
 
 constexpr char PathSeparator = ':';

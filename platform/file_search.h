@@ -6,6 +6,8 @@
 
 // The PATH value, cut to 79 characters, set at start-up.
 extern std::string searchPath;
+// searchPath from the PATH environment variable, cut to 79 characters.
+void fillSearchPath();
 
 // Where a file is looked for after the current directory and the user's
 // folder: in searchPath, then beside the running program and in the

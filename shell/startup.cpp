@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr std::size_t searchPathLimit = 79;
-
 // The year and the Jewish year offered first. A year whose Jewish year
 // does not fit 16 bits (a clock far in the future or the past) is offered
 // as the nearest supported year, never wrapped; any other year as it is.
@@ -50,11 +48,6 @@ void takeColourPreference() {
 }
 
 }  // namespace
-
-void fillSearchPath() {
-  const char* path = std::getenv("PATH");
-  searchPath = path == nullptr ? std::string() : std::string(path).substr(0, searchPathLimit);
-}
 
 void initialiseDefaults() {
   setNormalColour();

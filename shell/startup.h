@@ -8,8 +8,6 @@
 // until the program ends. Returns the exit status.
 int runOzek(int argc, char** argv);
 
-// searchPath from the PATH environment variable, cut to 79 characters.
-void fillSearchPath();
 // The entry defaults of CalendarState from today's date; normal colours,
 // whole screen as window.
 void initialiseDefaults();

@@ -2,7 +2,6 @@
 #include "tools/evening_now.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "core/solar.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t searchPathLimit = 79;
 constexpr std::size_t sunLineLimit = 4096;
 constexpr std::int64_t secondsPerDay = 86400;
 
@@ -31,8 +29,7 @@ struct SunFileFound {
 };
 
 SunFileFound readPlace() {
-  const char* path = std::getenv("PATH");
-  searchPath = path == nullptr ? std::string() : std::string(path).substr(0, searchPathLimit);
+  fillSearchPath();
   const std::string file = findDataFile(core::sunFileName, searchPath);
   if (file.empty()) return {{}, "--now needs ozek.sun (the current folder, ~/.config/ozek or along PATH): none found"};
   BoundedLineReader reader;
