@@ -1,13 +1,12 @@
 #include "shell/day_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <optional>
 
+#include "core/gregorian_months.h"
 #include "core/observances.h"
 #include "core/sun_file.h"
 #include "platform/file_search.h"
@@ -15,6 +14,7 @@
 #include "readings/day_report.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
+#include "shell/command_output.h"
 #include "shell/option_words.h"
 #include "shell/startup.h"
 #include "shell/times_place.h"
@@ -36,13 +36,6 @@ int numberOf(std::string_view digits) {
   return value;
 }
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysIn(int year, int month) {
-  constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeap(year) ? 29 : lengths[month - 1];
-}
-
 bool inRange(int year) {
   return year >= core::firstObservanceGregorianYear && year <= core::lastObservanceGregorianYear;
 }
@@ -53,7 +46,8 @@ std::string takeDate(std::string_view word, DayRequest& request) {
                       isDigits(word.substr(5, 2)) && isDigits(word.substr(8, 2));
   if (!shaped) return "--day: not a date: " + std::string(word) + " (" + std::string(dateForm) + ")";
   const int year = numberOf(word.substr(0, 4)), month = numberOf(word.substr(5, 2)), day = numberOf(word.substr(8, 2));
-  if (month < 1 || month > 12 || day < 1 || day > daysIn(year, month))
+  if (!isValidGregorianDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                            static_cast<std::int16_t>(day)))
     return "--day: no such date: " + std::string(word);
   if (!inRange(year)) return "--day: date out of range: " + std::string(word) + " (" + std::string(dateForm) + ")";
   request.date = {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), static_cast<std::int16_t>(day)};
@@ -65,12 +59,6 @@ std::string takeFormat(std::string_view word, DayRequest& request) {
   else if (word == "json") request.format = DayFormat::Json;
   else return "--day: unknown format: " + std::string(word) + " (text or json)";
   return {};
-}
-
-void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
-
-bool writeAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
 }  // namespace
@@ -111,10 +99,7 @@ int runDayCommand(std::span<const std::string_view> parameters) {
     else
       parse.error = "--day: today is outside 1583-3239; give a date (" + std::string(dateForm) + ")";
   }
-  if (!parse.error.empty()) {
-    warn(parse.error);
-    return 1;
-  }
+  if (!parse.error.empty()) return commandFailure(parse.error);
   std::optional<core::Place> place;
   if (parse.request.placeName.empty()) {
     place = placeForTimes();
@@ -125,7 +110,5 @@ int runDayCommand(std::span<const std::string_view> parameters) {
   const DayReport report = dayReportOf(parse.request.date, parse.request.israel, place ? &*place : nullptr);
   const std::string text =
       parse.request.format == DayFormat::Json ? dayReportJson(report) : dayReportText(report);
-  if (writeAll(stdout, text)) return 0;
-  warn(std::string("cannot write the day: ") + std::strerror(errno));
-  return 1;
+  return printCommandOutput(text, "the day");
 }

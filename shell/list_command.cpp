@@ -1,18 +1,16 @@
 #include "shell/list_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/calendar_core.h"
 #include "core/observances.h"
-#include "platform/broken_pipe.h"
 #include "readings/timed_events.h"
 #include "readings/weekly_portion.h"
 #include "textui/listed_days_merge.h"
+#include "shell/command_output.h"
 #include "shell/option_words.h"
 #include "shell/times_place.h"
 
@@ -57,10 +55,6 @@ std::vector<ListedDay> weeklyPortions(core::DayNumber first, core::DayNumber las
                       core::categoryName(core::ObservanceCategory::Parsha), {}, std::nullopt});
   }
   return days;
-}
-
-bool writeAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
 std::time_t listStamp() {
@@ -134,8 +128,7 @@ std::string listCalendarName(const ListRequest& request) {
 int runListCommand(std::span<const std::string_view> parameters) {
   const ListParse parse = parseListRequest(parameters);
   if (!parse.error.empty()) {
-    std::fprintf(stderr, "ozek: %s\n", parse.error.c_str());
-    return 1;
+    return commandFailure(parse.error);
   }
   std::vector<ListedDay> timed;
   ListZone zone;
@@ -155,8 +148,5 @@ int runListCommand(std::span<const std::string_view> parameters) {
   const std::vector<ListedDay> days = listedDays(parse.request, timed);
   const std::string text =
       listBytes(parse.request.format, days, listCalendarName(parse.request), listStamp(), zone);
-  if (writeAll(stdout, text)) return 0;
-  if (errno == EPIPE) endForBrokenPipe();  // the reader has gone: quietly, as by SIGPIPE
-  std::fprintf(stderr, "ozek: cannot write the list: %s\n", std::strerror(errno));
-  return 1;
+  return printCommandOutput(text, "the list");
 }

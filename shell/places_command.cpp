@@ -1,14 +1,13 @@
 #include "shell/places_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-#include "platform/broken_pipe.h"
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
+#include "shell/command_output.h"
 #include "shell/option_words.h"
+#include "textui/json_text.h"
 
 namespace {
 
@@ -38,25 +37,6 @@ std::string degrees(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4f", value);
   return text;
-}
-
-// A JSON string: the text's UTF-8 as it is, quotes, backslashes and
-// control characters escaped.
-std::string jsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      (json += '\\') += c;
-    } else if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
 }
 
 std::string textTable(const std::vector<const core::Town*>& towns) {
@@ -99,10 +79,6 @@ std::string jsonArray(const std::vector<const core::Town*>& towns) {
   return json + (towns.empty() ? "]\n" : "\n]\n");
 }
 
-bool writeAll(std::FILE* stream, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
-}
-
 }  // namespace
 
 bool asksForPlaces(std::span<const std::string_view> parameters) {
@@ -132,25 +108,13 @@ std::string placesText(const std::vector<const core::Town*>& towns, PlacesFormat
 
 int runPlacesCommand(std::span<const std::string_view> parameters) {
   const PlacesParse parse = parsePlacesRequest(parameters);
-  if (!parse.error.empty()) {
-    std::fprintf(stderr, "ozek: %s\n", parse.error.c_str());
-    return 1;
-  }
+  if (!parse.error.empty()) return commandFailure(parse.error);
   const TownFile file = readTownFile();
-  if (file.error != 0) {
-    std::fprintf(stderr, "ozek: cannot read the list of places %s: %s\n", file.path.c_str(),
-                 fileErrorReason(file.error).c_str());
-    return 1;
-  }
+  if (file.error != 0)
+    return commandFailure("cannot read the list of places " + file.path + ": " + fileErrorReason(file.error));
   std::vector<const core::Town*> towns;
   for (std::size_t position : core::searchTowns(file.list, parse.request.query, mostPlacesShown))
     towns.push_back(&file.list.towns[position]);
-  if (towns.empty()) {
-    std::fprintf(stderr, "ozek: no place named \"%s\"\n", parse.request.query.c_str());
-    return 1;
-  }
-  if (writeAll(stdout, placesText(towns, parse.request.format))) return 0;
-  if (errno == EPIPE) endForBrokenPipe();  // the reader has gone: quietly, as by SIGPIPE
-  std::fprintf(stderr, "ozek: cannot write the places: %s\n", std::strerror(errno));
-  return 1;
+  if (towns.empty()) return commandFailure("no place named \"" + parse.request.query + "\"");
+  return printCommandOutput(placesText(towns, parse.request.format), "the places");
 }

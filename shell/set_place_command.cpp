@@ -1,16 +1,14 @@
 #include "shell/set_place_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "platform/file_search.h"
-#include "platform/broken_pipe.h"
 #include "platform/regular_file.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
+#include "shell/command_output.h"
 #include "shell/startup.h"
 
 namespace {
@@ -32,11 +30,6 @@ std::string queryOf(std::span<const std::string_view> parameters, std::string& e
   return query;
 }
 
-int fail(const std::string& message) {
-  std::fprintf(stderr, "ozek: %s\n", message.c_str());
-  return 1;
-}
-
 }  // namespace
 
 bool asksToSetPlace(std::span<const std::string_view> parameters) {
@@ -46,21 +39,17 @@ bool asksToSetPlace(std::span<const std::string_view> parameters) {
 int runSetPlaceCommand(std::span<const std::string_view> parameters) {
   std::string error;
   const std::string query = queryOf(parameters, error);
-  if (!error.empty()) return fail(error);
+  if (!error.empty()) return commandFailure(error);
   const PlaceByName chosen = placeByName(query, static_cast<long long>(std::time(nullptr)));
-  if (!chosen.place) return fail(chosen.error);
+  if (!chosen.place) return commandFailure(chosen.error);
   if (!chosen.notice.empty()) std::fprintf(stderr, "ozek: %s\n", chosen.notice.c_str());
 
   fillSearchPath();
   const std::string path = sunFileToSet();
-  if (path.empty()) return fail("no folder for the user's settings (HOME and XDG_CONFIG_HOME are unset)");
+  if (path.empty()) return commandFailure("no folder for the user's settings (HOME and XDG_CONFIG_HOME are unset)");
   const std::string text = sunFileTextFor(path, *chosen.place);
   if (int failure = writeSunFile(path, text))
-    return fail("cannot write " + fullPathOf(path) + ": " + fileErrorReason(failure));
+    return commandFailure("cannot write " + fullPathOf(path) + ": " + fileErrorReason(failure));
   const std::string said = "Wrote " + fullPathOf(path) + " for " + chosen.title + ":\n" + text;
-  if (std::fwrite(said.data(), 1, said.size(), stdout) != said.size() || std::fflush(stdout) != 0) {
-    if (errno == EPIPE) endForBrokenPipe();  // written all the same; the reader has gone
-    return fail(std::string("cannot write the answer: ") + std::strerror(errno));
-  }
-  return 0;
+  return printCommandOutput(said, "the answer");  // the file is written even when this is not
 }
