@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 
 #include "core/gregorian_months.h"
 #include "core/observances.h"
-#include "core/sun_file.h"
-#include "platform/file_search.h"
 #include "platform/system_date.h"
 #include "readings/day_report.h"
-#include "readings/sun_parameters.h"
-#include "readings/town_file.h"
 #include "shell/command_output.h"
 #include "shell/option_words.h"
-#include "shell/startup.h"
 #include "shell/times_place.h"
 
 namespace {
