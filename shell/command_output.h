@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+// The form of an answer that is not a list ("--format text|json"): for
+// people, or for programs.
+enum class AnswerFormat { Text, Json };
+inline constexpr std::string_view answerFormatNames[] = {"text", "json"};  // in the order of AnswerFormat
+
 // Prints "ozek: message" on standard error.
 // Returns: 1, the exit status of a command that failed.
 int commandFailure(const std::string& message);

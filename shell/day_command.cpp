@@ -10,14 +10,18 @@
 #include "platform/system_date.h"
 #include "readings/day_report.h"
 #include "shell/command_output.h"
-#include "shell/option_words.h"
+#include "shell/command_options.h"
 #include "shell/times_place.h"
 
 namespace {
 
 constexpr std::string_view dayFlag = "--day";
-constexpr std::string_view formatFlag = "--format";
-constexpr std::string_view placeFlag = "--place";
+constexpr CommandOption dayOptions[] = {
+    {.name = "--israel"},
+    {.name = "--format", .value = "a format", .choices = answerFormatNames},
+    {.name = "--place", .value = "the name of a place"},
+};
+constexpr CommandSyntax daySyntax{.command = dayFlag, .options = dayOptions};
 constexpr std::string_view dateForm = "YYYY-MM-DD, a date of 1583-3239";
 
 bool isDigits(std::string_view word) {
@@ -48,10 +52,16 @@ std::string takeDate(std::string_view word, DayRequest& request) {
   return {};
 }
 
-std::string takeFormat(std::string_view word, DayRequest& request) {
-  if (word == "text") request.format = DayFormat::Text;
-  else if (word == "json") request.format = DayFormat::Json;
-  else return "--day: unknown format: " + std::string(word) + " (text or json)";
+// Sets what the word asks for; returns the error, or empty.
+std::string takeDayWord(const CommandWord& word, DayRequest& request, bool& haveDate) {
+  if (word.option == "--israel") request.israel = true;
+  else if (word.option == "--format") request.format = static_cast<AnswerFormat>(word.choice);
+  else if (word.option == "--place") request.placeName = word.text;
+  else if (haveDate) return "--day: one date only: " + std::string(word.text);
+  else {
+    haveDate = true;
+    return takeDate(word.text, request);
+  }
   return {};
 }
 
@@ -63,24 +73,11 @@ bool asksForDay(std::span<const std::string_view> parameters) {
 
 DayParse parseDayRequest(std::span<const std::string_view> parameters) {
   DayParse parse;
-  DayRequest& request = parse.request;
+  const CommandWords read = readCommandWords(parameters, daySyntax);
   bool haveDate = false;
-  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
-    const std::string_view word = parameters[i];
-    if (word == dayFlag) continue;
-    if (word == "--israel") request.israel = true;
-    else if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
-      parse.error = format.missing ? "--day: --format needs a format (text or json)" : takeFormat(format.value, request);
-    } else if (const OptionValue place = takeOptionValue(parameters, i, placeFlag); place.matched) {
-      if (place.missing) parse.error = "--day: --place needs the name of a place";
-      else request.placeName = place.value;
-    } else if (word.starts_with("-")) parse.error = "--day: unknown option: " + std::string(word);
-    else if (haveDate) parse.error = "--day: one date only: " + std::string(word);
-    else {
-      parse.error = takeDate(word, request);
-      haveDate = true;
-    }
-  }
+  for (std::size_t i = 0; i < read.words.size() && parse.error.empty(); ++i)
+    parse.error = takeDayWord(read.words[i], parse.request, haveDate);
+  if (parse.error.empty()) parse.error = read.error;
   return parse;
 }
 
@@ -103,6 +100,6 @@ int runDayCommand(std::span<const std::string_view> parameters) {
   }
   const DayReport report = dayReportOf(parse.request.date, parse.request.israel, place ? &*place : nullptr);
   const std::string text =
-      parse.request.format == DayFormat::Json ? dayReportJson(report) : dayReportText(report);
+      parse.request.format == AnswerFormat::Json ? dayReportJson(report) : dayReportText(report);
   return printCommandOutput(text, "the day");
 }

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "core/calendar_core.h"
-
-enum class DayFormat { Text, Json };
+#include "shell/command_output.h"
 
 struct DayRequest {
   core::GregorianDate date;  // {0, 0, 0}: today by the system clock
   bool israel = false;
-  DayFormat format = DayFormat::Text;
+  AnswerFormat format = AnswerFormat::Text;
   std::string placeName;  // --place NAME: a town of the list of places, in place of ozek.sun's
 };
 

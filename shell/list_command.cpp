@@ -11,13 +11,21 @@
 #include "readings/weekly_portion.h"
 #include "textui/listed_days_merge.h"
 #include "shell/command_output.h"
-#include "shell/option_words.h"
+#include "shell/command_options.h"
 #include "shell/times_place.h"
 
 namespace {
 
 constexpr std::string_view listFlag = "--list";
-constexpr std::string_view formatFlag = "--format";
+constexpr CommandOption listOptions[] = {
+    {.name = "--israel"},
+    {.name = "--omer"},
+    {.name = "--sedra"},
+    {.name = "--times"},
+    {.name = "--place", .value = "the name of a place"},
+    {.name = "--format", .value = "a format", .choices = listFormatNames},
+};
+constexpr CommandSyntax listSyntax{.command = listFlag, .options = listOptions};
 constexpr std::string_view yearRange = "a Gregorian year 1583-3239 or a Jewish year 5344-7000";
 constexpr std::int16_t firstJewishListYear = 5344;
 
@@ -39,10 +47,19 @@ std::string takeYear(std::string_view word, ListRequest& request) {
   return {};
 }
 
-std::string takeFormat(std::string_view word, ListRequest& request) {
-  const std::optional<ListFormat> format = listFormatNamed(word);
-  if (!format) return "--list: unknown format: " + std::string(word) + " (text, csv, ics or json)";
-  request.format = *format;
+// Sets what the word asks for; returns the error, or empty.
+std::string takeListWord(const CommandWord& word, ListRequest& request, bool& haveYear) {
+  if (word.option == "--israel") request.israel = true;
+  else if (word.option == "--omer") request.omer = true;
+  else if (word.option == "--sedra") request.sedra = true;
+  else if (word.option == "--times") request.times = true;
+  else if (word.option == "--place") request.placeName = word.text;
+  else if (word.option == "--format") request.format = static_cast<ListFormat>(word.choice);
+  else if (haveYear) return "--list: one year only: " + std::string(word.text);
+  else {
+    haveYear = true;
+    return takeYear(word.text, request);
+  }
   return {};
 }
 
@@ -71,30 +88,13 @@ bool asksForList(std::span<const std::string_view> parameters) {
 
 ListParse parseListRequest(std::span<const std::string_view> parameters) {
   ListParse parse;
-  ListRequest& request = parse.request;
+  const CommandWords read = readCommandWords(parameters, listSyntax);
   bool haveYear = false;
-  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
-    const std::string_view word = parameters[i];
-    if (word == listFlag) continue;
-    if (word == "--israel") request.israel = true;
-    else if (word == "--omer") request.omer = true;
-    else if (word == "--sedra") request.sedra = true;
-    else if (word == "--times") request.times = true;
-    else if (const OptionValue place = takeOptionValue(parameters, i, "--place"); place.matched) {
-      if (place.missing) parse.error = "--list: --place needs the name of a place";
-      else request.placeName = place.value;
-    } else if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
-      parse.error = format.missing ? "--list: --format needs a format (text, csv, ics or json)"
-                                   : takeFormat(format.value, request);
-    } else if (word.starts_with("-")) parse.error = "--list: unknown option: " + std::string(word);
-    else if (haveYear) parse.error = "--list: one year only: " + std::string(word);
-    else {
-      parse.error = takeYear(word, request);
-      haveYear = true;
-    }
-  }
+  for (std::size_t i = 0; i < read.words.size() && parse.error.empty(); ++i)
+    parse.error = takeListWord(read.words[i], parse.request, haveYear);
+  if (parse.error.empty()) parse.error = read.error;
   if (parse.error.empty() && !haveYear) parse.error = "--list needs a year (" + std::string(yearRange) + ")";
-  if (!request.placeName.empty()) request.times = true;
+  if (!parse.request.placeName.empty()) parse.request.times = true;
   return parse;
 }
 

@@ -6,20 +6,15 @@
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
 #include "shell/command_output.h"
-#include "shell/option_words.h"
 #include "textui/json_text.h"
 
 namespace {
 
 constexpr std::string_view placesFlag = "--places";
-constexpr std::string_view formatFlag = "--format";
-
-std::string takeFormat(std::string_view word, PlacesRequest& request) {
-  if (word == "text") request.format = PlacesFormat::Text;
-  else if (word == "json") request.format = PlacesFormat::Json;
-  else return "--places: unknown format: " + std::string(word) + " (text or json)";
-  return {};
-}
+constexpr CommandOption placesOptions[] = {
+    {.name = "--format", .value = "a format", .choices = answerFormatNames},
+};
+constexpr CommandSyntax placesSyntax{.command = placesFlag, .options = placesOptions, .dashIsWord = true};
 
 // The characters of a UTF-8 text (its bytes less those that continue one).
 std::size_t charactersOf(std::string_view text) {
@@ -85,25 +80,27 @@ bool asksForPlaces(std::span<const std::string_view> parameters) {
   return std::find(parameters.begin(), parameters.end(), placesFlag) != parameters.end();
 }
 
+std::string placeQueryOf(const CommandWords& read, std::string_view command, std::string& error) {
+  std::string query;
+  for (const CommandWord& word : read.words)
+    if (word.option.empty()) query += (query.empty() ? "" : " ") + std::string(word.text);
+  error = read.error;
+  if (error.empty() && query.find_first_not_of(" \t") == std::string::npos)
+    error = std::string(command) + " needs the name of a place (\"ozek " + std::string(command) + " Jerusalem\")";
+  return query;
+}
+
 PlacesParse parsePlacesRequest(std::span<const std::string_view> parameters) {
   PlacesParse parse;
-  PlacesRequest& request = parse.request;
-  for (std::size_t i = 0; i < parameters.size() && parse.error.empty(); ++i) {
-    const std::string_view word = parameters[i];
-    if (word == placesFlag) continue;
-    if (const OptionValue format = takeOptionValue(parameters, i, formatFlag); format.matched) {
-      parse.error =
-          format.missing ? "--places: --format needs a format (text or json)" : takeFormat(format.value, request);
-    } else if (word.starts_with("-") && word.size() > 1) parse.error = "--places: unknown option: " + std::string(word);
-    else request.query += (request.query.empty() ? "" : " ") + std::string(word);
-  }
-  if (parse.error.empty() && request.query.find_first_not_of(" \t") == std::string::npos)
-    parse.error = "--places needs the name of a place (\"ozek --places Jerusalem\")";
+  const CommandWords read = readCommandWords(parameters, placesSyntax);
+  for (const CommandWord& word : read.words)
+    if (word.option == "--format") parse.request.format = static_cast<AnswerFormat>(word.choice);
+  parse.request.query = placeQueryOf(read, placesFlag, parse.error);
   return parse;
 }
 
-std::string placesText(const std::vector<const core::Town*>& towns, PlacesFormat format) {
-  return format == PlacesFormat::Json ? jsonArray(towns) : textTable(towns);
+std::string placesText(const std::vector<const core::Town*>& towns, AnswerFormat format) {
+  return format == AnswerFormat::Json ? jsonArray(towns) : textTable(towns);
 }
 
 int runPlacesCommand(std::span<const std::string_view> parameters) {

@@ -8,27 +8,16 @@
 #include "platform/regular_file.h"
 #include "readings/sun_parameters.h"
 #include "readings/town_file.h"
+#include "shell/command_options.h"
 #include "shell/command_output.h"
+#include "shell/places_command.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr std::string_view setPlaceFlag = "--set-place";
 
-std::string queryOf(std::span<const std::string_view> parameters, std::string& error) {
-  std::string query;
-  for (std::string_view word : parameters) {
-    if (word == setPlaceFlag) continue;
-    if (word.starts_with("-") && word.size() > 1) {
-      error = "--set-place: unknown option: " + std::string(word);
-      return {};
-    }
-    query += (query.empty() ? "" : " ") + std::string(word);
-  }
-  if (query.find_first_not_of(" \t") == std::string::npos)
-    error = "--set-place needs the name of a place (\"ozek --set-place Jerusalem\")";
-  return query;
-}
+constexpr CommandSyntax setPlaceSyntax{.command = setPlaceFlag, .options = {}, .dashIsWord = true};
 
 }  // namespace
 
@@ -38,7 +27,7 @@ bool asksToSetPlace(std::span<const std::string_view> parameters) {
 
 int runSetPlaceCommand(std::span<const std::string_view> parameters) {
   std::string error;
-  const std::string query = queryOf(parameters, error);
+  const std::string query = placeQueryOf(readCommandWords(parameters, setPlaceSyntax), setPlaceFlag, error);
   if (!error.empty()) return commandFailure(error);
   const PlaceByName chosen = placeByName(query, static_cast<long long>(std::time(nullptr)));
   if (!chosen.place) return commandFailure(chosen.error);

@@ -166,14 +166,6 @@ ListedDay listedDay(const core::Observance& observance) {
           core::categoryName(observance.category), std::string(observance.note), std::nullopt};
 }
 
-std::optional<ListFormat> listFormatNamed(std::string_view name) {
-  if (name == "text") return ListFormat::Text;
-  if (name == "csv") return ListFormat::Csv;
-  if (name == "ics") return ListFormat::ICalendar;
-  if (name == "json") return ListFormat::Json;
-  return std::nullopt;
-}
-
 std::string listedDayDescription(const ListedDay& day) {
   if (day.time)
     return jewishDateWords(day.jewish) + ", at " + twelveHourText(*day.time) + " " + day.time->abbreviation + ".";

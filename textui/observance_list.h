@@ -46,9 +46,8 @@ ListedDay listedDay(const core::Observance& observance);
 
 enum class ListFormat { Text, Csv, ICalendar, Json };
 
-// Returns: the format named "text", "csv", "ics" or "json"; nothing for
-// any other word.
-std::optional<ListFormat> listFormatNamed(std::string_view name);
+// The formats' names, in the order of ListFormat.
+inline constexpr std::string_view listFormatNames[] = {"text", "csv", "ics", "json"};
 
 // Returns: a line per entry: the ISO date, the weekday, the Jewish date
 // and the name, in aligned columns; "\n" line ends. When any entry is
