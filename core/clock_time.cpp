@@ -1,6 +1,42 @@
 #include "core/clock_time.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+constexpr std::int64_t secondsPerMinute = 60;
+
+}  // namespace
+
+std::int64_t universalSecondsOf(core::UniversalMinutes moment) {
+  const auto minutes = static_cast<std::int64_t>(std::llround(moment));
+  return (minutes - static_cast<std::int64_t>(unixEpochDay) * (secondsPerDay / secondsPerMinute)) *
+         secondsPerMinute;
+}
+
+std::int32_t standardSecondsEast(const core::Place& place) {
+  return static_cast<std::int32_t>(std::lround(place.standardOffset * 3600));
+}
+
+LocalTime localTimeAt(std::int64_t universalSeconds, std::int32_t secondsEast, std::string abbreviation) {
+  const std::int64_t local = universalSeconds + secondsEast;
+  std::int64_t days = local / secondsPerDay;
+  std::int64_t second = local % secondsPerDay;
+  if (second < 0) {
+    second += secondsPerDay;
+    --days;
+  }
+  return LocalTime{core::gregorianDateOf(static_cast<core::DayNumber>(days + unixEpochDay)),
+                   static_cast<std::int32_t>(second), secondsEast, std::move(abbreviation)};
+}
+
+std::int64_t universalSecondsOf(const LocalTime& time) {
+  const core::DayNumber days = core::dayNumberOf(time.date) - unixEpochDay;
+  return static_cast<std::int64_t>(days) * secondsPerDay + time.secondOfDay - time.secondsEast;
+}
 
 std::string isoDateTime(const LocalTime& time) {
   const std::int32_t offset = time.secondsEast < 0 ? -time.secondsEast : time.secondsEast;

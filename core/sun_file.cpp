@@ -243,7 +243,7 @@ SunFileReading sunFileOf(const std::vector<std::string>& lines) {
   place.standardOffset = -zoneHours;
   place.zoneAbbreviation = std::string(lineAt(4));
   place.zone = withoutSurroundingBlanks(lineAt(5));
-  const std::size_t settingsEnd = std::min(lines.size(), std::size_t{6} + settingLineLimit);
+  const std::size_t settingsEnd = std::min(lines.size(), sunFileLines);
   for (std::size_t index = 6; index < settingsEnd; ++index) {
     place.settings = withSettingLine(std::move(place.settings), lines[index]);
     reading.settingLines.push_back(lines[index]);

@@ -16,17 +16,27 @@
 // latitude beyond 90 degrees, a longitude on the far side of Greenwich
 // from its zone) is a problem of the file, and no time is worked out
 // from it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/place.h"
+#include "core/sun_settings.h"
 
 namespace core {
 
 // The file's name, as messages write it.
 inline constexpr std::string_view sunFileName = "ozek.sun";
+
+// The lines of the file that are read: the six values and the settings.
+inline constexpr std::size_t sunFileLines = 6 + settingLineLimit;
+
+// A line of the file longer than this stops the reading (the file is not
+// one of ours): its rest, perhaps gigabytes without a line end, is never
+// read.
+inline constexpr std::size_t sunLineLimit = 4096;
 
 struct SunFileReading {
   Place place;  // the lines as read; the numbers of a line with a problem as read too
@@ -41,8 +51,8 @@ struct SunFileReading {
 };
 
 // lines: the file's lines without their line ends, in order; the first
-// six are the values (missing ones read as empty), the next
-// settingLineLimit the settings, any after them are passed over.
+// six are the values (missing ones read as empty), the rest, up to
+// sunFileLines, the settings; any after them are passed over.
 SunFileReading sunFileOf(const std::vector<std::string>& lines);
 
 // Returns: the text of an ozek.sun for place: its five lines in the

@@ -10,11 +10,6 @@
 inline constexpr double radiansPerHour = 0.261799;
 inline constexpr double radiansPerDegree = 0.0174533;
 
-// A line of the file longer than this stops the reading (the file is not
-// one of ours): its rest, perhaps gigabytes without a line end, is never
-// read.
-inline constexpr std::size_t sunLineLimit = 4096;
-
 struct SunFileRead {
   int error = 0;                 // 0, or why the file could not be read
   core::SunFileReading reading;  // when error is 0
@@ -23,5 +18,5 @@ struct SunFileRead {
 // Reads the file at path from the start: its six lines (missing ones read
 // as empty) and the settings after them.
 // Returns: the reading, or the error number when the file cannot be
-// opened or read, LineTooLong for a line of more than sunLineLimit bytes.
+// opened or read, LineTooLong for a line of more than core::sunLineLimit bytes.
 SunFileRead readSunFile(const std::string& path);

@@ -45,11 +45,6 @@ std::string icalendarLocal(const core::GregorianDate& date, std::int64_t secondO
   return text;
 }
 
-std::int64_t universalSecondsOf(const LocalTime& time) {
-  const core::DayNumber days = core::dayNumberOf(time.date) - core::dayNumberOf(core::GregorianDate{1970, 1, 1});
-  return static_cast<std::int64_t>(days) * 86400 + time.secondOfDay - time.secondsEast;
-}
-
 // "-0400", "+0530": an offset as an iCalendar UTC-OFFSET.
 std::string icalendarOffset(std::int32_t secondsEast) {
   const std::int32_t size = secondsEast < 0 ? -secondsEast : secondsEast;
@@ -65,15 +60,8 @@ std::string icalendarOffset(std::int32_t secondsEast) {
 
 // The clock's local date and time at a moment, in the clock's offset.
 std::string icalendarLocalAt(std::int64_t universalSeconds, std::int32_t secondsEast) {
-  const std::int64_t local = universalSeconds + secondsEast;
-  std::int64_t days = local / 86400, second = local % 86400;
-  if (second < 0) {
-    second += 86400;
-    --days;
-  }
-  return icalendarLocal(core::gregorianDateOf(static_cast<core::DayNumber>(
-                            days + core::dayNumberOf(core::GregorianDate{1970, 1, 1}))),
-                        second);
+  const LocalTime time = localTimeAt(universalSeconds, secondsEast, {});
+  return icalendarLocal(time.date, time.secondOfDay);
 }
 
 std::string onsetLines(const ZoneClock& from, const ZoneClock& to, std::int64_t moment) {
