@@ -4,10 +4,10 @@
 // minor and the modern days, and on request the days of the Omer; in the
 // calendar kept in the Diaspora or in Israel.
 //
-// The days are one table (observance_table.cpp): a name, a category, a
-// date in the year, one of a few named rules that move a day (a fast off
-// the Sabbath, a Sabbath found from a date), where the day is kept, and
-// the first year it is kept. The functions here apply the table to a
+// The days are one table (observances.cpp): a name, a category, a date
+// in the year, one of a few named rules that move a day (a fast off the
+// Sabbath, a Sabbath found from a date), whether work is set aside on it,
+// where the day is kept, and the first year it is kept. The functions here apply the table to a
 // year and return what it gives, in order of day and, on one day, in the
 // order of the table.
 #include <cstdint>
@@ -78,5 +78,13 @@ std::vector<Observance> gregorianMonthObservances(std::int16_t year, std::int16_
 // Preconditions: day lies within the Jewish years above.
 // Returns: the observances of that one day.
 std::vector<Observance> observancesOn(DayNumber day, ObservanceOptions options);
+
+// Preconditions: as observancesOn.
+// Returns: whether the day is a festival day (yom tov), on which work is
+// set aside as on the Sabbath: Rosh Hashanah, Yom Kippur, the first and
+// last days of Succoth (Sh'mini Atzeret) and Pesach, and Shavuot; in the
+// Diaspora, which keeps each pilgrim festival's first and last days
+// twice, its second days too.
+bool isFestivalDay(DayNumber day, bool israel);
 
 }  // namespace core

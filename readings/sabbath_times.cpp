@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/festival_days.h"
 #include "core/molad_time.h"
+#include "core/observances.h"
 #include "readings/local_time.h"
 #include "readings/place_position.h"
 
@@ -22,7 +22,7 @@ std::string_view labelOf(EveningRule rule) {
 }
 
 bool isRestDay(core::DayNumber day, bool israel) {
-  return core::weekdayOf(day) == saturday || core::isFestivalDay(core::jewishDateOf(day), israel);
+  return core::weekdayOf(day) == saturday || core::isFestivalDay(day, israel);
 }
 
 std::optional<core::UniversalMinutes> sunsetOf(const PlacePosition& position, core::DayNumber day) {
