@@ -86,17 +86,7 @@ std::string cp437ToUtf8(std::string_view text) {
   std::string utf8;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const char32_t glyph = byte < 0x80 ? byte : cp437Glyph(byte);  // ASCII stays itself
-    if (glyph < 0x80) {
-      utf8 += static_cast<char>(glyph);
-    } else if (glyph < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (glyph >> 6));
-      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (glyph >> 12));
-      utf8 += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
-    }
+    appendUtf8(utf8, byte < 0x80 ? byte : cp437Glyph(byte));  // ASCII stays itself
   }
   return utf8;
 }
@@ -140,24 +130,13 @@ void appendUtf8(std::string& text, char32_t character) {
 std::string utf8ToCp437(std::string_view text) {
   std::string cp437;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {  // ASCII stays itself
-      cp437 += static_cast<char>(lead);
-      ++i;
+    if (static_cast<unsigned char>(text[i]) < 0x80) {  // ASCII stays itself
+      cp437 += text[i++];
       continue;
     }
     // A sequence cut short, or a byte that begins none, is one '?'.
-    const std::size_t length = sequenceLength(lead);
-    char32_t glyph = lead & (0x7F >> length);
-    bool whole = length > 1 && i + length <= text.size();
-    for (std::size_t k = 1; whole && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      whole = (next & 0xC0) == 0x80;
-      glyph = (glyph << 6) | (next & 0x3F);
-    }
-    const int character = whole ? cp437Character(glyph) : -1;
+    const int character = cp437Character(nextUtf8Character(text, i));
     cp437 += character >= 0 ? static_cast<char>(character) : '?';
-    i += whole ? length : 1;
   }
   return cp437;
 }
