@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/regular_file.h"
@@ -31,6 +33,19 @@ bool fill(BoundedLineReader& reader) {
 void dropLineEndReturn(std::string& line, bool lastWasReturn, std::size_t seen,
                        std::size_t capacity) {
   if (lastWasReturn && seen <= capacity && !line.empty()) line.pop_back();
+}
+
+// Room for the kept text of a file of the size it has now (no more than a
+// mebibyte: a huge file keeps no more than its lines' starts), so that the
+// text is not copied again as it grows.
+void reserveForFile(const BoundedLineReader& reader, KeptLines& kept, std::size_t capacity,
+                    std::size_t maxLines) {
+  struct stat status {};
+  if (::fstat(reader.descriptor, &status) != 0 || status.st_size <= 0) return;
+  const auto size = static_cast<std::size_t>(status.st_size);
+  const std::size_t mostKept = maxLines < SIZE_MAX / (capacity + 1) ? (maxLines + 1) * capacity : SIZE_MAX;
+  kept.text.reserve(kept.text.size() + std::min({size, mostKept, std::size_t{1} << 20}));
+  kept.ends.reserve(kept.ends.size() + std::min({size / 16 + 1, maxLines + 1, std::size_t{1} << 14}));
 }
 
 }  // namespace
@@ -77,6 +92,43 @@ LinePart appendLinePart(std::string_view available, std::string& line, std::size
   const std::size_t length = std::min(available.find('\n'), available.size());
   if (line.size() < capacity) line.append(available.data(), std::min(length, capacity - line.size()));
   return {available.substr(0, length), length < available.size()};
+}
+
+bool readKeptLines(BoundedLineReader& reader, KeptLines& kept, std::size_t capacity,
+                   std::size_t maxLines) {
+  std::size_t lineStart = kept.text.size();  // where the open line's kept text starts
+  std::size_t seen = 0;                      // bytes of the open line, kept or skipped
+  bool open = false;                         // bytes of a line came after the last line end
+  bool lastWasReturn = false;
+  reserveForFile(reader, kept, capacity, maxLines);
+  auto endLine = [&] {
+    dropLineEndReturn(kept.text, lastWasReturn && kept.text.size() > lineStart, seen, capacity);
+    kept.ends.push_back(kept.text.size());
+    lineStart = kept.text.size();
+    seen = 0;
+    open = lastWasReturn = false;
+  };
+  while (kept.ends.size() <= maxLines) {
+    if (reader.start == reader.end && !fill(reader)) break;
+    const char* from = reader.buffer.data() + reader.start;
+    const std::size_t available = reader.end - reader.start;
+    const char* feed = static_cast<const char*>(std::memchr(from, '\n', available));
+    const std::size_t length = feed != nullptr ? static_cast<std::size_t>(feed - from) : available;
+    const std::size_t keptSoFar = kept.text.size() - lineStart;
+    if (keptSoFar < capacity) kept.text.append(from, std::min(length, capacity - keptSoFar));
+    if (length > 0) lastWasReturn = from[length - 1] == '\r';
+    seen += length;
+    open = true;
+    reader.start += length + (feed != nullptr);
+    if (seen > reader.lineLimit) {
+      reader.error = LineTooLong;
+      return false;
+    }
+    if (feed != nullptr) endLine();
+  }
+  if (reader.error != 0) return false;
+  if (open && kept.ends.size() <= maxLines) endLine();
+  return true;
 }
 
 void closeBoundedLines(BoundedLineReader& reader) {

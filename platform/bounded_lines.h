@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The most a line of the program's text files keeps.
 inline constexpr std::size_t TextLineCapacity = 255;
@@ -43,6 +44,20 @@ bool readBoundedLine(BoundedLineReader& reader, std::string& line,
                      std::size_t capacity = TextLineCapacity);
 
 void closeBoundedLines(BoundedLineReader& reader);
+
+// Lines kept back to back: their text, and where each ends in it.
+struct KeptLines {
+  std::string text;
+  std::vector<std::size_t> ends;
+};
+
+// The lines readBoundedLine would give, each cut to capacity characters,
+// added to kept until it holds more than maxLines lines or the file ends;
+// the same lines as a loop over readBoundedLine, at a fraction of its cost
+// (no copy of each line on the way).
+// Returns: false after a read error (reader.error then holds the reason).
+bool readKeptLines(BoundedLineReader& reader, KeptLines& kept, std::size_t capacity,
+                   std::size_t maxLines);
 
 // One piece of a line, in bytes read but not yet taken: those up to the
 // first line feed, or all of them when there is none.

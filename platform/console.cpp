@@ -45,7 +45,8 @@ ScreenCell& windowCell(int column, int row) {
 ScreenCell blankCell() { return ScreenCell{' ', console.attribute}; }
 
 void blankWindowRow(int row) {
-  for (int column = 1; column <= windowWidth(); ++column) windowCell(column, row) = blankCell();
+  ScreenCell* first = &windowCell(1, row);
+  std::fill(first, first + windowWidth(), blankCell());
 }
 
 void copyWindowRow(int from, int to) {

@@ -9,31 +9,20 @@
 
 namespace {
 
-// The kept lines: their text back to back, and where each ends in it.
-struct ManualText {
-  std::string text;
-  std::vector<std::size_t> ends;
-};
-
 // The manual's lines, each cut to what the viewer shows, one more than
 // the limit at most; false when the file cannot be opened (a FIFO or a
 // device of that name included) or read.
-bool readManualLines(const std::string& name, ManualText& manualText) {
+bool readManualLines(const std::string& name, KeptLines& manualText) {
   BoundedLineReader manual;
   if (openBoundedLines(manual, name) != 0) return false;
-  std::string line;
-  while (manualText.ends.size() <= DocLineLimit && readBoundedLine(manual, line, DocLineWidth)) {
-    manualText.text += line;
-    manualText.ends.push_back(manualText.text.size());
-  }
-  return manual.error == 0;
+  return readKeptLines(manual, manualText, DocLineWidth, DocLineLimit);
 }
 
 }  // namespace
 
 Manual loadDocumentation() {
   const std::string name = findDataFile(DocFileName, searchPath, SearchScope::InstallFoldersBeforePath);
-  ManualText manual;
+  KeptLines manual;
   if (name.empty() || !readManualLines(name, manual)) stopProgram("Can't find OZEK.TXT");
   if (manual.ends.size() > DocLineLimit)
     stopProgram("Can't use OZEK.TXT: more than " + std::to_string(DocLineLimit) + " lines.");

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +26,23 @@ std::vector<std::string> linesOf(const std::string& path, std::size_t capacity) 
   std::string line;
   while (readBoundedLine(reader, line, capacity)) lines.push_back(line);
   EXPECT_EQ(reader.error, 0);
+  return lines;
+}
+
+// The same lines read back to back by readKeptLines.
+std::vector<std::string> keptLinesOf(const std::string& path, std::size_t capacity,
+                                     std::size_t maxLines = SIZE_MAX - 1) {
+  BoundedLineReader reader;
+  EXPECT_EQ(openBoundedLines(reader, path), 0);
+  KeptLines kept;
+  EXPECT_TRUE(readKeptLines(reader, kept, capacity, maxLines));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end : kept.ends) {
+    lines.push_back(kept.text.substr(start, end - start));
+    start = end;
+  }
+  EXPECT_EQ(start, kept.text.size());
   return lines;
 }
 
@@ -51,6 +70,31 @@ TEST(BoundedLines, SplitsAtLineEndsAndCutsEachLine) {
   for (const Case& c : cases) {
     writeFileBytes("text", c.contents);
     EXPECT_EQ(linesOf("text", 4), c.lines) << '"' << c.contents << '"';
+    EXPECT_EQ(keptLinesOf("text", 4), c.lines) << '"' << c.contents << '"';
+  }
+}
+
+// Line ends, CRs and cut lines that fall on the reader's buffer edges give
+// the same lines back to back as one at a time; reading stops one line past
+// the most asked for.
+TEST(BoundedLines, KeptLinesAreTheLinesReadOneByOneWhereverTheBuffersEnd) {
+  ScratchDir scratch;
+  const std::size_t edge = BoundedLineReader{}.buffer.size();
+  const std::string contents[] = {
+      std::string(edge - 1, 'a') + "\r\nb\n",            // CR last in the buffer, LF first in the next
+      std::string(edge, 'a') + "\nb",                     // LF first in the next buffer
+      std::string(edge - 1, 'a') + "\n",                  // the file ends with the buffer
+      std::string(edge - 3, 'a') + "\nxy\r" + "\nz\r\n",  // a short line across the edge
+      std::string(3 * edge, 'a') + "\r\n" + std::string(edge, '\n') + "tail\r",
+  };
+  for (const std::string& text : contents) {
+    writeFileBytes("text", text);
+    for (std::size_t capacity : {std::size_t{4}, TextLineCapacity, edge + 1}) {
+      const std::vector<std::string> lines = linesOf("text", capacity);
+      EXPECT_EQ(keptLinesOf("text", capacity), lines) << text.size() << " bytes, capacity " << capacity;
+      const std::vector<std::string> firstTwo(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
+      EXPECT_EQ(keptLinesOf("text", capacity, 1), firstTwo) << text.size() << " bytes";
+    }
   }
 }
 
