@@ -62,15 +62,13 @@ constexpr BoundSequence BoundSequences[] = {
 // past every code the terminal's description binds, its own and the ones
 // it numbers from KEY_MAX for the keys it names beyond them (Ctrl-Delete,
 // Ctrl-Up), so that none of those reads as one of ours. Curses numbers
-// those by the description's extended strings, so the codes to look at
-// end where the extended strings do.
+// those by the description's extended strings, KEY_MAX for the first, so
+// no code it binds reaches KEY_MAX + their count.
 int firstBoundSequenceCode = KEY_MAX + 1;
 
 int firstUnboundCode() {
   const int extendedStrings = cur_term != nullptr ? cur_term->type.ext_Strings : 0;
-  for (int code = KEY_MAX + extendedStrings; code > KEY_MAX; --code)  // the highest bound, from the top
-    if (has_key(code)) return code + 1;
-  return KEY_MAX + 1;
+  return KEY_MAX + extendedStrings + 1;
 }
 
 struct CursesKeyName {

@@ -194,12 +194,17 @@ void take(int signalNumber, const struct sigaction& action) {
 }
 
 // A signal whose handling now is the default, or, when a handler may be
-// passed on to, any that is not ignored.
+// passed on to, any that is not ignored. One call installs the action and
+// reads the one before; a handling to be kept is put back at once (every
+// signal is held meanwhile, see installSignalHandlers).
 void takeEnding(int signalNumber, const struct sigaction& action, bool passOnHandler) {
-  struct sigaction current {};
-  if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
-  if (current.sa_handler != SIG_DFL && !passOnHandler) return;
   take(signalNumber, action);
+  if (!session.taken[signalNumber]) return;
+  const struct sigaction& before = session.previousActions[signalNumber];
+  const bool kept = before.sa_handler == SIG_IGN || (before.sa_handler != SIG_DFL && !passOnHandler);
+  if (!kept) return;
+  sigaction(signalNumber, &before, nullptr);
+  session.taken[signalNumber] = false;
 }
 
 // A stack overflow is met on a stack of its own, so that even then the
@@ -215,6 +220,9 @@ void ensureSignalStack() {
 }
 
 void installSignalHandlers() {
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);  // none is met by a handler about to be taken back
   struct sigaction action {};
   action.sa_handler = leaveOnSignal;
   sigemptyset(&action.sa_mask);
@@ -228,6 +236,7 @@ void installSignalHandlers() {
   for (int signalNumber : UnaskedSignals) takeEnding(signalNumber, ending, false);
   for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
     takeEnding(signalNumber, ending, false);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void restoreSignalHandlers() {
@@ -265,10 +274,21 @@ void disconnectConsole() {
   forgetPendingTerminalKeys();
 }
 
+// Until curses has once been put away and taken back (as around a
+// Ctrl-Z), it hands each cursor move to the terminal by itself: some
+// fifty writes for one screen. Done here, before any colour or key is set
+// up, the terminal sees its screen left and entered again, then cleared,
+// and every screen after goes out in one piece.
+void takeBackOnce() {
+  endwin();
+  refresh();
+}
+
 bool startCurses() {
   session.screen = newterm(nullptr, stdout, stdin);
   if (session.screen == nullptr) return false;
   set_term(session.screen);
+  takeBackOnce();
   set_escdelay(EscapeDelayMs);
   cbreak();
   noecho();
