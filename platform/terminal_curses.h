@@ -12,11 +12,10 @@
 
 // Every curses function and variable that the terminal files use.
 #define OZEK_CURSES_FUNCTIONS(X)                                                                     \
-  X(beep) X(cbreak) X(clearok) X(curs_set) X(def_prog_mode) X(define_key) X(del_curterm)           \
-  X(delscreen) X(endwin) X(erase) X(has_colors) X(has_key) X(init_pair) X(intrflush) X(keypad)     \
-  X(meta) X(move) X(newterm) X(noecho) X(nonl) X(refresh) X(set_escdelay) X(set_term) X(setcchar) \
-  X(setupterm) X(start_color) X(tigetstr) X(tputs) X(typeahead) X(use_default_colors)             \
-  X(wadd_wchnstr) X(waddch) X(wgetch) X(wmove) X(wtimeout)
+  X(beep) X(cbreak) X(clearok) X(curs_set) X(def_prog_mode) X(define_key) X(delscreen) X(endwin)  \
+  X(erase) X(has_colors) X(init_pair) X(intrflush) X(keypad) X(meta) X(move) X(newterm) X(noecho) \
+  X(nonl) X(refresh) X(set_escdelay) X(set_term) X(setcchar) X(start_color) X(tigetstr) X(tputs)  \
+  X(typeahead) X(use_default_colors) X(wadd_wchnstr) X(waddch) X(wgetch) X(wmove) X(wtimeout)
 #define OZEK_CURSES_VARIABLES(X) \
   X(COLORS) X(COLOR_PAIRS) X(COLS) X(LINES) X(acs_map) X(cur_term) X(curscr) X(stdscr)
 
@@ -47,13 +46,11 @@ const CursesLibrary& cursesLibrary();
 #define curs_set (cursesLibrary().curs_set)
 #define def_prog_mode (cursesLibrary().def_prog_mode)
 #define define_key (cursesLibrary().define_key)
-#define del_curterm (cursesLibrary().del_curterm)
 #define delscreen (cursesLibrary().delscreen)
 #define endwin (cursesLibrary().endwin)
 #undef erase
 #define erase (cursesLibrary().erase)
 #define has_colors (cursesLibrary().has_colors)
-#define has_key (cursesLibrary().has_key)
 #define init_pair (cursesLibrary().init_pair)
 #define intrflush (cursesLibrary().intrflush)
 #define keypad (cursesLibrary().keypad)
@@ -68,7 +65,6 @@ const CursesLibrary& cursesLibrary();
 #define set_escdelay (cursesLibrary().set_escdelay)
 #define set_term (cursesLibrary().set_term)
 #define setcchar (cursesLibrary().setcchar)
-#define setupterm (cursesLibrary().setupterm)
 #define start_color (cursesLibrary().start_color)
 #define tigetstr (cursesLibrary().tigetstr)
 #define tputs (cursesLibrary().tputs)

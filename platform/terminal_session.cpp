@@ -66,7 +66,6 @@ struct SessionRecord {
   int measuredColumns = 0;
   int measuredRows = 0;
   std::string terminalName;
-  bool cursorAddressing = false;
   std::string cursesFailure;  // why the library could not be opened
 };
 
@@ -106,19 +105,9 @@ const char* capability(const char* name) {
   return value;
 }
 
-// Whether the system knows the terminal type, and notes whether it can
-// move the cursor: one that cannot (a dumb terminal, or an entry without
-// cursor addressing) cannot show a screen at all.
-bool knownTerminal() {
-  int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
-  session.cursorAddressing = capability("cup") != nullptr;
-  del_curterm(cur_term);
-  cur_term = nullptr;
-  return true;
-}
-
-bool canAddressCursor() { return session.cursorAddressing; }
+// A terminal that cannot move the cursor (a dumb terminal, or an entry
+// without cursor addressing) cannot show a screen at all.
+bool canAddressCursor() { return capability("cup") != nullptr; }
 
 // tputs hands the prepared bytes here, its padding already worked out.
 int collectLeaveByte(int byte) {
@@ -284,10 +273,18 @@ void takeBackOnce() {
   refresh();
 }
 
-bool startCurses() {
+enum class CursesStart { Started, UnknownTerminal, NoCursorAddressing };
+
+// curses on the terminal, or why not: a type the system does not know, or
+// one that cannot move the cursor. A screen refused for the latter is
+// left as it is, not deleted, for deleting it would send the terminal the
+// set-up strings curses keeps back until its first update; nothing else
+// of it reaches the terminal, and the program ends.
+CursesStart startCurses() {
   session.screen = newterm(nullptr, stdout, stdin);
-  if (session.screen == nullptr) return false;
+  if (session.screen == nullptr) return CursesStart::UnknownTerminal;
   set_term(session.screen);
+  if (!canAddressCursor()) return CursesStart::NoCursorAddressing;
   takeBackOnce();
   set_escdelay(EscapeDelayMs);
   cbreak();
@@ -300,7 +297,7 @@ bool startCurses() {
   turnFlowControlOff();
   defineKeypadKeys();
   setUpTerminalColours();
-  return true;
+  return CursesStart::Started;
 }
 
 void endCurses() {
@@ -328,9 +325,16 @@ TerminalStart startTerminal() {
   takeUserCharacterSet();
   session.cursesFailure = openCursesLibrary(cursesLibraryName());
   if (!session.cursesFailure.empty()) return TerminalStart::NoCursesLibrary;
-  if (!knownTerminal()) return TerminalStart::Unusable;
-  if (!canAddressCursor()) return TerminalStart::CannotMoveCursor;
-  if (!startCurses()) return TerminalStart::Unusable;
+  switch (startCurses()) {
+    case CursesStart::Started:
+      break;
+    case CursesStart::UnknownTerminal:
+      restoreSavedModes();
+      return TerminalStart::Unusable;
+    case CursesStart::NoCursorAddressing:
+      restoreSavedModes();
+      return TerminalStart::CannotMoveCursor;
+  }
   if (!bigEnough(COLS, LINES)) {
     session.measuredColumns = COLS;
     session.measuredRows = LINES;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bytes ozek writes to the terminal (tmux pipe-pane): under TERM=vt100
 # no padding mark "$<" is sent, Ctrl-C and item 9 leave a cleared screen;
-# under LANG=C no byte above 127; with NO_COLOR=1 no colour code.
+# under LANG=C no byte above 127; with NO_COLOR=1 no colour code; under
+# xterm the program's screen and title are given back as often as taken.
 set -u
 build_dir=$1
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -40,6 +41,17 @@ run_recorded vt100-quit 9 TERM=vt100
 grep -qF '$<' "$work/bytes" && e2e_fail "vt100: a padding mark was sent"
 run_recorded vt100-ctrl-c C-c TERM=vt100
 grep -qF '$<' "$work/bytes" && e2e_fail "vt100 and Ctrl-C: a padding mark was sent"
+
+# curses is put away and taken back once as it starts: every entry to the
+# program's screen is undone by the end, as is every title saved, and the
+# terminal's palette is never reset.
+run_recorded balanced 9 TERM=xterm-256color
+count() { LC_ALL=C grep -aoF "$1" "$work/bytes" | wc -l; }
+[ "$(count $'\e[?1049h')" -ge 1 ] || e2e_fail "xterm: the program's screen was not entered"
+[ "$(count $'\e[?1049h')" -eq "$(count $'\e[?1049l')" ] ||
+  e2e_fail "xterm: entered the program's screen $(count $'\e[?1049h') times, left it $(count $'\e[?1049l')"
+[ "$(count $'\e[22;0;0t')" -eq "$(count $'\e[23;0;0t')" ] || e2e_fail "xterm: a saved title was not restored"
+grep -qaF $'\e]104' "$work/bytes" && e2e_fail "xterm: the palette was reset"
 
 run_recorded ascii 9 LANG=C LC_ALL=C
 LC_ALL=C grep -q $'[\x80-\xff]' "$work/bytes" && e2e_fail "LANG=C: a byte above 127 was sent"
