@@ -26,7 +26,7 @@ tmux_start "$session" 80 24
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && echo ozek-\$((0 + 1))-starts && unshare -rm sh -c 'mount --bind /dev/null \"\$0\" && exec \"\$@\"' '$library' '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
 tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek without curses did not end with status 1"
-message=$(tmux_capture_joined "$session" | sed -n '/^ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
+message=$(tmux_capture_joined "$session" | sed -n '/ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek, got: $message"
 grep -q "^ozek cannot start the terminal: .*libncursesw" <<<"$message" || e2e_fail "the message does not name the library: $message"
 tmux_keys "$session" "echo shell-\$((40 + 2))" Enter

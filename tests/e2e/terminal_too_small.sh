@@ -16,7 +16,7 @@ tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
 tmux_keys "$session" "cd '$work' && echo ozek-\$((0 + 1))-starts && '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
 
 tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek did not end with status 1"
-message=$(tmux_capture_joined "$session" | sed -n '/^ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
+message=$(tmux_capture_joined "$session" | sed -n '/ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek, got: $message"
 grep -q "80" <<<"$message" && grep -q "24" <<<"$message" || e2e_fail "the message does not name 80x24: $message"
 tmux_capture "$session" | grep -qF "M A I N" && e2e_fail "ozek drew its menu on a small terminal"
@@ -30,7 +30,7 @@ tmux_start "$dumb" 80 24
 tmux_wait_for_prompt "$dumb" 10 || e2e_fail "no shell prompt"
 tmux_keys "$dumb" "cd '$work' && echo ozek-\$((0 + 1))-starts && TERM=dumb '$build_dir/ozek' n; echo \"dumb-ended=\$?\"" Enter
 tmux_wait_for "$dumb" "dumb-ended=1" 10 || e2e_fail "ozek on TERM=dumb did not end with status 1"
-message=$(tmux_capture_joined "$dumb" | sed -n '/^ozek-1-starts$/,/^dumb-ended=/p' | sed '1d;$d')
+message=$(tmux_capture_joined "$dumb" | sed -n '/ozek-1-starts$/,/^dumb-ended=/p' | sed '1d;$d')
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek on TERM=dumb, got: $message"
 grep -qF "ozek cannot use this terminal (TERM=dumb)" <<<"$message" || e2e_fail "the message does not name the terminal: $message"
 
