@@ -141,7 +141,7 @@ std::string installedManualPath() { return installedFilePath("ozek.txt"); }
 
 std::string userFolder() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && *config != '\0') return pathIn(config, "ozek");
+  if (config != nullptr && *config == '/') return pathIn(config, "ozek");
   std::string home = homeFolder();
   return home.empty() ? "" : pathIn(home, ".config/ozek");
 }

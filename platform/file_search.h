@@ -32,7 +32,8 @@ std::string findDataFile(std::string_view name, std::string_view searchPath,
                          SearchScope scope = SearchScope::WithInstallFolders);
 
 // The user's folder for the program's files: $XDG_CONFIG_HOME/ozek, or
-// ~/.config/ozek when that variable is unset or empty.
+// ~/.config/ozek when that variable is unset, empty or a relative path
+// (which the XDG rules say to ignore).
 std::string userFolder();
 
 // Where a new file of that name is made: the bare name when the current

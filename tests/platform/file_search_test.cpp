@@ -161,7 +161,8 @@ TEST_F(FileSearchTest, TheUserFolderIsTheConfigFolderOrTheOneInHome) {
     EnvironmentSetting config("XDG_CONFIG_HOME", "/elsewhere/config");
     EXPECT_EQ(userFolder(), "/elsewhere/config/ozek");
   }
-  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+  for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr),
+                            static_cast<const char*>("config"), static_cast<const char*>("./config")}) {
     EnvironmentSetting config("XDG_CONFIG_HOME", unset);
     EXPECT_EQ(userFolder(), "/home/someone/.config/ozek");
   }
