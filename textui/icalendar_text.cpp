@@ -25,13 +25,10 @@ std::uint64_t fingerprint(std::string_view text) {
 
 // The content lines of one event.
 std::string eventText(const DatedEntry& entry, const std::string& stamp) {
-  const core::GregorianDate next =
-      core::gregorianDateOf(core::dayNumberOf(entry.gregorian) + 1);
   std::string text = icalendarFold("BEGIN:VEVENT");
   text += icalendarFold("UID:" + icalendarUid(entry));
   text += icalendarFold("DTSTAMP:" + stamp);
-  text += icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(entry.gregorian));
-  text += icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+  text += icalendarAllDay(entry.gregorian);
   text += icalendarFold("SUMMARY:" + icalendarEscape(entry.summary));
   if (!entry.description.empty())
     text += icalendarFold("DESCRIPTION:" + icalendarEscape(entry.description));
@@ -94,12 +91,20 @@ std::string icalendarUid(const core::GregorianDate& date, std::string_view summa
 
 std::string icalendarUid(const DatedEntry& entry) { return icalendarUid(entry.gregorian, entry.summary); }
 
+std::string icalendarOpening() {
+  return icalendarFold("BEGIN:VCALENDAR") + icalendarFold("VERSION:2.0") +
+         icalendarFold("PRODID:-//ozek//Hebrew calendar//EN") + icalendarFold("CALSCALE:GREGORIAN");
+}
+
+std::string icalendarAllDay(const core::GregorianDate& date) {
+  const core::GregorianDate next = core::gregorianDateOf(core::dayNumberOf(date) + 1);
+  return icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(date)) +
+         icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+}
+
 std::string icalendarText(std::span<const DatedEntry> entries, std::time_t stamp) {
   const std::string moment = icalendarStamp(stamp);
-  std::string text = icalendarFold("BEGIN:VCALENDAR");
-  text += icalendarFold("VERSION:2.0");
-  text += icalendarFold("PRODID:-//ozek//Hebrew calendar//EN");
-  text += icalendarFold("CALSCALE:GREGORIAN");
+  std::string text = icalendarOpening();
   for (const DatedEntry& entry : entries) text += eventText(entry, moment);
   text += icalendarFold("END:VCALENDAR");
   return text;

@@ -30,6 +30,14 @@ std::string icalendarStamp(std::time_t moment);
 std::string icalendarUid(const core::GregorianDate& date, std::string_view summary);
 std::string icalendarUid(const DatedEntry& entry);
 
+// Returns: the content lines that open a file: BEGIN:VCALENDAR, the
+// version, the program that made it and the Gregorian calendar scale.
+std::string icalendarOpening();
+
+// Returns: the start and the end of an all-day event on date: DTSTART
+// and DTEND (the day after) as DATEs.
+std::string icalendarAllDay(const core::GregorianDate& date);
+
 // Returns: the whole file: a VCALENDAR of the entries, each stamped with
 // the moment of the export.
 std::string icalendarText(std::span<const DatedEntry> entries, std::time_t stamp);

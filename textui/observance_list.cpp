@@ -215,16 +215,12 @@ std::string listCsv(std::span<const ListedDay> days) {
 std::string listICalendar(std::span<const ListedDay> days, std::string_view calendarName, std::time_t stamp,
                           const ListZone& zone) {
   const std::string moment = icalendarStamp(stamp);
-  std::string text = icalendarFold("BEGIN:VCALENDAR");
-  text += icalendarFold("VERSION:2.0");
-  text += icalendarFold("PRODID:-//ozek//Hebrew calendar//EN");
-  text += icalendarFold("CALSCALE:GREGORIAN");
+  std::string text = icalendarOpening();
   text += icalendarFold("METHOD:PUBLISH");
   text += icalendarFold("X-WR-CALNAME:" + icalendarEscape(calendarName));
   const bool zoned = !zone.name.empty();
   if (zoned && anyTimed(days)) text += vtimezone(zone);
   for (const ListedDay& day : days) {
-    const core::GregorianDate next = core::gregorianDateOf(core::dayNumberOf(day.date) + 1);
     text += icalendarFold("BEGIN:VEVENT");
     text += icalendarFold("UID:" + listUid(day));
     text += icalendarFold("DTSTAMP:" + moment);
@@ -233,8 +229,7 @@ std::string listICalendar(std::span<const ListedDay> days, std::string_view cale
     } else if (day.time) {
       text += icalendarFold("DTSTART:" + icalendarStamp(static_cast<std::time_t>(universalSecondsOf(*day.time))));
     } else {
-      text += icalendarFold("DTSTART;VALUE=DATE:" + icalendarDate(day.date));
-      text += icalendarFold("DTEND;VALUE=DATE:" + icalendarDate(next));
+      text += icalendarAllDay(day.date);
     }
     text += icalendarFold("SUMMARY:" + icalendarEscape(day.name));
     text += icalendarFold("DESCRIPTION:" + icalendarEscape(listedDayDescription(day)));
