@@ -1,10 +1,12 @@
 #include "shell/times_place.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
 #include "core/sun_file.h"
+#include "core/sun_settings.h"
 #include "platform/file_search.h"
 #include "platform/regular_file.h"
 #include "readings/day_report.h"
@@ -15,6 +17,17 @@
 namespace {
 
 void warn(const std::string& line) { std::fprintf(stderr, "ozek: %s\n", line.c_str()); }
+
+// A setting line of ozek.sun that cannot be used is ignored, as on the
+// screens, but said, so that a mistyped line is not taken for a time:
+// "ozek: bad value "500 minutes" for candle-lighting in ozek.sun; ...".
+void warnOfSettingProblem(const core::SunSettings& settings) {
+  if (!settings.problem) return;
+  const core::SettingMessage message = core::settingMessageOf(*settings.problem);
+  std::string line = message.before + message.fileText + message.after;
+  line.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(line.front())));
+  warn(line + "; the line is ignored");
+}
 
 // The settings of ozek.sun, when there is one to read.
 core::SunSettings sunFileSettings() {
@@ -48,6 +61,7 @@ std::optional<core::Place> placeForTimes() {
     warn(*problem + "; no times of the day");
     return std::nullopt;
   }
+  warnOfSettingProblem(sun.reading.place.settings);
   return sun.reading.place;
 }
 
@@ -61,5 +75,6 @@ std::optional<core::Place> placeNamedForTimes(std::string_view name) {
   if (!chosen.notice.empty()) warn(chosen.notice);
   core::Place place = *chosen.place;
   place.settings = sunFileSettings();
+  warnOfSettingProblem(place.settings);
   return place;
 }

@@ -271,4 +271,34 @@ TEST_F(DayCommandTest, AnOzekSunThatCannotBeMeantIsNamedAndGivesNoTimes) {
   EXPECT_EQ(records.back(), (std::vector<std::string>{"times", "null"}));
 }
 
+// A setting line of ozek.sun that cannot be used is said on standard
+// error and left out: the times still come, with candles 18 minutes
+// before sunset, whether the place is ozek.sun's own or a town's.
+TEST_F(DayCommandTest, ASettingLineThatCannotBeUsedIsSaidAndIgnored) {
+  struct Case {
+    std::string settingLine;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"candle-lighting 500 minutes", "bad value \"500 minutes\" for candle-lighting in ozek.sun"},
+      {"candle-lightning 40 minutes", "unknown setting \"candle-lightning\" in ozek.sun"},
+  };
+  const std::vector<std::vector<std::string>> commands = {
+      {"--day", "2027-01-01"},
+      {"--list", "2027", "--times"},
+      {"--day", "2027-01-01", "--place", "New York, NY"},
+  };
+  for (const Case& c : cases) {
+    writeFileBytes(scratch.file("ozek.sun"), newYork + c.settingLine + "\n");
+    for (const std::vector<std::string>& command : commands) {
+      const ProgramRun run = runProgram(programPath("ozek"), command,
+                                        {.environment = {{"PATH", "/usr/bin:/bin"}}, .fakeTime = {},
+                                         .outputReaderGone = false});
+      EXPECT_EQ(run.status, 0) << command[0];
+      EXPECT_EQ(run.err, "ozek: " + c.message + "; the line is ignored\n") << command[0] << " " << c.settingLine;
+      EXPECT_NE(run.out.find("4:21pm EST"), std::string::npos) << command[0] << "\n" << run.out;
+    }
+  }
+}
+
 }  // namespace
