@@ -6,6 +6,7 @@
 #include "platform/regular_file.h"
 #include "readings/town_file.h"
 #include "shell/command_output.h"
+#include "textui/fit_text.h"
 #include "textui/json_text.h"
 
 namespace {
@@ -16,15 +17,8 @@ constexpr CommandOption placesOptions[] = {
 };
 constexpr CommandSyntax placesSyntax{.command = placesFlag, .options = placesOptions, .dashIsWord = true};
 
-// The characters of a UTF-8 text (its bytes less those that continue one).
-std::size_t charactersOf(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 std::string padded(const std::string& text, std::size_t width) {
-  const std::size_t length = charactersOf(text);
+  const std::size_t length = utf8Length(text);
   return text + std::string(width > length ? width - length : 0, ' ');
 }
 
@@ -43,7 +37,7 @@ std::string textTable(const std::vector<const core::Town*>& towns) {
   std::vector<std::size_t> widths(heading.size(), 0);
   for (const auto& row : rows)
     for (std::size_t column = 0; column < row.size(); ++column)
-      widths[column] = std::max(widths[column], charactersOf(row[column]));
+      widths[column] = std::max(widths[column], utf8Length(row[column]));
   // Numbers right-aligned, words left-aligned; two blanks between columns.
   const std::vector<bool> numeric = {false, false, false, true, true, false, true};
   std::string text;
@@ -51,7 +45,7 @@ std::string textTable(const std::vector<const core::Town*>& towns) {
     std::string line;
     for (std::size_t column = 0; column < row.size(); ++column) {
       const std::string& cell = row[column];
-      const std::size_t gap = widths[column] - charactersOf(cell);
+      const std::size_t gap = widths[column] - utf8Length(cell);
       if (column > 0) line += "  ";
       line += numeric[column] ? std::string(gap, ' ') + cell : padded(cell, widths[column]);
     }
