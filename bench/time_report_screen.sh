@@ -43,7 +43,9 @@ whole=$(instructions "$report_keys" "$ozek" n)
 # The report screen itself, from the answer to the destination question
 # to its key prompt: the report's function less the question.
 screen=$(callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | tr -d , |
-  awk '/writeJewishYearReport\(\) \[/ {r = $1} /chooseOutput\(\) \[/ {c = $1} END {print r - c}')
+  awk '/writeJewishYearReport\(.*\) \[/ {r = $1} /chooseOutput\(.*\) \[/ {c = $1}
+       END {if (r == "" || c == "") exit 1; print r - c}') ||
+  { echo "the report's functions are not in the profile: renamed?" >&2; exit 1; }
 quit=$(instructions "$quit_keys" "$ozek" n)
 report=$((whole - quit))
 echo "Jewish year report on the screen: $report instructions (whole run $whole, start and quit $quit)"

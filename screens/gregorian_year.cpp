@@ -79,9 +79,11 @@ void writeGregorianYearReport(std::int16_t g, const ScreenContext& context) {
   const auto next = static_cast<std::int16_t>(j + 1);
   findNewYearDate(next, context.progress);  // begins in the autumn of g
   writeHolidays(sink, holidays, next, list);      // Rosh Hashanah to Hanukkah
-  // A calendar file of the report holds every observance of the year.
-  for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = context.israel}))
-    sinkAddEntry(sink, observanceEntry(observance));
+  // A calendar file of the report holds every observance of the year
+  // (only such a file: the screen and a text file show the report alone).
+  if (sinkTakesCalendarFile(sink))
+    for (const core::Observance& observance : core::gregorianYearObservances(g, {.israel = context.israel}))
+      sinkAddEntry(sink, observanceEntry(observance));
   closeOutput(sink);
 
   writeClosingHint(j, holidays.size());

@@ -105,9 +105,11 @@ void writeJewishYearReport(const core::YearFacts& year, bool israel) {
   writeMonthTable(sink, year);
   sinkEndLine(sink);
   writeHolidays(sink, year.year, israel);
-  // A calendar file of the report holds every observance of the year.
-  for (const core::Observance& observance : core::jewishYearObservances(year.year, {.israel = israel}))
-    sinkAddEntry(sink, observanceEntry(observance));
+  // A calendar file of the report holds every observance of the year
+  // (only such a file: the screen and a text file show the report alone).
+  if (sinkTakesCalendarFile(sink))
+    for (const core::Observance& observance : core::jewishYearObservances(year.year, {.israel = israel}))
+      sinkAddEntry(sink, observanceEntry(observance));
   sinkEndLine(sink);
   drawScreenFrame();
   closeOutput(sink);
