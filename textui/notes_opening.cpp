@@ -26,8 +26,22 @@ std::string withReason(const std::string& text, int errorNumber) {
   return text + " (" + fileErrorReason(errorNumber) + ")";
 }
 
+// A message from the cursor's column on, broken at its blanks into rows
+// that start at that column and end before the window's edge (a long
+// path would otherwise run over the edge and on at column 1).
+void writeRows(const std::string& text) {
+  const WindowRect area = currentWindow();
+  const int column = whereX();
+  bool first = true;
+  for (const std::string& row : fitRows(text, area.right - area.left - column + 1)) {
+    if (!first) gotoXY(column, whereY() + 1);
+    writeText(row);
+    first = false;
+  }
+}
+
 void reportAndWait(const std::string& text) {
-  writeText(text);
+  writeRows(text);
   strikeAnyKey();
 }
 
@@ -72,7 +86,7 @@ bool offerToCreate() {
   const int row = whereY();
   if (!place.userFolderNamed.empty()) {
     gotoXY(MessageColumn, row - 2);
-    writeText("It goes in " + cp437Path(place.userFolderNamed) + ".");
+    writeRows("It goes in " + cp437Path(place.userFolderNamed) + ".");
     gotoXY(MessageColumn, row);
   }
   writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");
@@ -95,7 +109,7 @@ bool readFound(NotesEditorState& editor, const std::string& fileName) {
   if (error == 0) error = readNotesFile(fileName, editor.page);
   if (error != 0) {
     releaseNotesFile(editor.hold);
-    reportAndWait(withReason("Can't open the notes file " + fileName, error));
+    reportAndWait(withReason("Can't open the notes file " + cp437Path(fileName), error));
     return false;
   }
   editor.fileName = fileName;

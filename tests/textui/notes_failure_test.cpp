@@ -116,6 +116,38 @@ TEST_F(NotesFailure, ReadOnlyFileIsReportedAndLeftAlone) {
   EXPECT_EQ(readFileBytes(notesPath()), before);
 }
 
+// A message longer than its row, with the long path of a user's folder,
+// is broken at its blanks into rows that all start at the message's
+// column, the reason whole on one of them.
+TEST_F(NotesFailure, ALongMessageIsBrokenIntoRowsAtItsColumn) {
+  const std::string config = scratch.file("settings");
+  fs::create_directories(config + "/ozek");
+  const std::string path = config + "/ozek/ozek.nts";
+  writeFileBytes(path, notesFileBytes(20));
+  ::chmod(path.c_str(), 0444);
+  openScratchTo(scratch, NoOneWrites);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const std::string message = "Can't open the notes file " + path + " (Permission denied)";
+  ASSERT_GT(message.size(), 70u);
+  ASSERT_LE(path.size(), 70u);  // a row of its own, whole
+  EXPECT_TRUE(inUnprivilegedProcess([&message] {
+    queueKeys("x");
+    editNotes();
+    std::string shown;
+    for (int row = 8; row <= 10; ++row) {
+      const std::string text = rowText(row);
+      if (text == std::string(80, ' ')) break;
+      if (text.substr(0, 9) != std::string(9, ' ') || text[79] != ' ') return false;
+      shown += (shown.empty() ? "" : " ") + text.substr(9, text.find_last_not_of(' ') - 8);
+    }
+    return shown == message;
+  }));
+  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  openScratchTo(scratch, fs::perms::owner_all);
+}
+
 TEST_F(NotesFailure, FileMadeReadOnlyMeanwhileIsNotReplacedAndF4TriesAgain) {
   const std::string before = notesFileBytes(20, {{1, "keep"}});
   writeFileBytes(notesPath(), before);
