@@ -61,6 +61,7 @@ TEST(BoundedLines, SplitsAtLineEndsAndCutsEachLine) {
       {"ab\r", {"ab"}},
       {"a\rb\n", {"a\rb"}},                   // a CR inside a line is kept
       {"abcd\r\nx\n", {"abcd", "x"}},        // the CR past the capacity
+      {"abc\r\nx\n", {"abc", "x"}},          // the CR the last byte the capacity holds
       {"abc\r\r\n", {"abc\r"}},               // only the CR before the LF is the line end
       {"abcdefgh\nij\n", {"abcd", "ij"}},    // the rest of a long line is skipped
       {"abcdefgh", {"abcd"}},
