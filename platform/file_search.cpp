@@ -182,19 +182,26 @@ std::string fullFolderOf(const std::string& path) {
 
 std::string findDataFile(std::string_view name, std::string_view searchPath, SearchScope scope) {
   if (name.empty() || name.find('/') != std::string_view::npos) return "";
-  std::vector<std::string> folders{""};  // the current directory first
-  if (std::string user = userFolder(); !user.empty()) folders.push_back(user);
-  const auto addInstallFolders = [&folders] {
-    for (std::string& folder : installFolders()) folders.push_back(std::move(folder));
+  struct Place {
+    std::string folder;
+    bool anySpelling;  // a user's folder: the name in any letter case
+  };
+  std::vector<Place> places{{"", true}};  // the current directory first
+  if (std::string user = userFolder(); !user.empty()) places.push_back({std::move(user), true});
+  const auto addInstallFolders = [&places] {
+    for (std::string& folder : installFolders()) places.push_back({std::move(folder), false});
   };
   if (scope == SearchScope::InstallFoldersBeforePath) addInstallFolders();
-  for (std::string& folder : pathFolders(searchPath)) folders.push_back(std::move(folder));
+  for (std::string& folder : pathFolders(searchPath)) places.push_back({std::move(folder), true});
   if (scope == SearchScope::WithInstallFolders) addInstallFolders();
 
   const std::string exact(name);
   std::size_t exactAt = 0;
-  while (exactAt < folders.size() && !isRegularFile(pathIn(folders[exactAt], exact))) ++exactAt;
-  for (std::size_t i = 0; i < exactAt; ++i)
-    if (std::string found = otherSpellingOnDisk(folders[i], name); !found.empty()) return pathIn(folders[i], found);
-  return exactAt < folders.size() ? pathIn(folders[exactAt], exact) : "";
+  while (exactAt < places.size() && !isRegularFile(pathIn(places[exactAt].folder, exact))) ++exactAt;
+  for (std::size_t i = 0; i < exactAt; ++i) {
+    if (!places[i].anySpelling) continue;
+    if (std::string found = otherSpellingOnDisk(places[i].folder, name); !found.empty())
+      return pathIn(places[i].folder, found);
+  }
+  return exactAt < places.size() ? pathIn(places[exactAt].folder, exact) : "";
 }

@@ -25,7 +25,9 @@ enum class SearchScope { WithInstallFolders, InstallFoldersBeforePath, UserFiles
 // never matches. The exact name is looked for in every folder first; a
 // folder's listing is read (for the name in another letter case) only in
 // the folders before the first that has the exact name, so a folder
-// earlier in the order still wins with any spelling.
+// earlier in the order still wins with any spelling. The install folders
+// hold the files as they were installed and are never listed: there only
+// the exact name counts (the program's own folder may be /usr/bin).
 // Returns the name to open (the bare name when found in the current
 // directory), or an empty string.
 std::string findDataFile(std::string_view name, std::string_view searchPath,

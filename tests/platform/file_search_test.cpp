@@ -116,6 +116,22 @@ TEST_F(FileSearchTest, TheInstallFoldersMayComeBeforeThePath) {
   std::filesystem::remove(own);
 }
 
+// The install folders hold the files as they were installed: another
+// spelling there is not taken, and such a folder (/usr/bin for the
+// package) is never listed while the file is looked for.
+TEST_F(FileSearchTest, InTheInstallFoldersOnlyTheExactNameCounts) {
+  std::string ownFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  std::string own = ownFolder + "/OZEK-SEARCH-SPELT.DAT";
+  writeFileBytes(own, "x");
+  enter("here");
+  EXPECT_EQ(findDataFile("ozek-search-spelt.dat", "", SearchScope::InstallFoldersBeforePath), "");
+  EXPECT_EQ(findDataFile("ozek-search-spelt.dat", scratch_.file("empty")), "");
+  put("first/Ozek-Search-Spelt.dat");  // in a folder of the path any spelling still counts
+  EXPECT_EQ(findDataFile("ozek-search-spelt.dat", scratch_.file("first")),
+            scratch_.file("first") + "/Ozek-Search-Spelt.dat");
+  std::filesystem::remove(own);
+}
+
 // The install's folders for a program's path: its own folder, share/ozek
 // beside it, the installed data folder; a program at the root is in "/".
 // The paths are canonical, as the program's is: no ".." is shown.
