@@ -10,8 +10,9 @@
 # ozek runs as an installed copy does: installed into a prefix of its own
 # (cmake --install), started by its path from an empty folder that holds
 # no manual, its sunset file in the user's folder (~/.config/ozek) of a
-# home of its own. Both `ozek n` (straight to the menu) and `ozek` (the
-# title screen first, then a key) are measured.
+# home of its own, its bin folder as full as /usr/bin. Both `ozek n`
+# (straight to the menu) and `ozek` (the title screen first, then a key)
+# are measured.
 set -eu
 build_dir=$(cd "${1:-build}" && pwd)
 rounds=${2:-100}
@@ -22,6 +23,10 @@ command -v hebcal >/dev/null || { echo "hebcal is not installed (apt-get install
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+# An installed copy sits among the system's programs: the prefix's bin
+# gets as many other names as /usr/bin holds, so that a start that read
+# its own folder's listing would pay for it as the package would.
+seq -f "$work/prefix/bin/other-%g" "$(ls /usr/bin | wc -l)" | xargs touch
 mkdir -p "$work/run" "$work/home/.config/ozek"
 printf 'New York\r\n40.45\r\n73.59\r\n5\r\nEST\r\n' >"$work/home/.config/ozek/ozek.sun"
 cd "$work/run"
