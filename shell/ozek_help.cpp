@@ -10,7 +10,8 @@ constexpr const char* versionLine = "ozek " OZEK_VERSION "\n";
 
 constexpr const char* usageText =
     "Usage: ozek [m] [n] [i]\n"
-    "       ozek --list YEAR [--israel] [--omer] [--sedra] [--times] [--format F]\n"
+    "       ozek --list YEAR [--israel] [--omer] [--sedra] [--times] [--place NAME]\n"
+    "                        [--format F]\n"
     "       ozek --day [DATE] [--israel] [--place NAME] [--format text|json]\n"
     "       ozek --places NAME [--format text|json]\n"
     "       ozek --set-place NAME\n"
