@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/calendar_core.h"
 #include "core/observances.h"
@@ -74,9 +75,16 @@ std::vector<ListedDay> weeklyPortions(core::DayNumber first, core::DayNumber las
   return days;
 }
 
+// SOURCE_DATE_EPOCH, when it is a moment iCalendar can write (up to the
+// end of the year 9999); any other value is passed over, as one that is
+// no number is.
 std::time_t listStamp() {
+  constexpr long long lastWritableSecond = 253402300799;  // 9999-12-31T23:59:59Z
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch != nullptr && isDigits(epoch)) return static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+  if (epoch != nullptr && isDigits(epoch) && std::strlen(epoch) <= 12) {
+    const long long seconds = std::strtoll(epoch, nullptr, 10);
+    if (seconds <= lastWritableSecond) return static_cast<std::time_t>(seconds);
+  }
   return std::time(nullptr);
 }
 

@@ -50,7 +50,8 @@ std::string listCalendarName(const ListRequest& request);
 // Runs the command: the list on standard output and status 0, or one line
 // on standard error and status 1 with nothing on standard output; into a
 // pipe whose reader has gone it ends quietly with 141, as by SIGPIPE. The
-// iCalendar stamp is SOURCE_DATE_EPOCH when it is set, else now. With
-// --times, when ozek.sun gives no place, standard error says why and the
-// list comes without its times (still status 0).
+// iCalendar stamp is SOURCE_DATE_EPOCH when it is set (to a moment up
+// to the year 9999), else now. With --times, when ozek.sun gives no
+// place, standard error says why and the list comes without its times
+// (still status 0).
 int runListCommand(std::span<const std::string_view> parameters);

@@ -4,7 +4,9 @@
 // line and nothing on standard output.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,33 @@ TEST_F(ListFormatsTest, ICalendarHasAnAllDayEventPerDayWithStableUids) {
   EXPECT_EQ(shared, autumn);
   EXPECT_GT(shared, 25u);
   EXPECT_EQ(runList({"2027", "--format", "ics"}).out, runList({"2027", "--format", "ics"}).out);
+}
+
+// SOURCE_DATE_EPOCH fixes the stamp; a value past what iCalendar can
+// write (a year of five digits or more) is passed over like one that is
+// no number, so that every stamp stays a date-time a reader takes.
+TEST(ListStamp, EveryStampIsAnICalendarDateTime) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1800000000", "DTSTAMP:20270115T080000Z"},
+      {"253402300799", "DTSTAMP:99991231T235959Z"},
+      {"253402300800", ""},
+      {"99999999999999999999", ""},
+      {"abc", ""},
+  };
+  for (const auto& [epoch, expected] : cases) {
+    const ProgramRun run = runProgram(programPath("ozek"), {"--list", "2027", "--format", "ics"},
+                                      {.environment = {{"SOURCE_DATE_EPOCH", epoch}}, .fakeTime = {},
+                                       .outputReaderGone = false});
+    ASSERT_EQ(run.status, 0) << epoch;
+    const std::size_t at = run.out.find("DTSTAMP:");
+    ASSERT_NE(at, std::string::npos) << epoch;
+    const std::string stamp = run.out.substr(at, run.out.find("\r\n", at) - at);
+    if (!expected.empty()) EXPECT_EQ(stamp, expected);
+    ASSERT_EQ(stamp.size(), 24u) << epoch << ": " << stamp;
+    for (std::size_t i = 8; i < 24; ++i)
+      EXPECT_TRUE(i == 16 ? stamp[i] == 'T' : i == 23 ? stamp[i] == 'Z' : std::isdigit(static_cast<unsigned char>(stamp[i])))
+          << epoch << ": " << stamp;
+  }
 }
 
 TEST(ListText, ALinePerDayInAlignedColumns) {
