@@ -11,7 +11,7 @@ constexpr std::int64_t secondsPerMinute = 60;
 
 }  // namespace
 
-std::int64_t universalSecondsOf(core::UniversalMinutes moment) {
+std::int64_t roundedUniversalSeconds(core::UniversalMinutes moment) {
   const auto minutes = static_cast<std::int64_t>(std::llround(moment));
   return (minutes - static_cast<std::int64_t>(unixEpochDay) * (secondsPerDay / secondsPerMinute)) *
          secondsPerMinute;

@@ -20,7 +20,7 @@ constexpr core::UniversalMinutes universalMinutesOf(std::int64_t universalSecond
 }
 
 // Returns: the moment rounded to the nearest minute, in seconds from 1970.
-std::int64_t universalSecondsOf(core::UniversalMinutes moment);
+std::int64_t roundedUniversalSeconds(core::UniversalMinutes moment);
 
 // Returns: the place's standard clock minus universal time, in seconds
 // (New York -18000): the clock of a place that names no zone.

@@ -10,7 +10,7 @@ std::optional<std::vector<LocalTime>> localTimesOf(const PlaceZone& zone,
                                                    std::span<const core::UniversalMinutes> moments) {
   std::vector<std::int64_t> seconds;
   seconds.reserve(moments.size());
-  for (core::UniversalMinutes moment : moments) seconds.push_back(universalSecondsOf(moment));
+  for (core::UniversalMinutes moment : moments) seconds.push_back(roundedUniversalSeconds(moment));
   std::vector<LocalTime> times;
   times.reserve(moments.size());
   if (zone.timeZone.empty()) {

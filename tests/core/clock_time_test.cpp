@@ -48,7 +48,7 @@ TEST(ClockTime, EveryMomentOfTheRangeComesBack) {
     ASSERT_GE(minutes, core::midnightOf(day)) << seconds;
     ASSERT_LT(minutes, core::midnightOf(day + 1)) << seconds;
     const std::int64_t minuteStart = seconds - ((seconds % 60) + 60) % 60;
-    ASSERT_EQ(universalSecondsOf(minutes), minuteStart + (seconds - minuteStart >= 30 ? 60 : 0)) << seconds;
+    ASSERT_EQ(roundedUniversalSeconds(minutes), minuteStart + (seconds - minuteStart >= 30 ? 60 : 0)) << seconds;
   }
 }
 
