@@ -81,7 +81,7 @@ std::vector<ListedDay> weeklyPortions(core::DayNumber first, core::DayNumber las
 std::time_t listStamp() {
   constexpr long long lastWritableSecond = 253402300799;  // 9999-12-31T23:59:59Z
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch != nullptr && isDigits(epoch) && std::strlen(epoch) <= 12) {
+  if (epoch != nullptr && isDigits(epoch)) {
     const long long seconds = std::strtoll(epoch, nullptr, 10);
     if (seconds <= lastWritableSecond) return static_cast<std::time_t>(seconds);
   }

@@ -194,6 +194,9 @@ TEST_F(DayCommandTest, BadWordsGiveOneLineOnStandardErrorAndNothingElse) {
       {{"--format="}, "ozek: --day: --format needs a format (text or json)\n"},
       {{"--place", "--format", "json"}, "ozek: --day: --place needs the name of a place\n"},
       {{"2027-04-21", "--place=", "--israel"}, "ozek: --day: --place needs the name of a place\n"},
+      // Of several faults, the first in the order of the words is named.
+      {{"2027-13-01", "--omer"}, "ozek: --day: no such date: 2027-13-01\n"},
+      {{"--omer", "2027-13-01"}, "ozek: --day: unknown option: --omer\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = runDay(c.args);

@@ -126,6 +126,7 @@ TEST(ListStamp, EveryStampIsAnICalendarDateTime) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"1800000000", "DTSTAMP:20270115T080000Z"},
       {"253402300799", "DTSTAMP:99991231T235959Z"},
+      {"0000000000001", "DTSTAMP:19700101T000001Z"},  // leading zeros count for nothing
       {"253402300800", ""},
       {"99999999999999999999", ""},
       {"abc", ""},
@@ -138,7 +139,9 @@ TEST(ListStamp, EveryStampIsAnICalendarDateTime) {
     const std::size_t at = run.out.find("DTSTAMP:");
     ASSERT_NE(at, std::string::npos) << epoch;
     const std::string stamp = run.out.substr(at, run.out.find("\r\n", at) - at);
-    if (!expected.empty()) EXPECT_EQ(stamp, expected);
+    if (!expected.empty()) {
+      EXPECT_EQ(stamp, expected);
+    }
     ASSERT_EQ(stamp.size(), 24u) << epoch << ": " << stamp;
     for (std::size_t i = 8; i < 24; ++i)
       EXPECT_TRUE(i == 16 ? stamp[i] == 'T' : i == 23 ? stamp[i] == 'Z' : std::isdigit(static_cast<unsigned char>(stamp[i])))
@@ -188,6 +191,9 @@ const Refused refusedCases[] = {
     {{"2027", "--place", "--format", "csv"}, "ozek: --list: --place needs the name of a place\n"},
     {{"2027", "--place="}, "ozek: --list: --place needs the name of a place\n"},
     {{"2027", "--place"}, "ozek: --list: --place needs the name of a place\n"},
+    // Of several faults, the first in the order of the words is named.
+    {{"20x", "--omerx"}, "ozek: --list: not a year: 20x (a Gregorian year 1583-3239 or a Jewish year 5344-7000)\n"},
+    {{"2027", "--omerx", "20x"}, "ozek: --list: unknown option: --omerx\n"},
 };
 
 TEST(ListRefused, OneLineOnStandardErrorNothingOnStandardOutput) {
