@@ -2,8 +2,10 @@
 // directory, the user's folder and along the PATH, offered for creation
 // when it is missing, and read; a file that cannot be used is reported
 // and left alone.
+#include <cstdint>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -29,11 +31,21 @@ std::string withReason(const std::string& text, int errorNumber) {
 // A message from the cursor's column on, broken at its blanks into rows
 // that start at that column and end before the window's edge (a long
 // path would otherwise run over the edge and on at column 1).
-void writeRows(const std::string& text) {
+// At most mostRows rows: what does not fit is cut from the start of the
+// last one, so that a path keeps its end there.
+void writeRows(const std::string& text, std::size_t mostRows = SIZE_MAX) {
   const WindowRect area = currentWindow();
   const int column = whereX();
+  const int width = area.right - area.left - column + 1;
+  std::vector<std::string> rows = fitRows(text, width);
+  if (rows.size() > mostRows) {
+    std::string rest;
+    for (std::size_t i = mostRows - 1; i < rows.size(); ++i) rest += (rest.empty() ? "" : " ") + rows[i];
+    rows.resize(mostRows - 1);
+    rows.push_back(cutToFit(rest, width, KeepPart::end));
+  }
   bool first = true;
-  for (const std::string& row : fitRows(text, area.right - area.left - column + 1)) {
+  for (const std::string& row : rows) {
     if (!first) gotoXY(column, whereY() + 1);
     writeText(row);
     first = false;
@@ -86,7 +98,7 @@ bool offerToCreate() {
   const int row = whereY();
   if (!place.userFolderNamed.empty()) {
     gotoXY(MessageColumn, row - 2);
-    writeRows("It goes in " + cp437Path(place.userFolderNamed) + ".");
+    writeRows("It goes in " + cp437Path(place.userFolderNamed) + ".", 2);  // above the question
     gotoXY(MessageColumn, row);
   }
   writeText("Can't find the notes file OZEK.NTS.  Create it (Y/N)?... ");

@@ -123,15 +123,15 @@ TEST_F(NotesFailure, ALongMessageIsBrokenIntoRowsAtItsColumn) {
   const std::string config = scratch.file("settings");
   fs::create_directories(config + "/ozek");
   const std::string path = config + "/ozek/ozek.nts";
+  const std::string message = "Can't open the notes file " + path + " (Permission denied)";
+  ASSERT_GT(message.size(), 70u);
+  ASSERT_LE(path.size(), 70u);  // a row of its own, whole
   writeFileBytes(path, notesFileBytes(20));
   ::chmod(path.c_str(), 0444);
   openScratchTo(scratch, NoOneWrites);
   const char* before = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = before ? before : "";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  const std::string message = "Can't open the notes file " + path + " (Permission denied)";
-  ASSERT_GT(message.size(), 70u);
-  ASSERT_LE(path.size(), 70u);  // a row of its own, whole
   EXPECT_TRUE(inUnprivilegedProcess([&message] {
     queueKeys("x");
     editNotes();
@@ -435,6 +435,32 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
   EXPECT_EQ(fs::file_size(config + "/ozek/ozek.nts"), NotesPageBytes);
   EXPECT_EQ(fs::status(config + "/ozek").permissions(), fs::perms::owner_all);
   EXPECT_FALSE(fs::exists(notesPath()));
+}
+
+// A user's folder whose path breaks into more rows than the two above the
+// question: the second ends with the path's end, and the question's row
+// is left to the question.
+TEST_F(NotesFailure, AFolderOfManyWordsStaysAboveTheQuestion) {
+  const std::string config = scratch.file("a folder of many words for the notes kept by this user, one of the many users of ozek who keep their notes in folders with long names");
+  fs::create_directory(config);
+  giveToNobody(config);
+  openScratchTo(scratch, NoOneWrites);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_TRUE(inUnprivilegedProcess([] {
+    std::vector<std::string> rows;  // as shown when the answer is read
+    setPresenter([&rows] {
+      if (rows.empty()) rows = {rowText(6), rowText(7), rowText(8)};
+    });
+    queueKeys("n" + EnterKey);
+    editNotes();
+    return rows.size() == 3 && rows[0].find("It goes in") != std::string::npos &&
+           rows[1].find("folders with long names/ozek.") != std::string::npos &&
+           rows[2].find("Can't find the notes file OZEK.NTS.  Create it (Y/N)?...") == 9;
+  }));
+  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  openScratchTo(scratch, fs::perms::owner_all);
 }
 
 }  // namespace
