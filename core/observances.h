@@ -7,9 +7,9 @@
 // The days are one table (observances.cpp): a name, a category, a date
 // in the year, one of a few named rules that move a day (a fast off the
 // Sabbath, a Sabbath found from a date), whether work is set aside on it,
-// where the day is kept, and the first year it is kept. The functions here apply the table to a
-// year and return what it gives, in order of day and, on one day, in the
-// order of the table.
+// where the day is kept, and the first year it is kept. The functions
+// here apply the table to a year and return what it gives, in order of
+// day and, on one day, in the order of the table.
 #include <cstdint>
 #include <string_view>
 #include <vector>

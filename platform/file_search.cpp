@@ -184,7 +184,7 @@ std::string findDataFile(std::string_view name, std::string_view searchPath, Sea
   if (name.empty() || name.find('/') != std::string_view::npos) return "";
   struct Place {
     std::string folder;
-    bool anySpelling;  // a user's folder: the name in any letter case
+    bool anySpelling;  // not an install folder: the name in any letter case
   };
   std::vector<Place> places{{"", true}};  // the current directory first
   if (std::string user = userFolder(); !user.empty()) places.push_back({std::move(user), true});
