@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_search.h"
+#include "support/environment_setting.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -153,23 +154,6 @@ TEST(InstallFolders, FollowFromTheProgramsPath) {
     EXPECT_EQ(installFoldersOf(c.program), expected) << c.program;
   }
 }
-
-// Sets an environment variable for the life of the object.
-class EnvironmentSetting {
- public:
-  EnvironmentSetting(const char* name, const char* value) : name_(name) {
-    if (const char* before = std::getenv(name)) previous_ = before;
-    had_ = std::getenv(name) != nullptr;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~EnvironmentSetting() {
-    if (had_) setenv(name_, previous_.c_str(), 1); else unsetenv(name_);
-  }
- private:
-  const char* name_;
-  std::string previous_;
-  bool had_ = false;
-};
 
 TEST_F(FileSearchTest, TheUserFolderIsTheConfigFolderOrTheOneInHome) {
   EnvironmentSetting home("HOME", "/home/someone");

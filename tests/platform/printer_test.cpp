@@ -18,26 +18,15 @@
 
 #include "fork_seam.h"
 #include "platform/printer.h"
+#include "support/environment_setting.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
 class PrinterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* before = std::getenv("OZEK_PRINTER");
-    hadPrinter_ = before != nullptr;
-    if (hadPrinter_) previous_ = before;
-  }
-  void TearDown() override {
-    if (hadPrinter_)
-      setenv("OZEK_PRINTER", previous_.c_str(), 1);
-    else
-      unsetenv("OZEK_PRINTER");
-  }
+  const EnvironmentSetting printer_{"OZEK_PRINTER"};  // each test sets its own
   ScratchDir scratch_;
-  bool hadPrinter_ = false;
-  std::string previous_;
 };
 
 TEST_F(PrinterTest, PathComesFromTheSettingWithADefault) {
@@ -49,7 +38,7 @@ TEST_F(PrinterTest, PathComesFromTheSettingWithADefault) {
   // Unset or empty: the device when it can be written, else lp along the
   // PATH, else none.
   const bool deviceWritable = access("/dev/usb/lp0", W_OK) == 0;
-  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const EnvironmentSetting path("PATH");
   const std::string folder = scratch_.path();
   const std::string lp = scratch_.file("lp");
   writeFileBytes(lp, "#!/bin/sh\n");
@@ -61,7 +50,6 @@ TEST_F(PrinterTest, PathComesFromTheSettingWithADefault) {
     setenv("PATH", "/nonexistent", 1);
     EXPECT_EQ(printerPath(), deviceWritable ? "/dev/usb/lp0" : "");
   }
-  setenv("PATH", savedPath.c_str(), 1);
 }
 
 // A command gets each job on its standard input with LF line ends, and

@@ -15,6 +15,7 @@
 #include "shell/program_settings.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/environment_setting.h"
 #include "textui/documentation.h"
 #include "textui/toolkit.h"
 
@@ -146,8 +147,7 @@ TEST_F(StartupTest, WithoutAManualStopsWithStatus1AndKeepsTheMessage) {
 }
 
 TEST(SearchPath, IsPathCutTo79Characters) {
-  const char* saved = std::getenv("PATH");
-  const std::string savedPath = saved ? saved : "";
+  const EnvironmentSetting path("PATH");
   const std::string longPath = std::string(60, 'a') + ":" + std::string(60, 'b');
   setenv("PATH", longPath.c_str(), 1);
   fillSearchPath();
@@ -155,7 +155,6 @@ TEST(SearchPath, IsPathCutTo79Characters) {
   unsetenv("PATH");
   fillSearchPath();
   EXPECT_EQ(searchPath, "");
-  setenv("PATH", savedPath.c_str(), 1);
 }
 
 class ManualAlongThePathTest : public StartupTest {

@@ -15,17 +15,12 @@ ScratchDir::ScratchDir() {
   path_ = pattern;
   previous_ = fs::current_path().string();
   fs::current_path(path_);
-  if (const char* configHome = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = configHome;
-  setenv("XDG_CONFIG_HOME", file("user-config").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", file("user-config").c_str(), 1);  // given back by userFolder_
 }
 
 ScratchDir::~ScratchDir() {
   std::error_code ignored;
   fs::current_path(previous_, ignored);
-  if (previousConfigHome_)
-    setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
-  else
-    unsetenv("XDG_CONFIG_HOME");
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);
 }

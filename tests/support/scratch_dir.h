@@ -4,8 +4,9 @@
 // For as long, the user's folder for the program's files (XDG_CONFIG_HOME)
 // is a folder inside it, not yet made: a test never finds or changes the
 // files of the user who runs the tests.
-#include <optional>
 #include <string>
+
+#include "support/environment_setting.h"
 
 class ScratchDir {
  public:
@@ -20,7 +21,7 @@ class ScratchDir {
  private:
   std::string path_;
   std::string previous_;
-  std::optional<std::string> previousConfigHome_;
+  const EnvironmentSetting userFolder_{"XDG_CONFIG_HOME"};
 };
 
 std::string readFileBytes(const std::string& path);

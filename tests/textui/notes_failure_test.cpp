@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/regular_file.h"
+#include "support/environment_setting.h"
 #include "support/file_size_limit.h"
 #include "textui/notes_fixture.h"
 
@@ -129,9 +130,7 @@ TEST_F(NotesFailure, ALongMessageIsBrokenIntoRowsAtItsColumn) {
   writeFileBytes(path, notesFileBytes(20));
   ::chmod(path.c_str(), 0444);
   openScratchTo(scratch, NoOneWrites);
-  const char* before = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = before ? before : "";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const EnvironmentSetting userFolder("XDG_CONFIG_HOME", config.c_str());
   EXPECT_TRUE(inUnprivilegedProcess([&message] {
     queueKeys("x");
     editNotes();
@@ -144,7 +143,6 @@ TEST_F(NotesFailure, ALongMessageIsBrokenIntoRowsAtItsColumn) {
     }
     return shown == message;
   }));
-  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
   openScratchTo(scratch, fs::perms::owner_all);
 }
 
@@ -417,9 +415,7 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
   fs::create_directory(config);
   giveToNobody(config);
   openScratchTo(scratch, NoOneWrites);
-  const char* before = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = before ? before : "";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const EnvironmentSetting userFolder("XDG_CONFIG_HOME", config.c_str());
   EXPECT_TRUE(inUnprivilegedProcess([&config] {
     std::string question;  // as shown when the answer is read
     setPresenter([&question] {
@@ -430,7 +426,6 @@ TEST_F(NotesFailure, DirectoryThatCannotBeWrittenLeavesTheNotesToTheUsersFolder)
     return question.find("It goes in " + config + "/ozek.") != std::string::npos &&
            question.find("Create it (Y/N)?...") != std::string::npos;
   }));
-  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
   openScratchTo(scratch, fs::perms::owner_all);
   EXPECT_EQ(fs::file_size(config + "/ozek/ozek.nts"), NotesPageBytes);
   EXPECT_EQ(fs::status(config + "/ozek").permissions(), fs::perms::owner_all);
@@ -445,9 +440,7 @@ TEST_F(NotesFailure, AFolderOfManyWordsStaysAboveTheQuestion) {
   fs::create_directory(config);
   giveToNobody(config);
   openScratchTo(scratch, NoOneWrites);
-  const char* before = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = before ? before : "";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const EnvironmentSetting userFolder("XDG_CONFIG_HOME", config.c_str());
   EXPECT_TRUE(inUnprivilegedProcess([] {
     std::vector<std::string> rows;  // as shown when the answer is read
     setPresenter([&rows] {
@@ -459,7 +452,6 @@ TEST_F(NotesFailure, AFolderOfManyWordsStaysAboveTheQuestion) {
            rows[1].find("folders with long names/ozek.") != std::string::npos &&
            rows[2].find("Can't find the notes file OZEK.NTS.  Create it (Y/N)?...") == 9;
   }));
-  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
   openScratchTo(scratch, fs::perms::owner_all);
 }
 
