@@ -24,9 +24,10 @@ grep -q "^2027-04-22 .*Pesach I$" <<<"$listed" || e2e_fail "ozek --list without 
 session=ozek-nocurses-$$
 tmux_start "$session" 80 24
 tmux_wait_for_prompt "$session" 10 || e2e_fail "no shell prompt"
-tmux_keys "$session" "cd '$work' && echo ozek-\$((0 + 1))-starts && unshare -rm sh -c 'mount --bind /dev/null \"\$0\" && exec \"\$@\"' '$library' '$build_dir/ozek' n; echo \"ozek-ended=\$?\"" Enter
-tmux_wait_for "$session" "ozek-ended=1" 10 || e2e_fail "ozek without curses did not end with status 1"
-message=$(tmux_capture_joined "$session" | sed -n '/ozek-1-starts$/,/^ozek-ended=/p' | sed '1d;$d')
+tmux_run "$session" 10 "cd '$work' && unshare -rm sh -c 'mount --bind /dev/null \"\$0\" && exec \"\$@\"' '$library' '$build_dir/ozek' n" ||
+  e2e_fail "ozek without curses did not end"
+[ "$run_status" = 1 ] || e2e_fail "ozek without curses ended with status $run_status"
+message=$run_output
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek, got: $message"
 grep -q "^ozek cannot start the terminal: .*libncursesw" <<<"$message" || e2e_fail "the message does not name the library: $message"
 tmux_keys "$session" "echo shell-\$((40 + 2))" Enter

@@ -28,9 +28,9 @@ tmux_wait_for "$session" "shell-42" 5 || e2e_fail "the shell is not usable after
 dumb=ozek-dumb-$$
 tmux_start "$dumb" 80 24
 tmux_wait_for_prompt "$dumb" 10 || e2e_fail "no shell prompt"
-tmux_keys "$dumb" "cd '$work' && echo ozek-\$((0 + 1))-starts && TERM=dumb '$build_dir/ozek' n; echo \"dumb-ended=\$?\"" Enter
-tmux_wait_for "$dumb" "dumb-ended=1" 10 || e2e_fail "ozek on TERM=dumb did not end with status 1"
-message=$(tmux_capture_joined "$dumb" | sed -n '/ozek-1-starts$/,/^dumb-ended=/p' | sed '1d;$d')
+tmux_run "$dumb" 10 "cd '$work' && TERM=dumb '$build_dir/ozek' n" || e2e_fail "ozek on TERM=dumb did not end"
+[ "$run_status" = 1 ] || e2e_fail "ozek on TERM=dumb ended with status $run_status"
+message=$run_output
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || e2e_fail "expected one line from ozek on TERM=dumb, got: $message"
 grep -qF "ozek cannot use this terminal (TERM=dumb)" <<<"$message" || e2e_fail "the message does not name the terminal: $message"
 

@@ -135,6 +135,27 @@ tmux_wait_for() {
   return 1
 }
 
+# Runs a command line at the pane's shell and waits at most SECONDS for
+# it to end. Sets run_status to its exit status and run_output to the
+# lines it printed. The marks around them are matched at the ends of
+# lines: tmux joins the echoed command line to the next when it fills its
+# last row. Returns 1 when the command has not ended in time.
+tmux_run() {  # name seconds command-line
+  local name=$1 seconds=$2 command=$3
+  tmux_keys "$name" "echo ran-\$((0 + 1))-starts && $command; echo \"ran-ended=\$?\"" Enter
+  local deadline=$((SECONDS + seconds)) captured
+  while [ $SECONDS -le $deadline ]; do
+    captured=$(tmux_capture_joined "$name" 2>/dev/null)
+    if grep -qE '^ran-ended=[0-9]+$' <<<"$captured"; then
+      run_status=$(sed -n 's/^ran-ended=\([0-9]*\)$/\1/p' <<<"$captured" | tail -n 1)
+      run_output=$(sed -n '/ran-1-starts$/,/^ran-ended=/p' <<<"$captured" | sed '1d;$d')
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # A shell prompt ("$ " or "# " at the end of a line) in the pane.
 tmux_wait_for_prompt() {
   local name=$1 seconds=${2:-10}
