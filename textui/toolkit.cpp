@@ -220,23 +220,24 @@ void refuseEntry(std::string_view complaint) {
   writeLine();
 }
 
-void writeMessage(std::string_view message) {
+namespace {
+
+// A message from the start of a line, broken at its blanks into the
+// window's rows, each written by write.
+void writeMessageRows(std::string_view message, void (*write)(std::string_view)) {
   if (whereX() != 1) writeLine();
   const WindowRect area = currentWindow();
   for (const std::string& row : fitRows(message, area.right - area.left + 1)) {
-    writeText(row);
+    write(row);
     if (row.empty() || whereX() != 1) writeLine();  // a full row has moved the cursor on already
   }
 }
 
-void writeUtf8Message(std::string_view message) {
-  if (whereX() != 1) writeLine();
-  const WindowRect area = currentWindow();
-  for (const std::string& row : fitRows(message, area.right - area.left + 1)) {
-    writeUtf8Marked(row);
-    if (row.empty() || whereX() != 1) writeLine();  // a full row has moved the cursor on already
-  }
-}
+}  // namespace
+
+void writeMessage(std::string_view message) { writeMessageRows(message, writeText); }
+
+void writeUtf8Message(std::string_view message) { writeMessageRows(message, writeUtf8Marked); }
 
 void alertTone() { soundAlert(); }
 
